@@ -1,0 +1,27 @@
+#include "HostSession.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "host/objects/Application.h"
+
+namespace tessaly {
+
+std::filesystem::path ExecutableDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+HostSession::HostSession() {
+  auto root = ExecutableDir().parent_path();
+  const char* dir = std::getenv("TESSALY_PLUGIN_DIR");
+  auto& app = host::Application::Instance();
+  app.LoadPlugIns(dir && *dir ? std::filesystem::path(dir) : root / "plugins", root / "resources");
+  app.Startup();
+}
+
+HostSession::~HostSession() { host::Application::Instance().Shutdown(); }
+
+}  // namespace tessaly

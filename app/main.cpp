@@ -1,0 +1,42 @@
+// tessaly: the host application. Loads the plug-ins and runs the main job.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "HostSession.h"
+#include "host/objects/Application.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: tessaly plugins\n"
+               "  plugins   load every plug-in and list it with its ID and version\n";
+  return 2;
+}
+
+int ListPlugIns() {
+  tessaly::HostSession session;
+  int refused = 0;
+  for (auto& p : host::Application::Instance().PlugIns()) {
+    if (!p.plugin) {
+      std::printf("%-24s not loaded: %s\n", p.file.c_str(), p.problem.c_str());
+      ++refused;
+      continue;
+    }
+    std::printf("%-24s 0x%-8X %d.%d%s%s\n", p.plugin->GetName().c_str(), p.plugin->GetPluginID().Get(),
+                p.plugin->GetMajorVersion(), p.plugin->GetMinorVersion(), p.loaded ? "" : "  not loaded: ",
+                p.loaded ? "" : p.problem.c_str());
+    if (!p.loaded) ++refused;
+  }
+  return refused ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  std::string cmd = argv[1];
+  if (cmd == "plugins") return ListPlugIns();
+  return Usage();
+}

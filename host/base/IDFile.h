@@ -1,0 +1,5 @@
+#pragma once
+#include <filesystem>
+
+// A file or folder on disk.
+using IDFile = std::filesystem::path;

@@ -1,0 +1,166 @@
+#include "PMString.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "PMReal.h"
+#include "StringTable.h"
+#include "host/model/IPMStream.h"
+
+PMString::PMString(const char* utf8, TranslationState s) : text_(utf8 ? utf8 : ""), state_(s) {}
+PMString::PMString(const std::string& utf8, TranslationState s) : text_(utf8), state_(s) {}
+
+namespace host {
+
+int32 CountCodePoints(const std::string& utf8) {
+  int32 n = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string FormatReal(double n, int32 precision, bool trailingZeros) {
+  if (!std::isfinite(n)) n = 0.0;
+  char buf[400];
+  std::to_chars_result r;
+  if (precision < 0) {
+    r = std::to_chars(buf, buf + sizeof buf, n);
+  } else {
+    r = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed, precision);
+  }
+  std::string s(buf, r.ptr);
+  if (precision >= 0 && !trailingZeros && s.find('.') != std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  if (s.find('e') != std::string::npos) {
+    // Shortest form chose an exponent; PostScript and users want plain decimals.
+    r = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed);
+    s.assign(buf, r.ptr);
+  }
+  if (s == "-0") s = "0";
+  return s;
+}
+
+}  // namespace host
+
+int32 PMString::CharCount() const { return host::CountCodePoints(text_); }
+
+int32 PMString::NumUTF16TextChars() const {
+  int32 n = 0;
+  for (unsigned char c : text_) {
+    if ((c & 0xC0) == 0x80) continue;
+    n += (c >= 0xF0) ? 2 : 1;
+  }
+  return n;
+}
+
+void PMString::AppendNumber(int32 n) { text_ += std::to_string(n); }
+
+void PMString::AppendNumber(const PMReal& n, int32 precision, bool16 trailingZeros, bool16 roundUp) {
+  AppendNumber(n.GetValue(), precision, trailingZeros, roundUp);
+}
+
+void PMString::AppendNumber(double n, int32 precision, bool16 trailingZeros, bool16) {
+  text_ += host::FormatReal(n, precision, trailingZeros != 0);
+}
+
+double PMString::GetAsDouble(bool* error) const {
+  // Blanks around the number are allowed; anything else makes it no number.
+  size_t b = text_.find_first_not_of(" \t");
+  size_t e = text_.find_last_not_of(" \t");
+  double v = 0.0;
+  bool bad = true;
+  if (b != std::string::npos) {
+    const char* first = text_.data() + b;
+    const char* last = text_.data() + e + 1;
+    if (*first == '+') ++first;
+    auto r = std::from_chars(first, last, v);
+    bad = r.ec != std::errc() || r.ptr != last || !std::isfinite(v);
+  }
+  if (bad) v = 0.0;
+  if (error) *error = bad;
+  return v;
+}
+
+int32 PMString::GetAsNumber(bool* error) const {
+  size_t b = text_.find_first_not_of(" \t");
+  size_t e = text_.find_last_not_of(" \t");
+  long long v = 0;
+  bool bad = true;
+  if (b != std::string::npos) {
+    const char* first = text_.data() + b;
+    const char* last = text_.data() + e + 1;
+    if (*first == '+') ++first;
+    auto r = std::from_chars(first, last, v);
+    bad = r.ec != std::errc() || r.ptr != last || v > INT32_MAX || v < INT32_MIN;
+  }
+  if (bad) v = 0;
+  if (error) *error = bad;
+  return int32(v);
+}
+
+PMString* PMString::GetItem(const PMString& delimiter, int32 n) const {
+  // "a~~b" holds "a", "" and "b"; an empty text holds no item.
+  if (n < 1 || delimiter.text_.empty() || text_.empty()) return nullptr;
+  size_t start = 0;
+  for (int32 i = 1;; ++i) {
+    size_t pos = text_.find(delimiter.text_, start);
+    if (i == n) {
+      std::string item = text_.substr(start, pos == std::string::npos ? std::string::npos : pos - start);
+      return new PMString(item, state_ == kKey ? kNotTranslatable : state_);
+    }
+    if (pos == std::string::npos) return nullptr;
+    start = pos + delimiter.text_.size();
+  }
+}
+
+PMString& PMString::ToUpper() {
+  for (auto& c : text_)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return *this;
+}
+
+PMString& PMString::ToLower() {
+  for (auto& c : text_)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return *this;
+}
+
+bool PMString::IsEqual(const PMString& other, bool caseSensitive) const {
+  if (caseSensitive) return text_ == other.text_;
+  PMString a(*this), b(other);
+  return a.ToUpper().text_ == b.ToUpper().text_;
+}
+
+int32 PMString::IndexOfString(const PMString& s, int32 from) const {
+  auto p = text_.find(s.text_, size_t(from < 0 ? 0 : from));
+  return p == std::string::npos ? -1 : int32(p);
+}
+
+void PMString::Translate() {
+  if (state_ != kKey) return;
+  if (const std::string* t = host::StringTables::Instance().Find(text_)) text_ = *t;
+  state_ = kTranslated;
+}
+
+void PMString::ReadWrite(IPMStream* s) {
+  int32 state = state_;
+  s->XferInt32(state);
+  int32 len = int32(text_.size());
+  s->XferInt32(len);
+  if (s->IsReading()) {
+    if (len < 0 || !s->CanRead(uint64_t(len))) {
+      s->SetBad();
+      text_.clear();
+      state_ = kKey;
+      return;
+    }
+    text_.assign(size_t(len), '\0');
+    if (len) s->XferBytes(reinterpret_cast<uchar*>(text_.data()), len);
+    state_ = (state >= kKey && state <= kNotTranslatable) ? TranslationState(state) : kKey;
+  } else if (len) {
+    s->XferBytes(reinterpret_cast<uchar*>(text_.data()), len);
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The plug-ins' string tables: key -> translated text.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "Types.h"
+
+namespace host {
+
+class HOST_API StringTables {
+ public:
+  static StringTables& Instance();
+  // Reads "key<TAB>text" lines; blank lines and lines starting with '#' are skipped.
+  // Returns false when the file cannot be read.
+  bool LoadFile(const std::filesystem::path& file);
+  void Add(const std::string& key, const std::string& text) { table_[key] = text; }
+  // The text of a key, or nullptr when no table has it.
+  const std::string* Find(const std::string& key) const;
+  void Clear() { table_.clear(); }
+
+ private:
+  std::map<std::string, std::string> table_;
+};
+
+}  // namespace host

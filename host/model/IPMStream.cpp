@@ -1,0 +1,86 @@
+#include "IPMStream.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+template <typename T>
+void XferLE(IPMStream& s, T& v) {
+  uchar b[sizeof(T)];
+  using U = std::make_unsigned_t<T>;
+  if (s.IsReading()) {
+    s.XferBytes(b, int32(sizeof b));
+    U u = 0;
+    for (size_t i = 0; i < sizeof b; ++i) u |= U(b[i]) << (8 * i);
+    v = T(u);
+  } else {
+    U u = U(v);
+    for (size_t i = 0; i < sizeof b; ++i) b[i] = uchar(u >> (8 * i));
+    s.XferBytes(b, int32(sizeof b));
+  }
+}
+}  // namespace
+
+void IPMStream::XferInt16(int16& v) { XferLE(*this, v); }
+void IPMStream::XferInt32(int32& v) { XferLE(*this, v); }
+void IPMStream::XferInt32(uint32& v) { XferLE(*this, v); }
+void IPMStream::XferInt64(int64& v) { XferLE(*this, v); }
+void IPMStream::XferBool(bool16& v) {
+  int16 x = v ? 1 : 0;
+  XferLE(*this, x);
+  if (IsReading()) v = x ? kTrue : kFalse;
+}
+void IPMStream::XferBool(bool& v) {
+  bool16 b = v;
+  XferBool(b);
+  if (IsReading()) v = b != 0;
+}
+void IPMStream::XferReal(double& v) {
+  int64 bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  XferLE(*this, bits);
+  if (IsReading()) std::memcpy(&v, &bits, sizeof bits);
+}
+void IPMStream::XferReal(PMReal& v) {
+  double d = v.GetValue();
+  XferReal(d);
+  if (IsReading()) v = PMReal(d);
+}
+void IPMStream::XferReference(UID& uid) { XferInt32(uid); }
+void IPMStream::XferString(std::string& s) {
+  int32 len = int32(s.size());
+  XferInt32(len);
+  if (IsReading()) {
+    if (len < 0 || !CanRead(uint64_t(len))) { SetBad(); s.clear(); return; }
+    s.assign(size_t(len), '\0');
+  }
+  if (len > 0) XferBytes(reinterpret_cast<uchar*>(s.data()), len);
+}
+
+namespace host {
+
+void MemoryStream::XferBytes(uchar* buf, int32 count) {
+  if (count <= 0) return;
+  if (!reading_) {
+    bytes_.insert(bytes_.end(), buf, buf + count);
+    return;
+  }
+  if (bad_ || bytes_.size() - pos_ < size_t(count)) {
+    bad_ = true;
+    std::memset(buf, 0, size_t(count));
+    pos_ = bytes_.size();
+    return;
+  }
+  std::memcpy(buf, bytes_.data() + pos_, size_t(count));
+  pos_ += size_t(count);
+}
+
+std::unique_ptr<MemoryStream> ReadFileStream(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  std::vector<uchar> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return std::make_unique<MemoryStream>(std::move(bytes));
+}
+
+}  // namespace host

@@ -1,0 +1,276 @@
+#include "Application.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+
+#include "CPMUnknown.h"
+#include "host/base/StringTable.h"
+
+namespace host {
+
+namespace {
+
+constexpr ImplementationID kSessionImpl{0x101};
+constexpr ImplementationID kServiceRegistryImpl{0x102};
+constexpr ImplementationID kObjectModelImpl{0x103};
+constexpr ImplementationID kPlugInListImpl{0x104};
+constexpr ImplementationID kClassInfoImpl{0x105};
+constexpr ClassID kClassInfoBoss{0x8C};
+
+class SessionImpl : public CPMUnknown<ISession> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  IWorkspace* QueryWorkspace() const override { return Application::Instance().QueryWorkspace(); }
+  IDataBase* GetApplicationDataBase() const override { return Application::Instance().GetApplicationDataBase(); }
+};
+
+class ServiceRegistryImpl : public CPMUnknown<IK2ServiceRegistry> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  int32 GetServiceProviderCount(ServiceID s) override {
+    return int32(Application::Instance().ProvidersOf(s).size());
+  }
+  IK2ServiceProvider* QueryNthServiceProvider(ServiceID s, int32 n) override {
+    auto list = Application::Instance().ProvidersOf(s);
+    if (n < 0 || size_t(n) >= list.size()) return nullptr;
+    return Application::Instance().QueryProvider(list[size_t(n)]);
+  }
+  IK2ServiceProvider* QueryServiceProviderByClassID(ServiceID s, ClassID cls) override {
+    auto list = Application::Instance().ProvidersOf(s);
+    if (std::find(list.begin(), list.end(), cls) == list.end()) return nullptr;
+    return Application::Instance().QueryProvider(cls);
+  }
+};
+
+class ClassInfoImpl : public CPMUnknown<IClassInfo> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  ClassID GetClass() const override { return cls_; }
+  ImplementationID GetImplementation(PMIID iid) const override {
+    return ObjectModel::Instance().GetImplementation(cls_, iid);
+  }
+  ClassID cls_;
+};
+
+class ObjectModelImpl : public CPMUnknown<IObjectModel> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  IClassInfo* QueryClassInfo(ClassID cls) override {
+    if (!ObjectModel::Instance().HasClass(cls)) return nullptr;
+    auto* info = static_cast<ClassInfoImpl*>(CreateObject(kClassInfoBoss, IClassInfo::kDefaultIID));
+    if (info) info->cls_ = cls;
+    return info;
+  }
+  PluginID GetPlugIn(ImplementationID impl) override { return ObjectModel::Instance().GetPlugInOf(impl); }
+};
+
+class PlugInListImpl : public CPMUnknown<IPlugInList> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  bool16 HasPlugIn(PluginID id) const override { return Application::Instance().FindPlugIn(id) != nullptr; }
+  int32 GetMajorVersionNumber(PluginID id) const override {
+    auto* p = Application::Instance().FindPlugIn(id);
+    return p ? p->plugin->GetMajorVersion() : -1;
+  }
+  int32 GetMinorVersionNumber(PluginID id) const override {
+    auto* p = Application::Instance().FindPlugIn(id);
+    return p ? p->plugin->GetMinorVersion() : -1;
+  }
+  PMString GetPlugInName(PluginID id) const override {
+    auto* p = Application::Instance().FindPlugIn(id);
+    return p ? PMString(p->plugin->GetName(), PMString::kNotTranslatable) : PMString();
+  }
+  std::vector<PluginID> GetPlugIns() const override {
+    std::vector<PluginID> out;
+    for (auto& p : Application::Instance().PlugIns()) out.push_back(p.plugin->GetPluginID());
+    return out;
+  }
+};
+
+void DeclareHostClasses() {
+  auto& om = ObjectModel::Instance();
+  om.Register<SessionImpl>(kSessionImpl, kHostPluginID);
+  om.Register<ServiceRegistryImpl>(kServiceRegistryImpl, kHostPluginID);
+  om.Register<ObjectModelImpl>(kObjectModelImpl, kHostPluginID);
+  om.Register<PlugInListImpl>(kPlugInListImpl, kHostPluginID);
+  om.Register<ClassInfoImpl>(kClassInfoImpl, kHostPluginID);
+  om.DeclareClass(kSessionBoss, kInvalidClass, kHostPluginID,
+                  {{IID_ISESSION, kSessionImpl},
+                   {IID_IK2SERVICEREGISTRY, kServiceRegistryImpl},
+                   {IID_IOBJECTMODEL, kObjectModelImpl},
+                   {IID_IPLUGINLIST, kPlugInListImpl}});
+  om.DeclareClass(kUtilsBoss, kInvalidClass, kHostPluginID, {});
+  om.DeclareClass(kClassInfoBoss, kInvalidClass, kHostPluginID, {{IClassInfo::kDefaultIID, kClassInfoImpl}});
+}
+
+}  // namespace
+
+Application& Application::Instance() {
+  static Application app;
+  return app;
+}
+
+Application::Application() { DeclareHostClasses(); }
+
+ISession* Application::GetSession() {
+  if (!session_) {
+    session_ = ObjectModel::Instance().CreateObject(kSessionBoss, IID_ISESSION);
+  }
+  return static_cast<ISession*>(session_);
+}
+
+IPMUnknown* Application::GetUtilsBoss() {
+  if (!utils_) {
+    Boss* b = ObjectModel::Instance().MakeBoss(kUtilsBoss, nullptr, nullptr, 0);
+    if (b) b->AddRef();
+    utils_ = b;
+  }
+  return utils_;
+}
+
+const LoadedPlugIn* Application::FindPlugIn(PluginID id) const {
+  for (auto& p : plugins_)
+    if (p.plugin && p.plugin->GetPluginID() == id && p.problem != "refused to load") return &p;
+  return nullptr;
+}
+
+void Application::AddPlugIn(PlugIn* plugin, const std::filesystem::path& resourceDir) {
+  plugins_.push_back(LoadedPlugIn{plugin->GetName(), plugin, nullptr, false, "not asked"});
+  resourceDirs_.push_back(resourceDir);
+}
+
+void Application::LoadPlugIns(const std::filesystem::path& pluginDir, const std::filesystem::path& resourceDir) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(pluginDir, ec))
+    if (e.path().extension() == ".so") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  // First every plug-in's ID and version, so each Load sees the whole list.
+  for (auto& f : files) {
+    LoadedPlugIn lp;
+    lp.file = f.filename().string();
+    lp.handle = dlopen(f.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lp.handle) {
+      lp.problem = dlerror();
+      plugins_.push_back(lp);
+      resourceDirs_.push_back(resourceDir);
+      continue;
+    }
+    using Entry = PlugIn* (*)();
+    auto entry = reinterpret_cast<Entry>(dlsym(lp.handle, "GetPlugIn"));
+    lp.plugin = entry ? entry() : nullptr;
+    if (!lp.plugin) {
+      lp.problem = "no entry point GetPlugIn";
+      dlclose(lp.handle);
+      lp.handle = nullptr;
+    } else {
+      lp.problem = "not asked";
+    }
+    plugins_.push_back(lp);
+    resourceDirs_.push_back(resourceDir);
+  }
+  LoadPending();
+}
+
+void Application::LoadPending() {
+  auto& om = ObjectModel::Instance();
+  for (size_t i = 0; i < plugins_.size(); ++i) {
+    auto& lp = plugins_[i];
+    if (!lp.plugin || lp.loaded || lp.problem != "not asked") continue;
+    if (!lp.plugin->Load(GetSession())) {
+      lp.problem = "refused to load";
+      continue;
+    }
+    lp.plugin->LoadFactories(om);
+    lp.plugin->DeclareResources(om);
+    if (!resourceDirs_[i].empty())
+      StringTables::Instance().LoadFile(resourceDirs_[i] / lp.plugin->GetName() / "strings.tsv");
+    lp.loaded = true;
+    lp.problem.clear();
+    RegisterServices(lp.plugin);
+  }
+}
+
+void Application::RegisterServices(PlugIn* p) {
+  for (ClassID cls : p->ServiceProviderClasses()) {
+    IK2ServiceProvider* sp = QueryProvider(cls);
+    if (!sp) continue;
+    std::vector<ServiceID> ids;
+    if (sp->HasMultipleIDs()) sp->GetServiceIDs(ids);
+    else ids.push_back(sp->GetServiceID());
+    for (ServiceID s : ids) services_.push_back(ServiceEntry{s, cls});
+    sp->Release();
+  }
+}
+
+std::vector<ClassID> Application::ProvidersOf(ServiceID s) const {
+  std::vector<ClassID> out;
+  for (auto& e : services_)
+    if (e.service == s) out.push_back(e.cls);
+  return out;
+}
+
+IK2ServiceProvider* Application::QueryProvider(ClassID cls) {
+  // One instance of each provider's boss for the whole session.
+  for (auto& [c, p] : providerInstances_)
+    if (c == cls) {
+      p->AddRef();
+      return p;
+    }
+  auto* p = static_cast<IK2ServiceProvider*>(ObjectModel::Instance().CreateObject(cls, IID_IK2SERVICEPROVIDER));
+  if (!p) return nullptr;
+  providerInstances_.emplace_back(cls, p);
+  p->AddRef();
+  return p;
+}
+
+void Application::Startup() {
+  if (started_) return;
+  started_ = true;
+  for (ClassID cls : ProvidersOf(kStartupShutdownService)) {
+    InterfacePtr<IK2ServiceProvider> sp(QueryProvider(cls));
+    InterfacePtr<IStartupShutdownService> s(sp, IID_ISTARTUPSHUTDOWN);
+    if (s) s->Startup();
+  }
+}
+
+void Application::ReleaseSessionObjects() {
+  for (auto& [c, p] : providerInstances_) p->Release();
+  providerInstances_.clear();
+  services_.clear();
+  if (utils_) utils_->Release();
+  utils_ = nullptr;
+  if (session_) session_->Release();
+  session_ = nullptr;
+}
+
+void Application::Shutdown() {
+  if (started_) {
+    auto list = ProvidersOf(kStartupShutdownService);
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+      InterfacePtr<IK2ServiceProvider> sp(QueryProvider(*it));
+      InterfacePtr<IStartupShutdownService> s(sp, IID_ISTARTUPSHUTDOWN);
+      if (s) s->Shutdown();
+    }
+    started_ = false;
+  }
+  for (auto& h : shutdownHooks_) h();
+  shutdownHooks_.clear();
+  ReleaseSessionObjects();
+  workspace_ = nullptr;
+  appDb_ = nullptr;
+  for (auto it = plugins_.rbegin(); it != plugins_.rend(); ++it) {
+    if (it->plugin && it->loaded) {
+      it->plugin->Unload();
+      ObjectModel::Instance().RemovePlugIn(it->plugin->GetPluginID());
+    }
+    if (it->handle) dlclose(it->handle);
+  }
+  plugins_.clear();
+  resourceDirs_.clear();
+}
+
+}  // namespace host
+
+ISession* GetExecutionContextSession() { return host::Application::Instance().GetSession(); }

@@ -1,0 +1,79 @@
+#pragma once
+// Interfaces of the host's session: service registry, object model, plug-in list.
+#include <vector>
+
+#include "HostIDs.h"
+#include "IPMUnknown.h"
+#include "host/base/PMString.h"
+
+class IWorkspace;
+class IDataBase;
+
+class IK2ServiceProvider : public IPMUnknown {
+ public:
+  DECLARE_IID(0x124);
+  virtual void GetName(PMString* name) = 0;
+  virtual ServiceID GetServiceID() = 0;
+  virtual bool16 IsDefaultServiceProvider() = 0;
+  virtual int32 GetInstantiationPolicy() = 0;
+  virtual bool16 HasMultipleIDs() const = 0;
+  virtual void GetServiceIDs(std::vector<ServiceID>& ids) = 0;
+  virtual int32 GetThreadingPolicy() const = 0;
+};
+
+class IK2ServiceRegistry : public IPMUnknown {
+ public:
+  DECLARE_IID(0x120);
+  virtual int32 GetServiceProviderCount(ServiceID service) = 0;
+  // The n-th provider in registration order, referenced; nullptr past the end.
+  virtual IK2ServiceProvider* QueryNthServiceProvider(ServiceID service, int32 n) = 0;
+  virtual IK2ServiceProvider* QueryServiceProviderByClassID(ServiceID service, ClassID cls) = 0;
+};
+
+class IClassInfo : public IPMUnknown {
+ public:
+  DECLARE_IID(0x105);
+  virtual ClassID GetClass() const = 0;
+  virtual ImplementationID GetImplementation(PMIID iid) const = 0;
+};
+
+class IObjectModel : public IPMUnknown {
+ public:
+  DECLARE_IID(0x104);
+  // Referenced class information, nullptr for an unknown class.
+  virtual IClassInfo* QueryClassInfo(ClassID cls) = 0;
+  virtual PluginID GetPlugIn(ImplementationID impl) = 0;
+};
+
+class IPlugInList : public IPMUnknown {
+ public:
+  DECLARE_IID(0x10E);
+  virtual bool16 HasPlugIn(PluginID id) const = 0;
+  // -1 when the list has no such plug-in.
+  virtual int32 GetMajorVersionNumber(PluginID id) const = 0;
+  virtual int32 GetMinorVersionNumber(PluginID id) const = 0;
+  virtual PMString GetPlugInName(PluginID id) const = 0;
+  virtual std::vector<PluginID> GetPlugIns() const = 0;
+};
+
+class IStartupShutdownService : public IPMUnknown {
+ public:
+  DECLARE_IID(0x126);
+  virtual void Startup() = 0;
+  virtual void Shutdown() = 0;
+};
+
+// Per plug-in: the string key of an error code.
+class IErrorStringService : public IPMUnknown {
+ public:
+  DECLARE_IID(0x127);
+  virtual PMString GetErrorString(ErrorCode code) = 0;
+};
+
+class ISession : public IPMUnknown {
+ public:
+  DECLARE_IID(0x8A);
+  // The application's workspace (application defaults), referenced; nullptr before it exists.
+  virtual IWorkspace* QueryWorkspace() const = 0;
+  virtual IDataBase* GetApplicationDataBase() const = 0;
+};

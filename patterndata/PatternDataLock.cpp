@@ -1,0 +1,6 @@
+#include "PatternDataLock.h"
+
+boost::mutex& PatternDataMutex() {
+  static boost::mutex m;
+  return m;
+}
