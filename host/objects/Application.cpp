@@ -129,6 +129,12 @@ IPMUnknown* Application::GetUtilsBoss() {
   return utils_;
 }
 
+std::filesystem::path Application::ResourceDirFor(const LoadedPlugIn* p) const {
+  for (size_t i = 0; i < plugins_.size(); ++i)
+    if (&plugins_[i] == p) return resourceDirs_[i];
+  return {};
+}
+
 const LoadedPlugIn* Application::FindPlugIn(PluginID id) const {
   for (auto& p : plugins_)
     if (p.plugin && p.plugin->GetPluginID() == id && p.problem != "refused to load") return &p;
@@ -269,6 +275,14 @@ void Application::Shutdown() {
   }
   plugins_.clear();
   resourceDirs_.clear();
+}
+
+std::filesystem::path ResourceDirOf(PluginID plugin) {
+  auto& app = Application::Instance();
+  const LoadedPlugIn* p = app.FindPlugIn(plugin);
+  if (!p) return {};
+  std::filesystem::path base = app.ResourceDirFor(p);
+  return base.empty() ? base : base / p->plugin->GetName();
 }
 
 }  // namespace host

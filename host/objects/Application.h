@@ -34,6 +34,7 @@ class HOST_API Application {
   void LoadPending();
   const std::vector<LoadedPlugIn>& PlugIns() const { return plugins_; }
   const LoadedPlugIn* FindPlugIn(PluginID id) const;
+  std::filesystem::path ResourceDirFor(const LoadedPlugIn* p) const;
 
   // Runs every start-up service.
   void Startup();

@@ -63,11 +63,14 @@ class IStartupShutdownService : public IPMUnknown {
   virtual void Shutdown() = 0;
 };
 
-// Per plug-in: the string key of an error code.
+// Per plug-in: the text of an error code in the plug-in's number space.
 class IErrorStringService : public IPMUnknown {
  public:
   DECLARE_IID(0x127);
-  virtual PMString GetErrorString(ErrorCode code) = 0;
+  virtual bool16 HasUserErrorString(ErrorCode code) = 0;
+  virtual PMString GetUserErrorString(ErrorCode code) = 0;
+  virtual bool16 HasUserErrorDescription(ErrorCode code) = 0;
+  virtual PMString GetUserErrorDescription(ErrorCode code) = 0;
 };
 
 class ISession : public IPMUnknown {
