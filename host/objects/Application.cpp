@@ -88,6 +88,18 @@ class PlugInListImpl : public CPMUnknown<IPlugInList> {
   }
 };
 
+// Every strings*.tsv of a plug-in's resource folder, in name order.
+void LoadStringTables(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    auto name = e.path().filename().string();
+    if (name.rfind("strings", 0) == 0 && e.path().extension() == ".tsv") files.push_back(e.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) StringTables::Instance().LoadFile(f);
+}
+
 void DeclareHostClasses() {
   auto& om = ObjectModel::Instance();
   om.Register<SessionImpl>(kSessionImpl, kHostPluginID);
@@ -190,8 +202,7 @@ void Application::LoadPending() {
     }
     lp.plugin->LoadFactories(om);
     lp.plugin->DeclareResources(om);
-    if (!resourceDirs_[i].empty())
-      StringTables::Instance().LoadFile(resourceDirs_[i] / lp.plugin->GetName() / "strings.tsv");
+    if (!resourceDirs_[i].empty()) LoadStringTables(resourceDirs_[i] / lp.plugin->GetName());
     lp.loaded = true;
     lp.problem.clear();
     RegisterServices(lp.plugin);
