@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace mossgate {
+
+// The barcode library's PostScript text and the pieces of it that barcode
+// templates are made of: the stripped full and older texts, their EPS headers
+// and the sections that many symbols share. The barcode provider base derives
+// from this and runs the Init steps from its constructor; builders read the
+// members directly. All texts are 8-bit.
+class BarcodeLibraryText {
+ public:
+  // Builds the full library text and keeps it stripped in m_PostScriptCode.
+  void InitFullPostScriptCode();
+  // out := text without its comments (DSC lines and section markers stay).
+  void initPostScriptCode(std::string* out, std::string const& text);
+  // The named section ("ENCODER ean13", "PREAMBLE") of text, compacted to one
+  // line that starts and ends with a blank; empty when text lacks it.
+  std::string getPostScriptSegment(std::string const* text, std::string name) const;
+  std::string getPostScriptSegment(std::string name) const;
+  // Appends the EPS header over text (which must be stripped) to out.
+  void initHeader(std::string* out, std::string* text);
+  // Fills m_RenLinear to m_CompositeSegments from m_PostScriptCode.
+  void InitRenderersAndCommonBarcodes();
+  // Builds the older text, its header and its four sections.
+  void InitLegacyPostscript();
+
+  std::string m_CompositeSegments;
+  std::string m_RenLinear;
+  std::string m_RenMatrix;
+  std::string m_RenMaxiMatrix;
+  std::string m_Header;
+  std::string m_EAN2;
+  std::string m_EAN5;
+  std::string m_EAN13;
+  std::string m_PostScriptCode;
+  std::string m_LegacyPostScriptCode;
+  std::string m_LegacyHeader;
+  std::string m_LegacyRenLinear;
+  std::string m_LegacyRenMatrix;
+  std::string m_LegacyCode128;
+  std::string m_LegacyDataMatrix;
+};
+
+}  // namespace mossgate
