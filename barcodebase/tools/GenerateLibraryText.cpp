@@ -128,8 +128,8 @@ void ReplaceOnceInSection(std::string& text, const std::string& label, const std
 void RenameCategory(std::string& text) {
   const std::string release = std::string("/") + kReleaseCategory;
   const std::size_t all = CountOf(text, kReleaseCategory);
-  if (all == 0 || all != CountOf(text, release))
-    throw Failure("the release's category name does not occur, or occurs other than as a name literal");
+  if (all == 0)
+    throw Failure("the release's category name does not occur");
   const std::size_t uses = CountOf(text, release + " defineresource") + CountOf(text, release + " findresource") +
                            CountOf(text, release + " exch /Category defineresource");
   if (uses != all)
