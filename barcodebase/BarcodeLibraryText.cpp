@@ -5,6 +5,7 @@
 #include <boost/regex.hpp>
 
 #include <algorithm>
+#include <cctype>
 
 namespace mossgate {
 
@@ -50,16 +51,53 @@ void BarcodeLibraryText::initPostScriptCode(std::string* out, std::string const&
   }
 }
 
+namespace {
+
+bool IsPlainSectionName(const std::string& name) {
+  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return std::isalnum(c) != 0 || c == ' ' || c == '-' || c == '_';
+  });
+}
+
+// Offset of the last line at or after not_before that starts with marker, or
+// npos. Searches forward: std::string::find is much faster than rfind.
+std::size_t LastLineStartingWith(const std::string& text, const std::string& marker, std::size_t not_before = 0) {
+  std::size_t found = std::string::npos;
+  for (std::size_t at = text.find(marker, not_before); at != std::string::npos; at = text.find(marker, at + 1))
+    if (at == 0 || text[at - 1] == '\n')
+      found = at;
+  return found;
+}
+
+}  // namespace
+
 std::string BarcodeLibraryText::getPostScriptSegment(std::string const* text, std::string name) const {
   if (text == nullptr)
     return {};
   try {
     const boost::regex section(".*^% \\-\\-BEGIN " + name + "\\-\\-(.*)^% \\-\\-END " + name + "\\-\\-.*");
+    // The greedy expression settles on the last BEGIN marker line of the name
+    // and the last END marker line after it. For a plain name in a text with
+    // plain line breaks, matching on just that stretch gives the same result
+    // without backtracking over the rest of the library text.
+    auto first = text->cbegin();
+    auto last = text->cend();
+    if (IsPlainSectionName(name) && text->find('\r') == std::string::npos &&
+        text->find('\f') == std::string::npos) {
+      const std::size_t begin = LastLineStartingWith(*text, "% --BEGIN " + name + "--");
+      if (begin == std::string::npos)
+        return {};
+      const std::size_t end = LastLineStartingWith(*text, "% --END " + name + "--", begin);
+      if (end != std::string::npos) {
+        const std::size_t end_of_line = text->find('\n', end);
+        first += static_cast<std::ptrdiff_t>(begin);
+        last = end_of_line == std::string::npos ? text->cend() : text->cbegin() + static_cast<std::ptrdiff_t>(end_of_line);
+      }
+    }
     // The expression begins with ".*", so a match, if any, starts at the
-    // beginning; anchoring there spares a retry at every later position when
-    // the section is missing.
+    // beginning; anchoring there spares a retry at every later position.
     boost::smatch match;
-    if (!boost::regex_search(text->cbegin(), text->cend(), match, section, boost::match_continuous))
+    if (!boost::regex_search(first, last, match, section, boost::match_continuous))
       return {};
     return boost::regex_replace(match.str(1), WhiteSpaceExpression(), " ");
   } catch (const std::exception&) {
