@@ -1,6 +1,7 @@
 // Stripping, cutting, compaction and the EPS header, on small texts.
 #include "BarcodeLibraryText.h"
 
+#include <boost/regex.hpp>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +75,32 @@ TEST(LibraryTextSections, CutsTheSectionOfExactlyThatName) {
   for (const auto& c : cases)
     EXPECT_EQ(library.getPostScriptSegment(&kSections, c.name), c.section) << c.name;
   EXPECT_EQ(library.getPostScriptSegment(nullptr, "ENCODER ean13"), "");
+}
+
+TEST(LibraryTextSections, AgreesWithTheWholeTextExpressionOnAwkwardTexts) {
+  // The cut searches only the section's own stretch; the result must be what
+  // the expression gives over the whole text, replaced and compacted.
+  const auto whole_text = [](const std::string& text, const std::string& name) {
+    const boost::regex cut(".*^% \\-\\-BEGIN " + name + "\\-\\-(.*)^% \\-\\-END " + name + "\\-\\-.*");
+    if (!boost::regex_search(text, cut))
+      return std::string();
+    return boost::regex_replace(boost::regex_replace(text, cut, "\\1"), boost::regex("(?<!\\(|\\s|\\.|<|\\^)(\\s+)"),
+                                " ");
+  };
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"section given twice", "% --BEGIN X--\na\n% --END X--\n% --BEGIN X--\nb\n% --END X--\n"},
+      {"end marker given twice", "% --BEGIN X--\na\n% --END X--\nb\n% --END X--\nc\n"},
+      {"begin marker without an end after it", "% --BEGIN X--\na\n% --END X--\n% --BEGIN X--\nb\n"},
+      {"marker not at a line start", "x % --BEGIN X--\na\n% --END X--\n"},
+      {"carriage-return line breaks", "% --BEGIN X--\r\na\r% --END X--\r\n"},
+      {"no final line break", "% --BEGIN X--\na\n% --END X--"},
+  };
+  BarcodeLibraryText library;
+  for (const auto& c : cases)
+    EXPECT_EQ(library.getPostScriptSegment(&c.text, "X"), whole_text(c.text, "X")) << c.what;
 }
 
 TEST(LibraryTextSections, SecondFormCutsFromTheStrippedLibraryText) {
