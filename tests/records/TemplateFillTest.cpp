@@ -108,11 +108,15 @@ TEST_F(WritePostscript, TheFileHoldsExactlyTheFilledWorkingText) {
   EXPECT_EQ(d.FindParam(2)->GetCurrentValue()->GetUTF8String(), "150");
 }
 
-TEST_F(WritePostscript, WithoutAFileNameNothingIsWritten) {
+TEST_F(WritePostscript, WithoutAFileOrItsFolderTheResultIsOne) {
   TslMgrPatternData d("~!~w ");
   EXPECT_EQ(d.writePostscriptToFile(UIDRef()), kFailure);
   EXPECT_TRUE(std::filesystem::is_empty(dir));
   EXPECT_EQ(d.m_WorkingText, "~!~w ");
+
+  d.m_File = dir / "no such folder" / "x.eps";
+  EXPECT_EQ(d.writePostscriptToFile(UIDRef()), kFailure);
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
 TEST_F(WritePostscript, LegitimateValuesComeOutAsTheyAre) {
