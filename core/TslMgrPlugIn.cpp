@@ -1,11 +1,15 @@
+#include "TslMgrID.h"
+#include "host/objects/HostIDs.h"
 #include "host/objects/PlugIn.h"
 
 namespace {
 
 class TslMgrPlugIn : public PlugIn {
  public:
-  TslMgrPlugIn() : PlugIn(PluginID{0xA9B00}, "OrvaneTessalyModel", 1, 0) {}
-  void DeclareResources(host::ObjectModel&) override {}
+  TslMgrPlugIn() : PlugIn(kTslMgrPluginID, "OrvaneTessalyModel", 1, 0) {}
+  void DeclareResources(host::ObjectModel& om) override {
+    om.AddInToClass(kUtilsBoss, IID_ITSLMGRPRIVATEUTILS, kTslMgrPrivateUtilsImpl, kTslMgrPluginID);
+  }
 };
 
 TslMgrPlugIn gPlugIn;

@@ -1,0 +1,14 @@
+#pragma once
+// A provider of error messages for parameters, registered under kTslMgrErrorMessageService.
+#include <map>
+
+#include "TslMgrID.h"
+#include "host/base/PMString.h"
+#include "host/objects/IPMUnknown.h"
+
+class ITslMgrErrorMessageProvider : public IPMUnknown {
+ public:
+  DECLARE_IID(0xA9B0D);
+  // Parameter name key -> message key.
+  virtual std::map<PMString, PMString> GetErrorMessageMap() = 0;
+};

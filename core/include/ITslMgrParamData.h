@@ -1,0 +1,18 @@
+#pragma once
+// Command data: one parameter's name, value, number and colour swatch.
+#include "TslMgrID.h"
+#include "host/base/PMString.h"
+#include "host/model/IPMStream.h"
+#include "host/objects/IPMUnknown.h"
+
+class ITslMgrParamData : public IPMUnknown {
+ public:
+  DECLARE_IID(0xA9B08);
+  virtual void Set(PMString const& name, PMString const& value, int number, UID colour) = 0;
+  // Leaves number and colour as they are.
+  virtual void Set(PMString const& name, PMString const& value) = 0;
+  virtual PMString const& GetParamName() const = 0;
+  virtual PMString const& GetParamValue() const = 0;
+  virtual UID GetColorUID() const = 0;
+  virtual int32 GetParamNumber() const = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// A workspace's table of presets: the UIDs of its preset objects.
+#include "TslMgrID.h"
+#include "host/base/PMString.h"
+#include "host/model/IPMStream.h"
+#include "host/objects/IPMUnknown.h"
+
+class ITslMgrStyleNameTable : public IPMUnknown {
+ public:
+  DECLARE_IID(0xA9B06);
+  virtual int32 GetNumStyles() const = 0;
+  virtual UID GetNthStyle(int n) const = 0;
+  virtual bool IsStyleInTable(UID uid) const = 0;
+  virtual UID FindByName(PMString const& name) const = 0;
+  virtual void AddStyle(UID uid) = 0;
+  virtual void RemoveStyle(UID uid) = 0;
+  virtual ErrorCode SortStyleList() = 0;
+};

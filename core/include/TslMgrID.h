@@ -1,0 +1,64 @@
+#pragma once
+// IDs of the core plug-in OrvaneTessalyModel. These numbers are written into
+// documents and resources and do not change.
+#include "host/base/IDs.h"
+#include "host/base/Types.h"
+
+constexpr PluginID kTslMgrPluginID{0xA9B00};
+
+// Services
+constexpr ServiceID kTslMgrPatternProviderService{0xA3201};
+constexpr ServiceID kTslMgrErrorMessageService{0xA9B00};
+
+// Interfaces
+constexpr PMIID IID_ITSLMGRDATA{0xA9B00};
+constexpr PMIID IID_ITSLMGRSUITE{0xA9B01};
+constexpr PMIID IID_ITSLMGRUTILS{0xA9B02};
+constexpr PMIID IID_ITSLMGRDATAACCESSOR{0xA9B03};
+constexpr PMIID IID_ITSLMGRPARAMTYPEDATA{0xA9B04};
+constexpr PMIID IID_ITSLMGRBARCODEOPTIONS{0xA9B05};
+constexpr PMIID IID_ITSLMGRSTYLENAMETABLE{0xA9B06};
+constexpr PMIID IID_ITSLMGRPRESET{0xA9B07};
+constexpr PMIID IID_ITSLMGRPARAMDATA{0xA9B08};
+constexpr PMIID IID_ITSLMGRPRESETUTILS{0xA9B09};
+constexpr PMIID IID_ITSLMGRERRORSTRINGDATA{0xA9B0A};  // the host's string data, on the set-param command
+constexpr PMIID IID_ITSLMGRPRIVATEUTILS{0xA9B0B};
+constexpr PMIID IID_ITSLMGRSWATCHOBSERVER{0xA9B0C};
+constexpr PMIID IID_ITSLMGRERRORMESSAGEPROVIDER{0xA9B0D};
+constexpr PMIID IID_ITSLMGRERRORMESSAGECACHE{0xA9B0E};
+constexpr PMIID IID_ITSLMGRPATTERNPROVIDER{0xA3201};
+
+// Classes
+constexpr ClassID kTslMgrSetDataCmdBoss{0xA9B01};
+constexpr ClassID kTslMgrDocResponderServiceBoss{0xA9B07};
+constexpr ClassID kTslMgrSetParamCmdBoss{0xA9B0A};
+constexpr ClassID kTslMgrPatternDataBoss{0xA9B0B};
+constexpr ClassID kTslMgrChangeOptionsCmdBoss{0xA9B0C};
+constexpr ClassID kTslMgrPresetBoss{0xA9B0D};
+constexpr ClassID kTslMgrMakeLinkCmdBoss{0xA9B12};
+constexpr ClassID kTslMgrSetIsLinkedToPatternCmdBoss{0xA9B1B};
+
+// Implementations
+constexpr ImplementationID kTslMgrDataPersistImpl{0xA9B01};
+constexpr ImplementationID kTslMgrDataImpl{0xA9B02};
+constexpr ImplementationID kTslMgrSuiteASBImpl{0xA9B04};
+constexpr ImplementationID kTslMgrSuiteLayoutCSBImpl{0xA9B05};
+constexpr ImplementationID kTslMgrServiceProviderImpl{0xA9B09};
+constexpr ImplementationID kTslMgrPatternProviderImpl{0xA9B0A};
+constexpr ImplementationID kTslMgrUtilsImpl{0xA9B11};
+constexpr ImplementationID kTslMgrDataAccessorImpl{0xA9B12};
+constexpr ImplementationID kTslMgrSetParamCmdImpl{0xA9B13};
+constexpr ImplementationID kTslMgrParamTypeDataImpl{0xA9B14};
+constexpr ImplementationID kTslMgrChangeOptionsCmdImpl{0xA9B15};
+constexpr ImplementationID kTslMgrBarCodeOptionsImpl{0xA9B16};
+constexpr ImplementationID kTslMgrStyleNameTableImpl{0xA9B17};
+constexpr ImplementationID kTslMgrPresetPersistImpl{0xA9B1A};
+constexpr ImplementationID kTslMgrParamDataImpl{0xA9B1E};
+constexpr ImplementationID kTslMgrStringDataImpl{0xA9B26};
+constexpr ImplementationID kTslMgrPrivateUtilsImpl{0xA9B28};
+constexpr ImplementationID kTslMgrErrorMessageProviderImpl{0xA9B2E};
+constexpr ImplementationID kTslMgrErrorMessageCacheImpl{0xA9B2F};
+
+// Error codes
+constexpr ErrorCode kTslMgrPatternNameNotFoundError = 0xA9B07;
+constexpr ErrorCode kTslMgrFontFamilyNotFoundError = 0xA9B0C;

@@ -1,0 +1,91 @@
+#pragma once
+// One pattern: its PostScript template, numbered parameters with their values,
+// the frame size it is generated for, the working text during generation, the
+// EPS file of the current generation and the link state. A value type copied
+// freely across the whole system. Parameter n is element n-1 of the list.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TslMgrParamInfo.h"
+#include "host/base/IDFile.h"
+#include "host/base/PMReal.h"
+#include "host/base/PMString.h"
+
+class IDataBase;
+class UIDRef;
+
+namespace mossgate {
+// The decimal text of a number, as an output string stream writes it.
+template <typename T>
+std::string to_string(T const& value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+}  // namespace mossgate
+
+class TslMgrPatternData {
+ public:
+  TslMgrPatternData() = default;
+  // The way every provider builds a pattern: working text := template, file-name parameters [1].
+  explicit TslMgrPatternData(std::string const& postscriptTemplate);
+  TslMgrPatternData(TslMgrPatternData const&) = default;
+  TslMgrPatternData& operator=(TslMgrPatternData const&) = default;
+  virtual ~TslMgrPatternData() = default;
+
+  // Ignores the version pair, the file-name flag and list and the template-taken flag.
+  bool operator==(TslMgrPatternData const& other) const;
+  bool operator!=(TslMgrPatternData const& other) const { return !(*this == other); }
+
+  PMString const* GetName() const { return &m_PatternName; }
+  // Also resets the working text to the template.
+  void SetName(PMString const& name);
+  PMReal const* GetWidth() const { return &m_Width; }
+  PMReal const* GetHeight() const { return &m_Height; }
+  void SetWidth(PMReal const& w) { m_Width = w; }
+  void SetHeight(PMReal const& h) { m_Height = h; }
+  void SetVersion(int32 major, int32 minor) { m_VersionMajor = major; m_VersionMinor = minor; }
+  bool16 IsLinkedToPattern() const { return m_IsLinked; }
+  void SetIsLinkedToPattern(bool16 linked) { m_IsLinked = linked; }
+
+  TslMgrParamInfo const* FindParam(int n) const;
+  TslMgrParamInfo const* FindParam(PMString const& name) const;
+  // The caller gives the record the next number.
+  void AddParam(TslMgrParamInfo const& param);
+  ErrorCode SetParam(int n, PMString const& value, PMString* error);
+  ErrorCode SetParam(PMString const& name, PMString const& value, PMString* error);
+  ErrorCode SetParam(int n, TslMgrParamInfo const& param, PMString* error);
+  ErrorCode SetParamColor(int n, UID const& swatch);
+  // Takes over the values of parameters of the same name and type.
+  void CopyParamValues(TslMgrPatternData const& source);
+  // Re-evaluates the parameters that depend on the given one.
+  ErrorCode checkAssociatedParameters(TslMgrParamInfo const& param, PMString const& value);
+  // Restores the fields the persisted form does not hold from the store's pattern.
+  void initNonPersistentData();
+  void SetShouldUseParameterInFileName(short flag, int n);
+  void SetShouldNotUseParameterInFileName(short flag, int n);
+  void InitParams(IDataBase* db);
+  void ConvertToVersion1_2(TslMgrPatternData const* storePattern);
+
+  // Replaces the token in the working text. Strict: only where delimited.
+  // 0 when the token occurs; 1 when it is empty, equals the value or does not occur.
+  ErrorCode ReplaceInTemplate(std::string const& token, PMString const& value, short strict);
+  // Fills the parameter and size placeholders and writes the working text as
+  // the EPS file, under the pattern-data lock. 0 written, 1 otherwise.
+  ErrorCode writePostscriptToFile(UIDRef const& frame);
+
+  std::string m_Template;
+  std::vector<TslMgrParamInfo> m_Params;
+  IDFile m_File;
+  std::string m_WorkingText;
+  bool16 m_IsLinked = kFalse;
+  PMString m_PatternName;
+  PMReal m_Width = 0.0;
+  PMReal m_Height = 0.0;
+  int32 m_VersionMajor = 2;
+  int32 m_VersionMinor = 8;
+  bool16 m_UseParamsInFileName = kFalse;
+  std::vector<int32> m_FileNameParams;
+  bool16 m_TemplateTaken = kFalse;
+};

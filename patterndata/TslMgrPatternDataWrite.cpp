@@ -1,0 +1,86 @@
+// Template filling and the EPS file.
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "PatternDataLock.h"
+#include "PostScriptValue.h"
+#include "TslMgrPatternData.h"
+
+namespace {
+
+bool IsStrictPredecessor(char c) {
+  switch (c) {
+    case '\n': case '\r': case ' ': case '(': case '/': case '<': case '=': case '[': case ']': case '{': case '}':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsStrictFollower(char c) {
+  switch (c) {
+    case '\n': case '\r': case ' ': case ')': case '>': case '[': case ']': case '{': case '}':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+ErrorCode TslMgrPatternData::ReplaceInTemplate(std::string const& token, PMString const& value, short strict) {
+  if (token.empty()) return kFailure;
+  if (value.GetUTF8String() == token) return kFailure;
+  size_t pos = m_WorkingText.find(token);
+  if (pos == std::string::npos) return kFailure;
+  std::string const text = value.GetPlatformString();
+  while (pos != std::string::npos) {
+    if (strict) {
+      size_t end = pos + token.size();
+      bool before = pos == 0 || IsStrictPredecessor(m_WorkingText[pos - 1]);
+      // The end of the text is no follower.
+      bool after = end < m_WorkingText.size() && IsStrictFollower(m_WorkingText[end]);
+      if (!before || !after) {
+        pos = m_WorkingText.find(token, pos + 1);
+        continue;
+      }
+    }
+    m_WorkingText.replace(pos, token.size(), text);
+    // Resume behind the inserted text, so a value holding the token is inserted once.
+    pos = m_WorkingText.find(token, pos + text.size());
+  }
+  return kSuccess;
+}
+
+ErrorCode TslMgrPatternData::writePostscriptToFile(UIDRef const& frame) {
+  boost::mutex::scoped_lock lock(ts_PatternData_Mutex);
+  if (m_File == IDFile()) return kFailure;
+
+  // Every value is turned into its PostScript text before anything is replaced:
+  // one value that cannot be written safely leaves the text and the disk alone.
+  std::vector<std::pair<std::string, std::string>> fills;
+  fills.reserve(m_Params.size());
+  for (auto& param : m_Params) {
+    param.Init(frame);
+    std::string text;
+    if (!mossgate::PostScriptValueText(param, &text)) return kFailure;
+    fills.emplace_back("~!~" + mossgate::to_string<int>(param.GetParamNumber()), std::move(text));
+  }
+  for (auto const& [token, text] : fills) ReplaceInTemplate(token, PMString(text, PMString::kNotTranslatable), 1);
+
+  PMString width, height;
+  width.AppendNumber(m_Width, 3, kTrue, kTrue);
+  height.AppendNumber(m_Height, 3, kTrue, kTrue);
+  ReplaceInTemplate("~!~w", width, 0);
+  ReplaceInTemplate("~!~h", height, 0);
+
+  std::error_code ec;
+  if (std::filesystem::exists(m_File, ec)) std::filesystem::remove(m_File, ec);
+
+  std::ofstream out(m_File, std::ios::binary | std::ios::trunc);
+  if (!out.good()) return kFailure;
+  out.write(m_WorkingText.data(), std::streamsize(m_WorkingText.size()));
+  out.close();
+  return out.good() ? kSuccess : kFailure;
+}

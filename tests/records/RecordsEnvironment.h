@@ -1,0 +1,55 @@
+#pragma once
+// Small fakes for what the records reach but other parts of the system build:
+// documents and swatches, the core's font styles and its pattern store.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "PatternDocuments.h"
+#include "TslMgrPatternData.h"
+
+// Stand-in for the page-item reference of the document model; the records only
+// hand it on to the document access.
+class UIDRef {
+ public:
+  explicit UIDRef(IDataBase* db = nullptr) : db_(db) {}
+  IDataBase* GetDataBase() const { return db_; }
+
+ private:
+  IDataBase* db_;
+};
+
+namespace records_test {
+
+// An opaque database handle; never dereferenced.
+inline IDataBase* FakeDataBase() { return reinterpret_cast<IDataBase*>(std::uintptr_t{0x1000}); }
+
+struct FakeDocuments : mossgate::PatternDocuments {
+  UID defaultSwatch = 17;
+  bool hasColorData = true;
+  int32 colorSpace = mossgate::kCMYKColorSpace;
+  std::vector<PMReal> components{0, 0, 0, 1};
+  int defaultSwatchAsked = 0;
+
+  IDataBase* DataBaseOf(UIDRef const& item) const override { return item.GetDataBase(); }
+  UID DefaultSwatch(IDataBase*) const override {
+    ++const_cast<FakeDocuments*>(this)->defaultSwatchAsked;
+    return defaultSwatch;
+  }
+  bool GetColorData(IDataBase*, UID, int32* space, std::vector<PMReal>* comps) const override {
+    if (!hasColorData) return false;
+    *space = colorSpace;
+    *comps = components;
+    return true;
+  }
+};
+
+// Font family -> styles, answered by the fake ITslMgrUtils.
+std::map<PMString, std::vector<PMString>>& FakeFontStyles();
+// The patterns the fake ITslMgrDataAccessor offers.
+std::vector<TslMgrPatternData>& FakeStorePatterns();
+// A fresh empty folder for one test.
+std::filesystem::path FreshFolder(const char* name);
+
+}  // namespace records_test
