@@ -4,14 +4,16 @@
 #include <iostream>
 #include <string>
 
+#include "Catalogue.h"
 #include "HostSession.h"
 #include "host/objects/Application.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: tessaly plugins\n"
-               "  plugins   load every plug-in and list it with its ID and version\n";
+  std::cerr << "usage: tessaly COMMAND\n"
+               "  plugins    load every plug-in and list it with its ID and version\n"
+               "  patterns   list the pattern catalogue: key, name, plug-in\n";
   return 2;
 }
 
@@ -38,5 +40,6 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   std::string cmd = argv[1];
   if (cmd == "plugins") return ListPlugIns();
+  if (cmd == "patterns") return tessaly::ListPatterns();
   return Usage();
 }

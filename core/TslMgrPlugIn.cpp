@@ -1,14 +1,57 @@
+// The core plug-in: refuses to load beside a too old decorative provider, and
+// declares the core's classes and the interfaces it adds to the host's.
 #include "TslMgrID.h"
 #include "host/objects/HostIDs.h"
+#include "host/objects/Application.h"
+#include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#include "host/ui/CAlert.h"
 
 namespace {
+
+constexpr PluginID kQltr1PluginID{0xF8900};
 
 class TslMgrPlugIn : public PlugIn {
  public:
   TslMgrPlugIn() : PlugIn(kTslMgrPluginID, "OrvaneTessalyModel", 1, 0) {}
+
+  bool16 Load(ISession* session) override {
+    bool16 result = PlugIn::Load(session);
+    if (!session) return result;
+    InterfacePtr<IPlugInList> list(session, IID_IPLUGINLIST);
+    if (!list || !list->HasPlugIn(kQltr1PluginID)) return result;
+    int32 major = list->GetMajorVersionNumber(kQltr1PluginID);
+    int32 minor = list->GetMinorVersionNumber(kQltr1PluginID);
+    if (major <= 1 && minor <= 1) {
+      host::ShowSystemNotice("Error",
+                             "ERROR: You are using an older version of Quiltra that is not compatible with "
+                             "Tessaly.  Tessaly will not load.  Please download the latest version of Quiltra "
+                             "from " kQltr1DownloadPage,
+                             "OK");
+      return kFalse;
+    }
+    return result;
+  }
+
   void DeclareResources(host::ObjectModel& om) override {
-    om.AddInToClass(kUtilsBoss, IID_ITSLMGRPRIVATEUTILS, kTslMgrPrivateUtilsImpl, kTslMgrPluginID);
+    PluginID me = GetPluginID();
+    om.AddInToClass(kUtilsBoss, IID_ITSLMGRPRIVATEUTILS, kTslMgrPrivateUtilsImpl, me);
+    om.AddInToClass(kUtilsBoss, IID_ITSLMGRUTILS, kTslMgrUtilsImpl, me);
+    om.AddInToClass(kSessionBoss, IID_ITSLMGRDATAACCESSOR, kTslMgrDataAccessorImpl, me);
+    om.AddInToClass(kSessionBoss, IID_ITSLMGRERRORMESSAGECACHE, kTslMgrErrorMessageCacheImpl, me);
+    om.DeclareClass(kTslMgrPatternProviderBoss, kInvalidClass, me,
+                    {{IID_IK2SERVICEPROVIDER, kTslMgrServiceProviderImpl},
+                     {IID_ITSLMGRPATTERNPROVIDER, kTslMgrPatternProviderImpl}});
+    om.DeclareClass(kTslMgrStartupShutdownBoss, kInvalidClass, me,
+                    {{IID_IK2SERVICEPROVIDER, kTslMgrStartupServiceProviderImpl},
+                     {IID_ISTARTUPSHUTDOWN, kTslMgrStartupShutdownResponderImpl}});
+    om.DeclareClass(kTslMgrErrorStringServiceBoss, kInvalidClass, me,
+                    {{IID_IK2SERVICEPROVIDER, kTslMgrErrorStringServiceProviderImpl},
+                     {IID_IERRORSTRINGSERVICE, kTslMgrErrorStringServiceImpl}});
+  }
+
+  std::vector<ClassID> ServiceProviderClasses() const override {
+    return {kTslMgrPatternProviderBoss, kTslMgrStartupShutdownBoss, kTslMgrErrorStringServiceBoss};
   }
 };
 

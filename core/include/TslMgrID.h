@@ -58,6 +58,17 @@ constexpr ImplementationID kTslMgrStringDataImpl{0xA9B26};
 constexpr ImplementationID kTslMgrPrivateUtilsImpl{0xA9B28};
 constexpr ImplementationID kTslMgrErrorMessageProviderImpl{0xA9B2E};
 constexpr ImplementationID kTslMgrErrorMessageCacheImpl{0xA9B2F};
+constexpr ImplementationID kTslMgrStartupShutdownResponderImpl{0xA9B07};
+constexpr ImplementationID kTslMgrErrorStringServiceImpl{0xA9B22};
+// Implementations and classes that only the core's resources name
+constexpr ImplementationID kTslMgrStartupServiceProviderImpl{0xA9B30};
+constexpr ImplementationID kTslMgrErrorStringServiceProviderImpl{0xA9B31};
+constexpr ClassID kTslMgrPatternProviderBoss{0xA9B30};
+constexpr ClassID kTslMgrStartupShutdownBoss{0xA9B31};
+constexpr ClassID kTslMgrErrorStringServiceBoss{0xA9B32};
+
+// Where the notice that refuses loading beside an old Quiltra sends the user.
+#define kQltr1DownloadPage "https://www.orvane.example/quiltra/download"
 
 // Error codes
 constexpr ErrorCode kTslMgrPatternNameNotFoundError = 0xA9B07;

@@ -193,6 +193,7 @@ void Application::LoadPlugIns(const std::filesystem::path& pluginDir, const std:
 
 void Application::LoadPending() {
   auto& om = ObjectModel::Instance();
+  std::vector<PlugIn*> registered;
   for (size_t i = 0; i < plugins_.size(); ++i) {
     auto& lp = plugins_[i];
     if (!lp.plugin || lp.loaded || lp.problem != "not asked") continue;
@@ -205,8 +206,11 @@ void Application::LoadPending() {
     if (!resourceDirs_[i].empty()) LoadStringTables(resourceDirs_[i] / lp.plugin->GetName());
     lp.loaded = true;
     lp.problem.clear();
-    RegisterServices(lp.plugin);
+    registered.push_back(lp.plugin);
   }
+  // Services once every plug-in's classes are known: a provider's boss may use
+  // an implementation that a plug-in loaded later registers.
+  for (PlugIn* p : registered) RegisterServices(p);
 }
 
 void Application::RegisterServices(PlugIn* p) {

@@ -43,8 +43,8 @@ std::vector<std::pair<PMIID, ImplementationID>> ObjectModel::InterfacesOf(ClassI
     if (it != classes_.end())
       for (auto& [iid, impl] : it->second.interfaces) add(iid, impl);
     auto ad = addIns_.find(cls);
-    if (ad != addIns_.end())
-      for (auto& a : ad->second) add(a.iid, a.impl);
+    if (ad != addIns_.end())  // the add-in registered last wins
+      for (auto a = ad->second.rbegin(); a != ad->second.rend(); ++a) add(a->iid, a->impl);
     if (it == classes_.end()) break;
     cls = it->second.parent;
   }

@@ -42,6 +42,7 @@ class HOST_API ObjectModel {
   void DeclareClass(ClassID cls, ClassID parent, PluginID owner,
                     std::vector<std::pair<PMIID, ImplementationID>> interfaces);
   // An interface one plug-in adds to a class of the host or of another plug-in.
+  // When two add the same interface, the one added last is used.
   void AddInToClass(ClassID cls, PMIID iid, ImplementationID impl, PluginID owner);
 
   bool HasClass(ClassID cls) const { return classes_.count(cls) != 0; }

@@ -1,0 +1,66 @@
+#include "Catalogue.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "HostSession.h"
+#include "ITslMgrDataAccessor.h"
+#include "ITslMgrPatternProvider.h"
+#include "TslMgrPatternData.h"
+#include "host/objects/Application.h"
+#include "host/objects/CPMUnknown.h"
+#include "host/objects/InterfacePtr.h"
+
+namespace tessaly {
+
+namespace {
+
+struct Entry {
+  std::string key, name, plugin;
+};
+
+// The plug-in whose provider offers a pattern first, in registry order.
+std::string ProviderOf(const PMString& key) {
+  InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
+  InterfacePtr<IObjectModel> om(GetExecutionContextSession(), IID_IOBJECTMODEL);
+  InterfacePtr<IPlugInList> list(GetExecutionContextSession(), IID_IPLUGINLIST);
+  if (!registry || !om || !list) return "";
+  for (int32 i = 0; i < registry->GetServiceProviderCount(kTslMgrPatternProviderService); ++i) {
+    InterfacePtr<IK2ServiceProvider> sp(registry->QueryNthServiceProvider(kTslMgrPatternProviderService, i));
+    InterfacePtr<ITslMgrPatternProvider> provider(sp, IID_ITSLMGRPATTERNPROVIDER);
+    if (!provider) break;
+    for (const auto& p : provider->GetPatterns()) {
+      if (*p.GetName() != key) continue;
+      InterfacePtr<IClassInfo> info(om->QueryClassInfo(GetClass(sp)));
+      PluginID id = info ? om->GetPlugIn(info->GetImplementation(IID_ITSLMGRPATTERNPROVIDER)) : kInvalidPlugin;
+      return list->GetPlugInName(id).GetUTF8String();
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+int ListPatterns() {
+  HostSession session;
+  InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
+  if (!accessor) {
+    std::fprintf(stderr, "tessaly: the core plug-in is not loaded\n");
+    return 1;
+  }
+  std::vector<Entry> entries;
+  for (const PMString& key : accessor->GetPatternNames()) {
+    if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key.GetUTF8String(); }))
+      continue;  // a name offered twice is one pattern
+    PMString name(key);
+    name.Translate();
+    entries.push_back({key.GetUTF8String(), name.GetUTF8String(), ProviderOf(key)});
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  for (const auto& e : entries) std::printf("%s\t%s\t%s\n", e.key.c_str(), e.name.c_str(), e.plugin.c_str());
+  return 0;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,71 @@
+// Start-up builds the pattern store, attaches the swatch observer to the
+// application's workspace and fills the error-message cache; shutdown detaches.
+#include "ITslMgrDataAccessor.h"
+#include "ITslMgrErrorMessageCache.h"
+#include "TslMgrID.h"
+#include "host/objects/Application.h"
+#include "host/objects/CPMUnknown.h"
+#include "host/objects/CServiceProvider.h"
+#include "host/objects/InterfacePtr.h"
+#include "host/objects/PlugIn.h"
+
+namespace {
+
+// The swatch observer is reached by ID only; attach and detach are its first operations.
+class ISwatchesObserverHooks : public IPMUnknown {
+ public:
+  DECLARE_IID(0xA9B0C);
+  virtual void AutoAttach() = 0;
+  virtual void AutoDetach() = 0;
+};
+
+IPMUnknown* QuerySessionWorkspace() {
+  ISession* session = GetExecutionContextSession();
+  return session ? reinterpret_cast<IPMUnknown*>(session->QueryWorkspace()) : nullptr;
+}
+
+}  // namespace
+
+class TslMgrStartupShutdownResponder : public CPMUnknown<IStartupShutdownService> {
+ public:
+  explicit TslMgrStartupShutdownResponder(IPMUnknown* boss) : CPMUnknown<IStartupShutdownService>(boss) {}
+
+  void Startup() override {
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<ITslMgrDataAccessor> accessor(session, IID_ITSLMGRDATAACCESSOR);
+    if (!accessor) return;
+    accessor->InitializeData();
+    InterfacePtr<IPMUnknown> workspace(QuerySessionWorkspace());
+    if (!workspace) return;
+    InterfacePtr<ISwatchesObserverHooks> observer(workspace, ISwatchesObserverHooks::kDefaultIID);
+    if (!observer) return;
+    observer->AutoAttach();
+    InterfacePtr<ITslMgrErrorMessageCache> cache(session, IID_ITSLMGRERRORMESSAGECACHE);
+    if (cache) cache->InitializeCache();
+  }
+
+  void Shutdown() override {
+    InterfacePtr<IPMUnknown> workspace(QuerySessionWorkspace());
+    if (!workspace) return;
+    InterfacePtr<ISwatchesObserverHooks> observer(workspace, ISwatchesObserverHooks::kDefaultIID);
+    if (observer) observer->AutoDetach();
+  }
+};
+
+REGISTER_PMINTERFACE(TslMgrStartupShutdownResponder, kTslMgrStartupShutdownResponderImpl);
+
+class TslMgrStartupServiceProvider : public CServiceProvider {
+ public:
+  explicit TslMgrStartupServiceProvider(IPMUnknown* boss) : CServiceProvider(boss) {}
+  ServiceID GetServiceID() override { return kStartupShutdownService; }
+};
+
+REGISTER_PMINTERFACE(TslMgrStartupServiceProvider, kTslMgrStartupServiceProviderImpl);
+
+class TslMgrErrorStringServiceProvider : public CServiceProvider {
+ public:
+  explicit TslMgrErrorStringServiceProvider(IPMUnknown* boss) : CServiceProvider(boss) {}
+  ServiceID GetServiceID() override { return kErrorStringService; }
+};
+
+REGISTER_PMINTERFACE(TslMgrErrorStringServiceProvider, kTslMgrErrorStringServiceProviderImpl);
