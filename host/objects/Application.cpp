@@ -6,6 +6,7 @@
 
 #include "CPMUnknown.h"
 #include "host/base/StringTable.h"
+#include "host/model/Documents.h"
 
 namespace host {
 
@@ -247,6 +248,7 @@ IK2ServiceProvider* Application::QueryProvider(ClassID cls) {
 }
 
 void Application::Startup() {
+  InitModel(*this);  // the model supplies the session workspace and closes documents at shutdown
   if (started_) return;
   started_ = true;
   for (ClassID cls : ProvidersOf(kStartupShutdownService)) {

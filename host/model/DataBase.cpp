@@ -1,0 +1,462 @@
+#include "DataBase.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "IConversionProvider.h"
+#include "host/objects/Application.h"
+#include "host/objects/ObjectModel.h"
+
+const UIDRef UIDRef::gNull;
+
+bool UIDRef::ExistsInDB() const { return db_ && db_->IsValidUID(uid_); }
+
+IDataBase* GetDataBase(const IPMUnknown* iface) {
+  host::Boss* b = host::BossOf(iface);
+  if (!b) return nullptr;
+  IDataBase* db = b->GetDataBase();
+  b->Release();
+  return db;
+}
+
+UID GetUID(const IPMUnknown* iface) {
+  host::Boss* b = host::BossOf(iface);
+  if (!b) return kInvalidUID;
+  UID uid = b->GetUID();
+  b->Release();
+  return uid;
+}
+
+UIDRef GetUIDRef(const IPMUnknown* iface) { return UIDRef(GetDataBase(iface), GetUID(iface)); }
+
+IPMUnknown* CreateObject(IDataBase* db, ClassID cls, PMIID iid) {
+  if (!db) return nullptr;
+  UID uid = db->NewUID(cls);
+  if (uid == kInvalidUID) return nullptr;
+  IPMUnknown* p = db->Instantiate(uid, iid);
+  if (!p) db->DeleteUID(uid);
+  return p;
+}
+
+namespace host {
+
+IPMUnknown* InstantiateInterface(IDataBase* db, uint32 uid, PMIID iid) {
+  return db ? db->Instantiate(uid, iid) : nullptr;
+}
+IPMUnknown* InstantiateInterface(const UIDRef& ref, PMIID iid) {
+  return InstantiateInterface(ref.GetDataBase(), ref.GetUID(), iid);
+}
+
+namespace {
+
+std::map<PluginID, FormatVersion>& FormatVersions() {
+  static std::map<PluginID, FormatVersion> m;
+  return m;
+}
+
+constexpr char kMagic[8] = {'T', 'S', 'L', 'Y', 'D', 'B', '0', '1'};
+
+uint32 Checksum(const uchar* p, size_t n) {
+  uint32 h = 2166136261u;  // FNV-1a
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
+void SetFormatVersion(PluginID plugin, FormatVersion v) { FormatVersions()[plugin] = v; }
+
+FormatVersion GetFormatVersion(PluginID plugin) {
+  auto it = FormatVersions().find(plugin);
+  if (it != FormatVersions().end()) return it->second;
+  if (plugin == kHostPluginID) return {1, 0};
+  if (const LoadedPlugIn* p = Application::Instance().FindPlugIn(plugin))
+    return {p->plugin->GetMajorVersion(), p->plugin->GetMinorVersion()};
+  return {1, 0};
+}
+
+// ---- undo history
+
+void UndoHistory::Push(PMString name, std::map<UID, ObjectState> before) {
+  if (before.empty()) return;
+  steps_.resize(index_);
+  steps_.push_back(Step{std::move(name), std::move(before), {}});
+  index_ = steps_.size();
+}
+
+ErrorCode UndoHistory::Undo() {
+  if (!CanUndo() || ChangeLog::Instance().Depth() > 0) return kFailure;
+  Step& s = steps_[--index_];
+  ChangeLog::Suspend suspend;
+  s.after.clear();
+  for (auto& [uid, st] : s.before) s.after[uid] = db_->Capture(uid);
+  for (auto& [uid, st] : s.before) db_->Restore(uid, st);
+  return kSuccess;
+}
+
+ErrorCode UndoHistory::Redo() {
+  if (!CanRedo() || ChangeLog::Instance().Depth() > 0) return kFailure;
+  Step& s = steps_[index_++];
+  ChangeLog::Suspend suspend;
+  for (auto& [uid, st] : s.after) db_->Restore(uid, st);
+  return kSuccess;
+}
+
+// ---- database
+
+DataBase::DataBase(Kind kind) : kind_(kind) { history_.db_ = this; }
+
+DataBase::~DataBase() {
+  Close();
+  ChangeLog::Instance().Forget(this);
+}
+
+UID DataBase::NewUID(ClassID cls) {
+  if (closed_ || !ObjectModel::Instance().HasClass(cls)) return kInvalidUID;
+  UID uid = next_++;
+  objects_[uid].cls = cls;
+  ChangeLog::Instance().WillCreate(this, uid);
+  modified_ = true;
+  return uid;
+}
+
+ClassID DataBase::GetClass(UID uid) const {
+  auto it = objects_.find(uid);
+  return it == objects_.end() ? kInvalidClass : it->second.cls;
+}
+
+std::vector<UID> DataBase::AllUIDs() const {
+  std::vector<UID> out;
+  for (auto& [uid, o] : objects_) out.push_back(uid);
+  return out;
+}
+
+IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) {
+  auto it = objects_.find(uid);
+  if (closed_ || it == objects_.end()) return nullptr;
+  Object& o = it->second;
+  if (!o.boss) o.boss = ObjectModel::Instance().MakeBoss(o.cls, this, this, uid);
+  return o.boss ? o.boss->QueryInterface(iid) : nullptr;
+}
+
+DataBase::Object* DataBase::Find(Boss* boss) {
+  auto it = objects_.find(boss->GetUID());
+  return it != objects_.end() && it->second.boss == boss ? &it->second : nullptr;
+}
+
+void DataBase::ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes) {
+  // Reading may run commands (a reader that upgrades old data regenerates
+  // artwork); what it changes is kept but is no step the user can undo.
+  reading_.insert({uid, impl});
+  ChangeLog::Instance().Open(ChangeLog::kNotUndoable);
+  MemoryStream in(bytes);
+  p->ReadWrite(&in, impl);
+  ChangeLog::Instance().Commit();
+  reading_.erase({uid, impl});
+}
+
+void DataBase::ReadPersistent(Boss* boss, ImplementationID impl, Persistent* p) {
+  Object* o = Find(boss);
+  if (!o) return;
+  o->live[impl] = p;
+  auto s = o->stored.find(impl);
+  if (s == o->stored.end() || s->second.empty()) return;
+  std::vector<uchar> bytes = s->second;
+  ReadInto(boss->GetUID(), impl, p, bytes);
+}
+
+void DataBase::PreDirty(Boss* boss, ImplementationID impl, Persistent* p) {
+  Object* o = Find(boss);
+  if (!o) return;
+  modified_ = true;
+  o->live[impl] = p;
+  if (reading_.count({boss->GetUID(), impl})) return;
+  ChangeLog::Instance().WillChange(this, boss->GetUID(), impl, p);
+}
+
+void DataBase::Unreferenced(Boss* boss) {
+  if (zombies_.erase(boss)) {
+    delete boss;
+    if (closed_ && zombies_.empty() && objects_.empty()) delete this;
+  }
+  // Live objects stay cached while the database is open.
+}
+
+void DataBase::Remove(UID uid) {
+  auto it = objects_.find(uid);
+  if (it == objects_.end()) return;
+  Boss* b = it->second.boss;
+  objects_.erase(it);
+  if (!b) return;
+  if (b->RefCount() > 0) zombies_.insert(b);  // someone still holds it; it goes with the last reference
+  else delete b;
+}
+
+ErrorCode DataBase::DeleteUID(UID uid) {
+  if (closed_ || !IsValidUID(uid)) return kFailure;
+  ChangeLog::Instance().WillDelete(this, uid);
+  Remove(uid);
+  modified_ = true;
+  return kSuccess;
+}
+
+std::vector<uchar> DataBase::Serialize(Persistent* p, ImplementationID impl) {
+  MemoryStream out;
+  p->ReadWrite(&out, impl);
+  return out.TakeBytes();
+}
+
+ObjectState DataBase::Capture(UID uid) const {
+  ObjectState st;
+  auto it = objects_.find(uid);
+  if (it == objects_.end()) return st;
+  const Object& o = it->second;
+  st.exists = true;
+  st.complete = true;
+  st.cls = o.cls;
+  st.impls = o.stored;
+  for (auto& [impl, p] : o.live) st.impls[impl] = Serialize(p, impl);
+  return st;
+}
+
+void DataBase::Restore(UID uid, const ObjectState& st) {
+  modified_ = true;
+  if (!st.exists) {
+    Remove(uid);
+    return;
+  }
+  auto it = objects_.find(uid);
+  if (it == objects_.end()) {
+    Object& o = objects_[uid];
+    o.cls = st.cls;
+    o.stored = st.impls;
+    if (uid >= next_) next_ = uid + 1;
+    return;
+  }
+  Object& o = it->second;
+  for (auto& [impl, bytes] : st.impls) {
+    o.stored[impl] = bytes;
+    auto l = o.live.find(impl);
+    if (l != o.live.end()) ReadInto(uid, impl, l->second, bytes);
+  }
+}
+
+const std::vector<uchar>* DataBase::StoredBytes(UID uid, ImplementationID impl) const {
+  auto it = objects_.find(uid);
+  if (it == objects_.end()) return nullptr;
+  auto s = it->second.stored.find(impl);
+  return s == it->second.stored.end() ? nullptr : &s->second;
+}
+
+bool DataBase::Close() {
+  if (!closed_) {
+    closed_ = true;
+    for (auto& [uid, o] : objects_) {
+      if (!o.boss) continue;
+      // A boss someone still holds stays whole until its last reference goes.
+      if (o.boss->RefCount() > 0) zombies_.insert(o.boss);
+      else delete o.boss;
+    }
+    objects_.clear();
+    ChangeLog::Instance().Forget(this);
+  }
+  return zombies_.empty();
+}
+
+// ---- files
+
+ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = PMString("Cannot save \"" + file.string() + "\": " + why, PMString::kNotTranslatable);
+    return kFailure;
+  };
+  // Each plug-in's format: current for loaded plug-ins, as read for the others.
+  std::map<PluginID, FormatVersion> versions;
+  for (auto& [plugin, v] : storedVersions_)
+    versions[plugin] = Application::Instance().FindPlugIn(plugin) ? GetFormatVersion(plugin) : v;
+  versions[kHostPluginID] = GetFormatVersion(kHostPluginID);
+
+  MemoryStream body;
+  int32 count = int32(objects_.size());
+  body.XferInt32(count);
+  for (auto& [uid, o] : objects_) {
+    std::map<ImplementationID, std::vector<uchar>> impls = o.stored;
+    for (auto& [impl, p] : o.live) impls[impl] = Serialize(p, impl);
+    UID u = uid;
+    uint32 cls = o.cls.Get();
+    int32 n = int32(impls.size());
+    body.XferInt32(u);
+    body.XferInt32(cls);
+    body.XferInt32(n);
+    for (auto& [impl, bytes] : impls) {
+      PluginID owner = ObjectModel::Instance().GetPlugInOf(impl);
+      if (owner.IsValid() && !versions.count(owner)) versions[owner] = GetFormatVersion(owner);
+      uint32 id = impl.Get();
+      int32 len = int32(bytes.size());
+      body.XferInt32(id);
+      body.XferInt32(len);
+      body.XferBytes(const_cast<uchar*>(bytes.data()), len);
+    }
+  }
+
+  MemoryStream out;
+  out.XferBytes(reinterpret_cast<uchar*>(const_cast<char*>(kMagic)), 8);
+  int32 kind = kind_;
+  out.XferInt32(kind);
+  int32 nv = int32(versions.size());
+  out.XferInt32(nv);
+  for (auto& [plugin, v] : versions) {
+    uint32 id = plugin.Get();
+    int32 major = v.major, minor = v.minor;
+    out.XferInt32(id);
+    out.XferInt32(major);
+    out.XferInt32(minor);
+  }
+  UID root = root_, next = next_;
+  out.XferInt32(root);
+  out.XferInt32(next);
+  std::vector<uchar> bytes = out.TakeBytes();
+  bytes.insert(bytes.end(), body.Bytes().begin(), body.Bytes().end());
+  uint32 sum = Checksum(bytes.data(), bytes.size());
+  for (int i = 0; i < 4; ++i) bytes.push_back(uchar(sum >> (8 * i)));
+
+  std::error_code ec;
+  if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
+  IDFile tmp = file;
+  tmp += ".saving";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    if (!f) return fail("the file cannot be written");
+    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    f.close();
+    if (!f) {
+      std::filesystem::remove(tmp, ec);
+      return fail("the file cannot be written");
+    }
+  }
+  std::filesystem::rename(tmp, file, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return fail("the file cannot be replaced");
+  }
+  file_ = file;
+  storedVersions_ = versions;
+  modified_ = false;
+  return kSuccess;
+}
+
+std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString* error) {
+  auto fail = [&](const std::string& why) -> std::unique_ptr<DataBase> {
+    if (error) *error = PMString("Cannot open \"" + file.string() + "\": " + why, PMString::kNotTranslatable);
+    return nullptr;
+  };
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return fail("there is no such file");
+  auto stream = ReadFileStream(file);
+  if (!stream) return fail("the file cannot be read");
+  std::vector<uchar> bytes = stream->TakeBytes();
+  if (bytes.size() < 8 + 4 || std::memcmp(bytes.data(), kMagic, 8) != 0)
+    return fail("it is not a Tessaly document");
+  size_t n = bytes.size() - 4;
+  uint32 sum = 0;
+  for (int i = 0; i < 4; ++i) sum |= uint32(bytes[n + size_t(i)]) << (8 * i);
+  if (sum != Checksum(bytes.data(), n)) return fail("the file is damaged or incomplete");
+  bytes.resize(n);
+
+  const std::string damaged = "the file is damaged or incomplete";
+  MemoryStream in(std::vector<uchar>(bytes.begin() + 8, bytes.end()));
+  auto db = std::make_unique<DataBase>(kind);
+  int32 storedKind = 0, nv = 0;
+  in.XferInt32(storedKind);
+  if (storedKind != kind) return fail(kind == kDocument ? "it is not a document" : "it is not a defaults file");
+  in.XferInt32(nv);
+  if (nv < 0 || uint64_t(nv) * 12 > in.Remaining()) return fail(damaged);
+  for (int32 i = 0; i < nv; ++i) {
+    uint32 id = 0;
+    FormatVersion v;
+    in.XferInt32(id);
+    in.XferInt32(v.major);
+    in.XferInt32(v.minor);
+    db->storedVersions_[PluginID{id}] = v;
+  }
+  in.XferInt32(db->root_);
+  in.XferInt32(db->next_);
+  int32 count = 0;
+  in.XferInt32(count);
+  if (in.IsBad() || count < 0 || uint64_t(count) * 12 > in.Remaining()) return fail(damaged);
+  for (int32 i = 0; i < count; ++i) {
+    UID uid = 0;
+    uint32 cls = 0;
+    int32 ni = 0;
+    in.XferInt32(uid);
+    in.XferInt32(cls);
+    in.XferInt32(ni);
+    if (in.IsBad() || uid == kInvalidUID || uid >= db->next_ || db->objects_.count(uid) || ni < 0 ||
+        uint64_t(ni) * 8 > in.Remaining())
+      return fail(damaged);
+    Object& o = db->objects_[uid];
+    o.cls = ClassID{cls};
+    for (int32 k = 0; k < ni; ++k) {
+      uint32 impl = 0;
+      int32 len = 0;
+      in.XferInt32(impl);
+      in.XferInt32(len);
+      if (in.IsBad() || len < 0 || uint64_t(len) > in.Remaining()) return fail(damaged);
+      std::vector<uchar> rec(static_cast<size_t>(len));
+      in.XferBytes(rec.data(), len);
+      o.stored[ImplementationID{impl}] = std::move(rec);
+    }
+  }
+  if (in.IsBad() || in.Remaining() != 0 || !db->IsValidUID(db->root_)) return fail(damaged);
+  if (!ObjectModel::Instance().HasClass(db->GetClass(db->root_))) return fail("its root object is of an unknown kind");
+  PMString why;
+  if (!db->Convert(&why)) return fail(why.GetUTF8String());
+  db->file_ = file;
+  db->modified_ = false;
+  return db;
+}
+
+bool DataBase::Convert(PMString* error) {
+  auto& app = Application::Instance();
+  for (ClassID cls : app.ProvidersOf(kConversionService)) {
+    InterfacePtr<IK2ServiceProvider> sp(app.QueryProvider(cls));
+    InterfacePtr<IConversionProvider> cp(sp, IID_ICONVERSIONPROVIDER);
+    if (!cp) continue;
+    // Conversions follow one another: 1.3 -> 2.0, then 2.0 -> 2.1, ...
+    for (int32 round = 0; round < 64; ++round) {
+      bool converted = false;
+      for (int32 n = 0; n < cp->CountConversions(); ++n) {
+        VersionID from, to;
+        cp->GetNthConversion(n, &from, &to);
+        auto v = storedVersions_.find(from.plugin);
+        if (v == storedVersions_.end() || !(v->second == FormatVersion{from.major, from.minor})) continue;
+        if (FormatVersion{to.major, to.minor} == v->second) continue;
+        for (auto& [uid, o] : objects_) {
+          std::map<ImplementationID, std::vector<uchar>> next;
+          for (auto& [impl, rec] : o.stored) {
+            if (!cp->ShouldConvertImplementation(impl, o.cls, n)) {
+              next[impl] = std::move(rec);
+              continue;
+            }
+            MemoryStream src(rec);
+            MemoryStream dst;
+            ImplementationID id = cp->ConvertTag(impl, o.cls, n, int32(rec.size()), &src, &dst,
+                                                 IConversionProvider::kFirstIteration);
+            if (src.IsBad() || dst.IsBad()) {
+              *error = PMString("a record of an older format could not be converted", PMString::kNotTranslatable);
+              return false;
+            }
+            if (id.IsValid()) next[id] = dst.TakeBytes();
+          }
+          o.stored = std::move(next);
+        }
+        v->second = FormatVersion{to.major, to.minor};
+        converted = true;
+      }
+      if (!converted) break;
+    }
+  }
+  return true;
+}
+
+}  // namespace host

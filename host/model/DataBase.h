@@ -1,0 +1,128 @@
+#pragma once
+// The host's database: objects by UID, each with the stored bytes of its
+// persistent implementations, read into an implementation the first time it is
+// made. Keeps an undo history when it is a document's.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ChangeLog.h"
+#include "IDataBase.h"
+
+namespace host {
+
+// A plug-in's stored format version.
+struct FormatVersion {
+  int32 major = 0;
+  int32 minor = 0;
+  friend bool operator==(const FormatVersion& a, const FormatVersion& b) { return a.major == b.major && a.minor == b.minor; }
+};
+
+// Undo and redo of one database; a step is one command or one sequence.
+class HOST_API UndoHistory {
+ public:
+  bool16 CanUndo() const { return index_ > 0; }
+  bool16 CanRedo() const { return index_ < steps_.size(); }
+  int32 UndoCount() const { return int32(index_); }
+  int32 RedoCount() const { return int32(steps_.size() - index_); }
+  // Names of the next undo and redo steps (empty when none).
+  PMString GetUndoName() const { return CanUndo() ? steps_[index_ - 1].name : PMString(); }
+  PMString GetRedoName() const { return CanRedo() ? steps_[index_].name : PMString(); }
+  ErrorCode Undo();
+  ErrorCode Redo();
+  void Push(PMString name, std::map<UID, ObjectState> before);
+  void Clear() { steps_.clear(); index_ = 0; }
+
+ private:
+  friend class DataBase;
+  struct Step {
+    PMString name;
+    std::map<UID, ObjectState> before, after;
+  };
+  DataBase* db_ = nullptr;
+  std::vector<Step> steps_;
+  size_t index_ = 0;
+};
+
+class HOST_API DataBase final : public IDataBase, public ObjectStore {
+ public:
+  enum Kind : int32 { kDocument = 1, kDefaults = 2 };
+  explicit DataBase(Kind kind);
+  ~DataBase() override;
+  DataBase(const DataBase&) = delete;
+  DataBase& operator=(const DataBase&) = delete;
+
+  // IDataBase
+  UID GetRootUID() const override { return root_; }
+  UID NewUID(ClassID cls) override;
+  IPMUnknown* Instantiate(UID uid, PMIID iid) override;
+  bool16 IsValidUID(UID uid) const override { return uid != kInvalidUID && objects_.count(uid) != 0; }
+  ClassID GetClass(UID uid) const override;
+  ErrorCode DeleteUID(UID uid) override;
+  const IDFile* GetSysFile() const override { return file_.empty() ? nullptr : &file_; }
+  bool16 IsModified() const override { return modified_; }
+  bool16 KeepsUndoHistory() const override { return kind_ == kDocument; }
+
+  // ObjectStore
+  void ReadPersistent(Boss* boss, ImplementationID impl, Persistent* p) override;
+  void PreDirty(Boss* boss, ImplementationID impl, Persistent* p) override;
+  void Unreferenced(Boss* boss) override;
+
+  Kind GetKind() const { return kind_; }
+  void SetRootUID(UID uid) { root_ = uid; }
+  UndoHistory& History() { return history_; }
+  int32 ObjectCount() const { return int32(objects_.size()); }
+  std::vector<UID> AllUIDs() const;
+
+  // Writes the database to a file (through a temporary file, so a failed
+  // save leaves the old file). 0 on success, else 1 with a message.
+  ErrorCode Save(const IDFile& file, PMString* error);
+  // Reads a file; nullptr with a message when it is not a whole, sound
+  // database of the expected kind. Records of older formats are converted.
+  static std::unique_ptr<DataBase> Open(const IDFile& file, Kind kind, PMString* error);
+  // Releases every object; the database is unusable afterwards. Returns true
+  // when no object is still referenced (then it may be deleted).
+  bool Close();
+
+  // Snapshots for rollback and undo.
+  ObjectState Capture(UID uid) const;
+  void Restore(UID uid, const ObjectState& state);
+  static std::vector<uchar> Serialize(Persistent* p, ImplementationID impl);
+
+  // The stored bytes of one implementation of an object (tests, conversions).
+  const std::vector<uchar>* StoredBytes(UID uid, ImplementationID impl) const;
+  const std::map<PluginID, FormatVersion>& StoredVersions() const { return storedVersions_; }
+
+ private:
+  struct Object {
+    ClassID cls;
+    Boss* boss = nullptr;
+    std::map<ImplementationID, std::vector<uchar>> stored;
+    std::map<ImplementationID, Persistent*> live;
+  };
+  Object* Find(Boss* boss);
+  void Remove(UID uid);
+  void ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes);
+  bool Convert(PMString* error);
+
+  Kind kind_;
+  std::map<UID, Object> objects_;
+  std::set<Boss*> zombies_;  // deleted objects still referenced
+  std::set<std::pair<UID, ImplementationID>> reading_;
+  std::map<PluginID, FormatVersion> storedVersions_;
+  UID root_ = kInvalidUID;
+  UID next_ = 1;
+  IDFile file_;
+  bool modified_ = false;
+  bool closed_ = false;
+  UndoHistory history_;
+};
+
+// Format versions of plug-ins' stored data. A plug-in that registers none
+// stores its own version number.
+HOST_API void SetFormatVersion(PluginID plugin, FormatVersion v);
+HOST_API FormatVersion GetFormatVersion(PluginID plugin);
+
+}  // namespace host

@@ -1,0 +1,285 @@
+#include "Documents.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "ISelection.h"
+#include "ISwatch.h"
+#include "Layout.h"
+#include "ModelImpls.h"
+#include "host/objects/Application.h"
+#include "host/objects/CPMUnknown.h"
+#include "host/objects/InterfacePtr.h"
+#include "host/objects/ObjectModel.h"
+#include "host/ui/CAlert.h"
+
+namespace host {
+
+void SetDocumentWorkspace(IDocument* doc, UID ws);
+void DeclareSubjectImpl();
+void ReleaseSelection();
+void DropLazyNotifications();
+
+namespace {
+
+// The don't-show-again choices of alerts, kept with the defaults.
+class IAlertPreferences : public IPMUnknown {
+ public:
+  DECLARE_IID(0x500A);
+  virtual std::vector<int32> Get() const = 0;
+  virtual void Set(const std::vector<int32>& ids) = 0;
+};
+
+class AlertPreferencesImpl : public CPMUnknown<IAlertPreferences>, public Persistent {
+ public:
+  using CPMUnknown::CPMUnknown;
+  std::vector<int32> Get() const override { return ids_; }
+  void Set(const std::vector<int32>& ids) override {
+    if (ids == ids_) return;
+    PreDirty();
+    ids_ = ids;
+  }
+  void ReadWrite(IPMStream* s, ImplementationID) override {
+    int32 n = int32(ids_.size());
+    s->XferInt32(n);
+    if (s->IsReading()) {
+      ids_.clear();
+      if (n < 0 || !s->CanRead(uint64_t(n) * 4)) { s->SetBad(); return; }
+      ids_.resize(size_t(n));
+    }
+    for (auto& id : ids_) s->XferInt32(id);
+  }
+  std::vector<int32> ids_;
+};
+
+struct ModelState {
+  std::vector<std::unique_ptr<DataBase>> documents;
+  std::unique_ptr<DataBase> defaults;
+  bool hooked = false;
+};
+ModelState& State() {
+  static ModelState s;
+  return s;
+}
+
+// A closed database may still be referenced; it then deletes itself with its last object.
+void Dispose(std::unique_ptr<DataBase> db) {
+  if (!db) return;
+  if (db->Close()) return;  // unique_ptr deletes it
+  db.release();
+}
+
+void AddSwatchList(DataBase* db, UID wsUID) {
+  InterfacePtr<ISwatchList> list(db, wsUID, IID_ISWATCHLIST);
+  UID none = db->NewUID(kNoneSwatchBoss);
+  InterfacePtr<IRenderingObject> n(db, none, IID_IRENDERINGOBJECT);
+  if (n) n->SetSwatchName(PMString("None", PMString::kNotTranslatable));
+  list->AddSwatch(none);
+  UID black = NewSwatch(db, SwatchSpec{PMString("Black", PMString::kNotTranslatable), kPMCsCMYK, {0, 0, 0, 1}, kFalse, -1});
+  list->SetReservedSwatches(none, black);
+}
+
+std::unique_ptr<DataBase> BuildDocument(const PMString& name) {
+  auto db = std::make_unique<DataBase>(DataBase::kDocument);
+  UID docUID = db->NewUID(kDocBoss);
+  db->SetRootUID(docUID);
+  InterfacePtr<IDocument> doc(db.get(), docUID, IID_IDOCUMENT);
+  doc->SetName(name.IsEmpty() ? PMString("Untitled", PMString::kNotTranslatable) : name);
+  UID ws = db->NewUID(kDocWorkspaceBoss);
+  SetDocumentWorkspace(doc, ws);
+  AddSwatchList(db.get(), ws);
+
+  InterfacePtr<ILayerList> layers(doc, IID_ILAYERLIST);
+  for (const char* layerName : {"Pages", "Layer 1"}) {
+    UID l = db->NewUID(kDocumentLayerBoss);
+    InterfacePtr<IDocumentLayer> layer(db.get(), l, IID_IDOCUMENTLAYER);
+    layer->SetName(PMString(layerName, PMString::kNotTranslatable));
+    layers->AppendLayer(l);
+  }
+  InterfacePtr<ISpreadList> spreads(doc, IID_ISPREADLIST);
+  UID spread = db->NewUID(kSpreadBoss);
+  InterfacePtr<IHierarchy> sh(db.get(), spread, IID_IHIERARCHY);
+  for (int32 i = 0; i < layers->GetCount(); ++i) {
+    UID sl = db->NewUID(kSpreadLayerBoss);
+    InterfacePtr<ISpreadLayer> spreadLayer(db.get(), sl, IID_ISPREADLAYER);
+    spreadLayer->SetDocLayerUID(layers->GetNthLayerUID(i));
+    InterfacePtr<IHierarchy> lh(spreadLayer, IID_IHIERARCHY);
+    sh->AddChild(lh);
+  }
+  spreads->AppendSpread(spread);
+  return db;
+}
+
+std::unique_ptr<DataBase> BuildDefaults() {
+  auto db = std::make_unique<DataBase>(DataBase::kDefaults);
+  UID ws = db->NewUID(kWorkspaceBoss);
+  db->SetRootUID(ws);
+  AddSwatchList(db.get(), ws);
+  return db;
+}
+
+std::filesystem::path ConfigDir() {
+  if (const char* d = std::getenv("TESSALY_CONFIG_DIR"); d && *d) return d;
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) return std::filesystem::path(x) / "tessaly";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / ".config" / "tessaly";
+}
+
+void ApplyAlertPreferences(DataBase* db, bool load) {
+  InterfacePtr<IAlertPreferences> prefs(db, db->GetRootUID(), IID_IALERTPREFERENCES);
+  if (!prefs) return;
+  if (load) AlertSink::Instance().SetSuppressed(prefs->Get());
+  else prefs->Set(AlertSink::Instance().Suppressed());
+}
+
+DataBase* Find(IDataBase* db) {
+  for (auto& d : State().documents)
+    if (d.get() == db) return d.get();
+  return nullptr;
+}
+
+IWorkspace* QuerySessionWorkspace() {
+  IDataBase* db = GetApplicationDefaults();
+  return db ? static_cast<IWorkspace*>(db->Instantiate(db->GetRootUID(), IID_IWORKSPACE)) : nullptr;
+}
+
+void Shutdown() {
+  State().hooked = false;
+  CloseAllDocuments();
+  CloseApplicationDefaults(true);
+  ReleaseSelection();
+  DropLazyNotifications();
+}
+
+}  // namespace
+
+void EnsureModel() {
+  // The application forgets its workspace source and hooks at each shutdown.
+  auto& app = Application::Instance();
+  app.SetWorkspaceSource(&QuerySessionWorkspace, &GetApplicationDefaults);
+  if (!State().hooked) {
+    State().hooked = true;
+    app.AddShutdownHook(&Shutdown);
+  }
+  auto& om = ObjectModel::Instance();
+  if (om.HasClass(kDocBoss)) return;
+  DeclareModelClasses();
+  DeclareSelectionClasses();
+  DeclareCommandClasses();
+  DeclareSubjectImpl();
+  om.Register<AlertPreferencesImpl>(kAlertPreferencesImpl, kHostPluginID);
+  om.AddInToClass(kWorkspaceBoss, IID_IALERTPREFERENCES, kAlertPreferencesImpl, kHostPluginID);
+}
+
+void InitModel(Application&) { EnsureModel(); }
+
+UIDRef NewDocument(const PMString& name) {
+  EnsureModel();
+  auto db = BuildDocument(name);
+  DataBase* p = db.get();
+  State().documents.push_back(std::move(db));
+  SetActiveDocument(p);
+  return UIDRef(p, p->GetRootUID());
+}
+
+UIDRef OpenDocument(const IDFile& file, PMString* error) {
+  EnsureModel();
+  PMString why;
+  auto db = DataBase::Open(file, DataBase::kDocument, &why);
+  InterfacePtr<IDocument> doc(db ? QueryDocumentOf(db.get()) : nullptr);
+  if (db && !doc) why = PMString("Cannot open \"" + file.string() + "\": it holds no document", PMString::kNotTranslatable);
+  if (!doc) {
+    if (error) *error = why;
+    doc.reset();
+    Dispose(std::move(db));
+    return UIDRef::gNull;
+  }
+  doc.reset();
+  DataBase* p = db.get();
+  State().documents.push_back(std::move(db));
+  SetActiveDocument(p);
+  return UIDRef(p, p->GetRootUID());
+}
+
+ErrorCode SaveDocument(const UIDRef& doc, const IDFile& file, PMString* error) {
+  DataBase* db = Find(doc.GetDataBase());
+  if (!db) {
+    if (error) *error = PMString("Cannot save: the document is not open", PMString::kNotTranslatable);
+    return kFailure;
+  }
+  IDFile target = file.empty() && db->GetSysFile() ? *db->GetSysFile() : file;
+  if (target.empty()) {
+    if (error) *error = PMString("Cannot save: the document has no file yet", PMString::kNotTranslatable);
+    return kFailure;
+  }
+  return db->Save(target, error);
+}
+
+ErrorCode CloseDocument(const UIDRef& doc) {
+  auto& docs = State().documents;
+  for (auto it = docs.begin(); it != docs.end(); ++it) {
+    if (it->get() != doc.GetDataBase()) continue;
+    std::unique_ptr<DataBase> db = std::move(*it);
+    docs.erase(it);
+    if (GetActiveDocument() == db.get()) SetActiveDocument(docs.empty() ? nullptr : docs.back().get());
+    Dispose(std::move(db));
+    return kSuccess;
+  }
+  return kFailure;
+}
+
+void CloseAllDocuments() {
+  while (!State().documents.empty()) CloseDocument(UIDRef(State().documents.back().get(), kInvalidUID));
+}
+
+std::vector<IDataBase*> GetOpenDocuments() {
+  std::vector<IDataBase*> out;
+  for (auto& d : State().documents) out.push_back(d.get());
+  return out;
+}
+
+UndoHistory* GetUndoHistory(IDataBase* db) {
+  DataBase* d = Find(db);
+  return d ? &d->History() : nullptr;
+}
+
+IDFile ApplicationDefaultsFile() { return ConfigDir() / "defaults.tsldb"; }
+
+IDataBase* GetApplicationDefaults() {
+  ModelState& s = State();
+  if (s.defaults) return s.defaults.get();
+  EnsureModel();
+  IDFile file = ApplicationDefaultsFile();
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) {
+    PMString why;
+    s.defaults = DataBase::Open(file, DataBase::kDefaults, &why);
+    if (!s.defaults) {
+      // Keep the unreadable file for the user; start from fresh defaults.
+      IDFile aside = file;
+      aside += ".damaged";
+      std::filesystem::rename(file, aside, ec);
+      ShowSystemNotice("Application defaults", why.GetUTF8String() + "; fresh defaults are used", "OK");
+    }
+  }
+  if (!s.defaults) s.defaults = BuildDefaults();
+  ApplyAlertPreferences(s.defaults.get(), true);
+  return s.defaults.get();
+}
+
+ErrorCode SaveApplicationDefaults(PMString* error) {
+  DataBase* db = static_cast<DataBase*>(GetApplicationDefaults());
+  ApplyAlertPreferences(db, false);
+  return db->Save(ApplicationDefaultsFile(), error);
+}
+
+void CloseApplicationDefaults(bool save) {
+  if (!State().defaults) return;
+  if (save) {
+    PMString why;
+    if (SaveApplicationDefaults(&why) != kSuccess) ShowSystemNotice("Application defaults", why.GetUTF8String(), "OK");
+  }
+  Dispose(std::move(State().defaults));
+}
+
+}  // namespace host

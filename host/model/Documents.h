@@ -1,0 +1,40 @@
+#pragma once
+// Documents and the application defaults: making, opening, saving, closing.
+#include <vector>
+
+#include "DataBase.h"
+#include "IDocument.h"
+
+namespace host {
+
+class Application;
+
+// Declares the model's classes (once; every entry point below calls it).
+HOST_API void EnsureModel();
+// Called by the application when it starts: the model supplies the session
+// workspace and closes documents and saves the defaults at shutdown.
+HOST_API void InitModel(Application& app);
+
+// A new document: its workspace with the swatches "None" and "Black", the
+// pages layer and "Layer 1", one spread. It becomes the active document.
+HOST_API UIDRef NewDocument(const PMString& name = PMString());
+// Opens a document file; the nil reference with a message when the file is
+// not a whole, sound document.
+HOST_API UIDRef OpenDocument(const IDFile& file, PMString* error = nullptr);
+// Saves to a file (empty: the file it came from). 0 on success.
+HOST_API ErrorCode SaveDocument(const UIDRef& doc, const IDFile& file = {}, PMString* error = nullptr);
+HOST_API ErrorCode CloseDocument(const UIDRef& doc);
+HOST_API void CloseAllDocuments();
+HOST_API std::vector<IDataBase*> GetOpenDocuments();
+// The undo history of a document's database; nullptr for others.
+HOST_API UndoHistory* GetUndoHistory(IDataBase* db);
+
+// The application defaults: read from the defaults file at first use (a file
+// that cannot be read is set aside as "<name>.damaged" and fresh defaults are
+// used), saved at shutdown.
+HOST_API IDataBase* GetApplicationDefaults();
+HOST_API IDFile ApplicationDefaultsFile();
+HOST_API ErrorCode SaveApplicationDefaults(PMString* error = nullptr);
+HOST_API void CloseApplicationDefaults(bool save);
+
+}  // namespace host

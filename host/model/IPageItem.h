@@ -1,0 +1,122 @@
+#pragma once
+// Page items: their place in the hierarchy, geometry, lock, and content.
+#include <string>
+#include <vector>
+
+#include "ModelIDs.h"
+#include "UIDRef.h"
+#include "host/base/Geometry.h"
+#include "host/base/PMString.h"
+#include "host/objects/IPMUnknown.h"
+
+// Parent and children of a page item (spreads and spread layers have one too).
+class IHierarchy : public IPMUnknown {
+ public:
+  DECLARE_IID(0x2C04);
+  virtual UID GetParentUID() const = 0;
+  // Referenced; nullptr at the top.
+  virtual IHierarchy* QueryParent() const = 0;
+  virtual int32 GetChildCount() const = 0;
+  virtual UID GetChildUID(int32 n) const = 0;
+  // Referenced; nullptr past the end.
+  virtual IHierarchy* QueryChild(int32 n) const = 0;
+  virtual std::vector<UID> GetChildren() const = 0;
+  // Puts a child at a position (-1: last) and sets its parent.
+  virtual void AddChild(IHierarchy* child, int32 at = -1) = 0;
+  virtual void RemoveChild(UID child) = 0;
+  virtual void SetParentUID(UID parent) = 0;
+};
+
+class IGeometry : public IPMUnknown {
+ public:
+  DECLARE_IID(0x16C8);
+  // The item's bounds in page coordinates (y downwards).
+  virtual PMRect GetBoundingBox() const = 0;
+  virtual PMRect GetPathBoundingBox() const = 0;
+  virtual void SetBoundingBox(const PMRect& r) = 0;
+};
+
+class IItemLockData : public IPMUnknown {
+ public:
+  DECLARE_IID(0x2C19);
+  virtual bool16 IsLocked() const = 0;
+  virtual void SetLocked(bool16 locked) = 0;
+};
+
+// A frame's content: a graphic frame holds a placed graphic as its first child.
+class IGraphicFrameData : public IPMUnknown {
+ public:
+  DECLARE_IID(0x16CD);
+  virtual bool16 IsGraphicFrame() const = 0;
+  virtual bool16 HasContent() const = 0;
+  // The placed graphic, kInvalidUID when the frame is empty.
+  virtual UID GetGraphicContent() const = 0;
+};
+
+// The placed file of a graphic item: its name and bytes, kept in the document.
+class IGraphicItemData : public IPMUnknown {
+ public:
+  DECLARE_IID(0x5005);
+  virtual PMString GetFileName() const = 0;
+  virtual const std::vector<uchar>& GetBytes() const = 0;
+  virtual void Set(const PMString& fileName, std::vector<uchar> bytes) = 0;
+};
+
+// A column of a text frame, and the multi-column item that holds the columns:
+// both lead to the story shown.
+class ITextFrameColumn : public IPMUnknown {
+ public:
+  DECLARE_IID(0xCA12);
+  virtual UID GetTextModelUID() const = 0;
+  virtual void SetTextModelUID(UID story) = 0;
+};
+
+// A story.
+class ITextModel : public IPMUnknown {
+ public:
+  DECLARE_IID(0x5003);
+  // Characters including the end-of-story mark: an empty story has length 1.
+  virtual int32 TotalLength() const = 0;
+  virtual PMString GetText() const = 0;
+  virtual void SetText(const PMString& text) = 0;
+};
+
+// The text columns a story runs through, in reading order.
+class IFrameList : public IPMUnknown {
+ public:
+  DECLARE_IID(0x5004);
+  virtual int32 GetFrameCount() const = 0;
+  virtual UID GetNthFrameUID(int32 n) const = 0;
+  // Referenced; nullptr past the end.
+  virtual ITextFrameColumn* QueryNthFrame(int32 n) const = 0;
+  virtual void AppendFrame(UID column) = 0;
+  virtual void RemoveFrame(UID column) = 0;
+};
+
+// Utilities on the utils boss.
+
+class IPageItemUtils : public IPMUnknown {
+ public:
+  DECLARE_IID(0x2C2F);
+  // Tells the observers of the database's document about a change.
+  virtual void NotifyDocumentObservers(IDataBase* db, ClassID change, PMIID protocol, void* changedBy,
+                                       void* data = nullptr) = 0;
+};
+
+class IFrameUtils : public IPMUnknown {
+ public:
+  DECLARE_IID(0x2C38);
+  // A spline item whose first child is a text frame.
+  virtual bool16 IsTextFrame(IPMUnknown* item) const = 0;
+  virtual bool16 IsTextFrame(const UIDRef& item) const = 0;
+};
+
+class IPathUtils : public IPMUnknown {
+ public:
+  DECLARE_IID(0x2C39);
+  enum CoordinateSpace { kPasteboardCoordinates = 0, kInnerCoordinates = 1, kParentCoordinates = 2 };
+  // A new rectangle frame under a parent (a spread layer or a group), made by a
+  // command; the nil reference when it cannot be made.
+  virtual UIDRef CreateRectangleSpline(const UIDRef& parent, const PMRect& rect, int32 graphicAttributes,
+                                       bool16 flag, int32 space, const PMMatrix& matrix) = 0;
+};

@@ -1,0 +1,143 @@
+#include "Layout.h"
+
+#include "host/objects/InterfacePtr.h"
+
+namespace host {
+
+IDocument* QueryDocumentOf(IDataBase* db) {
+  return db ? static_cast<IDocument*>(db->Instantiate(db->GetRootUID(), IID_IDOCUMENT)) : nullptr;
+}
+
+IWorkspace* QueryWorkspaceOf(IDataBase* db) {
+  if (!db) return nullptr;
+  InterfacePtr<IDocument> doc(QueryDocumentOf(db));
+  UID ws = doc ? doc->GetDocWorkSpace().GetUID() : db->GetRootUID();
+  return static_cast<IWorkspace*>(db->Instantiate(ws, IID_IWORKSPACE));
+}
+
+UIDRef GetSpreadLayer(IDataBase* db, int32 spreadIndex, int32 layerIndex) {
+  InterfacePtr<IDocument> doc(QueryDocumentOf(db));
+  InterfacePtr<ISpreadList> spreads(doc, IID_ISPREADLIST);
+  InterfacePtr<ILayerList> layers(doc, IID_ILAYERLIST);
+  if (!spreads || !layers) return UIDRef::gNull;
+  InterfacePtr<ISpread> spread(db, spreads->GetNthSpreadUID(spreadIndex), IID_ISPREAD);
+  InterfacePtr<IDocumentLayer> layer(layers->QueryLayer(layerIndex));
+  if (!spread || !layer) return UIDRef::gNull;
+  InterfacePtr<ISpreadLayer> sl(spread->QueryLayer(layer));
+  return sl ? ::GetUIDRef(sl) : UIDRef::gNull;
+}
+
+UIDRef NewPageItem(ClassID cls, const UIDRef& parent, const PMRect& bounds) {
+  IDataBase* db = parent.GetDataBase();
+  InterfacePtr<IHierarchy> ph(parent, IID_IHIERARCHY);
+  if (!db || !ph) return UIDRef::gNull;
+  UID uid = db->NewUID(cls);
+  InterfacePtr<IHierarchy> h(db, uid, IID_IHIERARCHY);
+  if (!h) {
+    if (uid != kInvalidUID) db->DeleteUID(uid);
+    return UIDRef::gNull;
+  }
+  InterfacePtr<IGeometry> g(h, IID_IGEOMETRY);
+  if (g) g->SetBoundingBox(bounds);
+  ph->AddChild(h);
+  return UIDRef(db, uid);
+}
+
+namespace {
+void DeleteTree(IDataBase* db, UID uid) {
+  InterfacePtr<IHierarchy> h(db, uid, IID_IHIERARCHY);
+  if (h)
+    for (UID child : h->GetChildren()) DeleteTree(db, child);
+  // A text column leaves its story; a story without columns goes too.
+  InterfacePtr<ITextFrameColumn> col(db, uid, IID_ITEXTFRAMECOLUMN);
+  if (col && db->GetClass(uid) == kFrameItemBoss) {
+    UID story = col->GetTextModelUID();
+    InterfacePtr<IFrameList> frames(db, story, IID_IFRAMELIST);
+    if (frames) {
+      frames->RemoveFrame(uid);
+      if (frames->GetFrameCount() == 0) db->DeleteUID(story);
+    }
+  }
+  db->DeleteUID(uid);
+}
+}  // namespace
+
+ErrorCode DeletePageItem(const UIDRef& item) {
+  IDataBase* db = item.GetDataBase();
+  if (!item.ExistsInDB()) return kFailure;
+  InterfacePtr<IHierarchy> h(item, IID_IHIERARCHY);
+  if (h) {
+    InterfacePtr<IHierarchy> parent(h->QueryParent());
+    if (parent) parent->RemoveChild(item.GetUID());
+  }
+  h.reset();
+  DeleteTree(db, item.GetUID());
+  return kSuccess;
+}
+
+UIDRef NewTextFrame(const UIDRef& parent, const PMRect& bounds, const UIDRef& story, const PMString& text) {
+  UIDRef frame = NewPageItem(kSplineItemBoss, parent, bounds);
+  if (frame == UIDRef::gNull) return frame;
+  IDataBase* db = frame.GetDataBase();
+  UID storyUID = story.GetUID();
+  if (storyUID == kInvalidUID) {
+    storyUID = db->NewUID(kTextStoryBoss);
+    InterfacePtr<ITextModel> model(db, storyUID, IID_ITEXTMODEL);
+    if (model) model->SetText(text);
+  }
+  UIDRef multi = NewPageItem(kMultiColumnItemBoss, frame, bounds);
+  UIDRef column = NewPageItem(kFrameItemBoss, multi, bounds);
+  for (const UIDRef& r : {multi, column}) {
+    InterfacePtr<ITextFrameColumn> c(r, IID_ITEXTFRAMECOLUMN);
+    if (c) c->SetTextModelUID(storyUID);
+  }
+  InterfacePtr<IFrameList> frames(db, storyUID, IID_IFRAMELIST);
+  if (frames) frames->AppendFrame(column.GetUID());
+  return frame;
+}
+
+UIDRef GetStoryOfFrame(const UIDRef& frame) {
+  InterfacePtr<IHierarchy> h(frame, IID_IHIERARCHY);
+  if (!h || h->GetChildCount() == 0) return UIDRef::gNull;
+  InterfacePtr<ITextFrameColumn> c(frame.GetDataBase(), h->GetChildUID(0), IID_ITEXTFRAMECOLUMN);
+  return c ? UIDRef(frame.GetDataBase(), c->GetTextModelUID()) : UIDRef::gNull;
+}
+
+UIDRef NewPlacedGraphic(const UIDRef& frame, ClassID cls, const PMString& fileName, std::vector<uchar> bytes) {
+  InterfacePtr<IGeometry> fg(frame, IID_IGEOMETRY);
+  PMRect bounds = fg ? fg->GetBoundingBox() : PMRect();
+  IDataBase* db = frame.GetDataBase();
+  InterfacePtr<IHierarchy> fh(frame, IID_IHIERARCHY);
+  if (!db || !fh) return UIDRef::gNull;
+  UID uid = db->NewUID(cls);
+  InterfacePtr<IHierarchy> h(db, uid, IID_IHIERARCHY);
+  InterfacePtr<IGraphicItemData> data(h, IID_IGRAPHICITEMDATA);
+  if (!h || !data) {
+    if (uid != kInvalidUID) db->DeleteUID(uid);
+    return UIDRef::gNull;
+  }
+  InterfacePtr<IGeometry> g(h, IID_IGEOMETRY);
+  if (g) g->SetBoundingBox(bounds);
+  data->Set(fileName, std::move(bytes));
+  fh->AddChild(h, 0);
+  return UIDRef(db, uid);
+}
+
+UID NewSwatch(IDataBase* db, const SwatchSpec& spec) {
+  InterfacePtr<IWorkspace> ws(QueryWorkspaceOf(db));
+  InterfacePtr<ISwatchList> list(ws, IID_ISWATCHLIST);
+  if (!list) return kInvalidUID;
+  UID uid = db->NewUID(kSwatchBoss);
+  InterfacePtr<IRenderingObject> r(db, uid, IID_IRENDERINGOBJECT);
+  InterfacePtr<IColorData> c(r, IID_ICOLORDATA);
+  InterfacePtr<ITintData> t(r, IID_ITINTDATA);
+  if (!r || !c || !t) return kInvalidUID;
+  r->SetSwatchName(spec.name);
+  r->SetSpot(spec.spot);
+  c->SetColorData(spec.space, spec.components);
+  t->SetTint(spec.tint);
+  list->AddSwatch(uid);
+  return uid;
+}
+
+}  // namespace host
