@@ -201,10 +201,19 @@ end
     //TslDriver /Report get exec
     clear
     { countdictstack //TslDriver /dictcount get gt { end } { exit } ifelse } loop
-    //TslDriver /id get
+    % Fonts the job loaded from the font map stay loaded for later jobs: loading
+    % one costs more than a small job. Their names (simple objects) outlive the restore.
+    //TslDriver /id get mark
+    //FontDirectory { pop dup type /nametype ne { pop } if } forall
+    //GlobalFontDirectory { pop dup type /nametype ne { pop } if } forall
     //TslDriver /jsave get { restore } stopped {
       (\n) print //TslDriver /nonce get print ( X restore failed\n) print flush quit
     } if
+    {
+      dup type /marktype eq { pop exit } if
+      dup //FontDirectory exch known 1 index //GlobalFontDirectory exch known or
+      { pop } { dup /Font resourcestatus { pop pop { findfont pop } stopped { pop } if } { pop } ifelse } ifelse
+    } loop
     (\n) print //TslDriver /nonce get print ( E ) print //TslDriver /num get cvs print (\n) print flush
   } loop
 } bind def
