@@ -6,6 +6,7 @@
 
 #include "CPMUnknown.h"
 #include "host/base/StringTable.h"
+#include "host/fonts/FontCatalog.h"
 #include "host/model/Documents.h"
 
 namespace host {
@@ -124,7 +125,10 @@ Application& Application::Instance() {
   return app;
 }
 
-Application::Application() { DeclareHostClasses(); }
+Application::Application() {
+  DeclareHostClasses();
+  DeclareFontClasses();
+}
 
 ISession* Application::GetSession() {
   if (!session_) {

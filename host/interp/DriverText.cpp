@@ -1,0 +1,228 @@
+// The job loop that the host's Ghostscript process runs (see Interpreter.cpp).
+// Kept as PostScript text; "@NONCE@" is replaced by a random marker per process.
+#include "DriverText.h"
+
+namespace host::interp {
+
+const char* const kDriverText = R"PS(%!
+% Job loop of the host's interpreter. Each job comes on standard input as a
+% line "<id> <setup length>" followed by that many bytes of setup, our own
+% PostScript that prepares the job and runs its file; see Interpreter.cpp.
+userdict /TslDriver 60 dict put
+TslDriver begin
+/in (%stdin) (r) file def
+/nonce (@NONCE@) def
+/line 512 string def
+/num 64 string def
+/c1 1 string def
+/id 0 def
+/End {} def
+/dictcount 0 def
+/M0 matrix def
+/Acc 8 dict def
+Acc /any false put
+/Tmp 20 dict def
+% a real number with six decimals (cvs keeps only six significant digits)
+/PrintReal {
+  dup 0 lt { (-) print neg } if
+  dup floor dup cvi //TslDriver /num get cvs print (.) print
+  sub 1000000 mul round cvi 1000000 add //TslDriver /num get cvs 1 6 getinterval print
+} bind def
+% x0 y0 x1 y1 of a painted area, in M0 space, clipped to cx0 cy0 cx1 cy1
+/Merge {
+  //TslDriver /Tmp get begin
+  /cy1 exch def /cx1 exch def /cy0 exch def /cx0 exch def
+  /y1 exch def /x1 exch def /y0 exch def /x0 exch def
+  x0 cx0 lt { /x0 cx0 def } if y0 cy0 lt { /y0 cy0 def } if
+  x1 cx1 gt { /x1 cx1 def } if y1 cy1 gt { /y1 cy1 def } if
+  x0 x1 le y0 y1 le and {
+    //TslDriver /Acc get begin
+    any {
+      x0 llx lt { /llx x0 def } if y0 lly lt { /lly y0 def } if
+      x1 urx gt { /urx x1 def } if y1 ury gt { /ury y1 def } if
+    } { /llx x0 def /lly y0 def /urx x1 def /ury y1 def /any true def } ifelse
+    end
+  } if
+  end
+} bind def
+% adds the bounds of the current path (device space) to the accumulator
+/AccPath {
+  gsave mark {
+    //TslDriver /M0 get setmatrix flattenpath pathbbox
+    gsave clippath flattenpath pathbbox grestore
+    //TslDriver /Merge get exec
+  } stopped cleartomark grestore
+} bind def
+/IsArray { type dup /arraytype eq exch /packedarraytype eq or } bind def
+/RectPath {  % x y w h
+  4 2 roll moveto 1 index 0 rlineto 0 exch rlineto neg 0 rlineto closepath
+} bind def
+/RectsPath { % numbers or an array of them
+  dup //IsArray exec {
+    newpath dup length 4 idiv 0 1 3 -1 roll 1 sub { 4 mul 1 index exch 4 getinterval aload pop //TslDriver /RectPath get exec } for pop
+  } {
+    dup type /stringtype eq { pop } { newpath //TslDriver /RectPath get exec } ifelse
+  } ifelse
+} bind def
+/RectArgs { % copies the rectangle operands: 4 numbers or one array/string
+  dup type dup /integertype eq exch /realtype eq or { 4 copy } { dup } ifelse
+} bind def
+/TextPath { % string: glyph outlines from the current point
+  gsave mark exch { currentpoint newpath moveto false charpath //TslDriver /AccPath get exec } stopped cleartomark grestore
+} bind def
+% per character: cx cy char ax ay string
+/TextPathEach {
+  gsave mark 7 1 roll {
+    currentpoint newpath moveto
+    { % cx cy char ax ay code
+      dup //TslDriver /c1 get exch 0 exch put //TslDriver /c1 get false charpath
+      2 index 2 index rmoveto
+      3 index eq { 4 index 4 index rmoveto } if
+    } forall
+    //TslDriver /AccPath get exec
+  } stopped cleartomark grestore
+} bind def
+/TextPathXY { % string numarray mode (0 x, 1 y, 2 xy)
+  gsave mark 4 1 roll {
+    //Tmp /mode 3 -1 roll put //Tmp /nums 3 -1 roll put //Tmp /i 0 put
+    currentpoint //Tmp /ty 3 -1 roll put //Tmp /tx 3 -1 roll put newpath
+    {
+      //Tmp /tx get //Tmp /ty get moveto //c1 exch 0 exch put //c1 false charpath
+      //Tmp /mode get 1 ne { //Tmp /tx 2 copy get //Tmp /nums get //Tmp /i get get add put //Tmp /i 2 copy get 1 add put } if
+      //Tmp /mode get 0 ne { //Tmp /ty 2 copy get //Tmp /nums get //Tmp /i get get add put //Tmp /i 2 copy get 1 add put } if
+    } forall
+    //AccPath exec
+  } stopped cleartomark grestore
+} bind def
+/RectStrokeAcc { % the operands of rectstroke
+  dup //IsArray exec { dup length 6 eq } { false } ifelse { //Tmp exch /m exch put true } { false } ifelse //Tmp exch /hasm exch put
+  //RectsPath exec
+  //Tmp /hasm get { //Tmp /m get concat } if
+  false setstrokeadjust strokepath //AccPath exec
+} bind def
+/UnitSquare { gsave newpath 0 0 1 1 //TslDriver /RectPath get exec //TslDriver /AccPath get exec grestore } bind def
+% painting operators that add what they paint to the accumulator
+/TslPaint 40 dict def
+TslPaint begin
+/fill { //AccPath exec //fill } bind def
+/eofill { //AccPath exec //eofill } bind def
+/stroke { gsave mark { false setstrokeadjust strokepath //AccPath exec } stopped cleartomark grestore //stroke } bind def
+/rectfill { //RectArgs exec gsave //RectsPath exec //AccPath exec grestore //rectfill } bind def
+/rectstroke {
+  dup //IsArray exec { dup length 6 eq } { false } ifelse
+  { 1 index dup //IsArray exec exch type /stringtype eq or { 2 } { 5 } ifelse }
+  { dup dup //IsArray exec exch type /stringtype eq or { 1 } { 4 } ifelse } ifelse
+  //Tmp exch /n exch put //Tmp /n get copy
+  gsave mark //Tmp /n get 1 add 1 roll { //RectStrokeAcc exec } stopped cleartomark grestore
+  //rectstroke
+} bind def
+/show { dup //TextPath exec //show } bind def
+/ashow { 3 copy 0 0 -1 6 3 roll //TextPathEach exec //ashow } bind def
+/widthshow { 4 copy 0 0 3 -1 roll //TextPathEach exec //widthshow } bind def
+/awidthshow { 6 copy //TextPathEach exec //awidthshow } bind def
+/xshow { 2 copy 0 //TextPathXY exec //xshow } bind def
+/yshow { 2 copy 1 //TextPathXY exec //yshow } bind def
+/xyshow { 2 copy 2 //TextPathXY exec //xyshow } bind def
+/kshow { dup //TextPath exec //kshow } bind def
+/glyphshow {
+  gsave mark {
+    currentpoint translate currentfont /FontMatrix get concat
+    newpath currentfont /FontBBox get aload pop 2 index sub exch 3 index sub exch //RectPath exec //AccPath exec
+  } stopped cleartomark grestore
+  //glyphshow
+} bind def
+/image { //UnitSquare exec //image } bind def
+/imagemask { //UnitSquare exec //imagemask } bind def
+/colorimage { //UnitSquare exec //colorimage } bind def
+/shfill {
+  gsave mark {
+    dup /BBox known { newpath /BBox get aload pop 2 index sub exch 3 index sub exch //RectPath exec } { pop clippath } ifelse
+    //AccPath exec
+  } stopped cleartomark grestore
+  //shfill
+} bind def
+/ufill { gsave mark { newpath dup uappend //AccPath exec } stopped cleartomark grestore //ufill } bind def
+/ueofill { gsave mark { newpath dup uappend //AccPath exec } stopped cleartomark grestore //ueofill } bind def
+/ustroke { gsave mark { newpath dup type /arraytype eq 1 index length 6 eq and { 1 index uappend concat } { dup uappend } ifelse false setstrokeadjust strokepath //AccPath exec } stopped cleartomark grestore //ustroke } bind def
+end
+
+/TslJob 10 dict def
+TslJob begin
+/quit { stop } bind def
+end
+/TslEps 10 dict def
+TslEps begin
+/showpage {} def
+/copypage {} def
+end
+% the text of a name, string or operator; empty for anything else
+/Text {
+  dup type dup /nametype eq 1 index /stringtype eq or exch /operatortype eq or { 1024 string cvs } { pop () } ifelse
+} bind def
+/Report { % stopped-result
+  (\n) print //TslDriver /nonce get print ( R ) print //TslDriver /id get //num cvs print
+  {
+    //$error /newerror get {
+      //$error /errorname get //Text exec
+      //$error /errorinfo known { //$error /errorinfo get dup type /stringtype eq not { pop () } if } { () } ifelse
+      //$error /command known { //$error /command get } { null } ifelse
+      dup type /operatortype eq { (o) } { (n) } ifelse exch //Text exec
+    } { (stop) () (n) () } ifelse
+    //$error /newerror false put
+    //Tmp exch /cmd exch put //Tmp exch /flag exch put //Tmp exch /info exch put //Tmp exch /name exch put
+    ( ERR ) print //Tmp /flag get print
+    ( ) print //Tmp /name get length //num cvs print ( ) print //Tmp /info get length //num cvs print
+    ( ) print //Tmp /cmd get length //num cvs print (\n) print
+    //Tmp /name get print //Tmp /info get print //Tmp /cmd get print
+  } { ( OK) print } ifelse
+  (\n) print
+} bind def
+/MeasureEnd {
+  (\n) print //TslDriver /nonce get print
+  //Acc /any get {
+    ( B ) print //Acc /llx get //PrintReal exec ( ) print //Acc /lly get //PrintReal exec ( ) print
+    //Acc /urx get //PrintReal exec ( ) print //Acc /ury get //PrintReal exec
+  } { ( B empty) print } ifelse
+  (\n) print
+} bind def
+/RenderEnd { //showpage } bind def
+/TslDriver currentdict def
+/Loop {
+  {
+    //TslDriver /in get //TslDriver /line get readline not { quit } if
+    token pop //TslDriver exch /id exch put
+    token pop exch pop
+    //TslDriver /in get exch string readstring pop
+    //TslDriver /dictcount countdictstack put
+    save //TslDriver exch /jsave exch put
+    //TslDriver /End {} put
+    cvx //TslDriver begin
+    { exec //TslDriver /End get exec } stopped
+    //TslDriver /Report get exec
+    clear
+    { countdictstack //TslDriver /dictcount get gt { end } { exit } ifelse } loop
+    % Fonts the job loaded from the font map stay loaded for later jobs: loading
+    % one costs more than a small job. Their names (simple objects) outlive the restore.
+    //TslDriver /id get mark
+    //FontDirectory { pop dup type /nametype ne { pop } if } forall
+    //GlobalFontDirectory { pop dup type /nametype ne { pop } if } forall
+    //TslDriver /jsave get { restore } stopped {
+      (\n) print //TslDriver /nonce get print ( X restore failed\n) print flush quit
+    } if
+    {
+      dup type /marktype eq { pop exit } if
+      dup //FontDirectory exch known 1 index //GlobalFontDirectory exch known or
+      { pop } { dup /Font resourcestatus { pop pop { findfont pop } stopped { pop } if } { pop } ifelse } ifelse
+    } loop
+    (\n) print //TslDriver /nonce get print ( E ) print //TslDriver /num get cvs print (\n) print flush
+  } loop
+} bind def
+end
+<< /PageSize [20000 20000] /HWResolution [720 720] >> setpagedevice
+(\n) print TslDriver /nonce get print ( READY\n) print flush
+TslDriver /Loop get
+userdict /TslDriver undef
+exec
+)PS";
+
+}  // namespace host::interp

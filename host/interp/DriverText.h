@@ -1,0 +1,5 @@
+#pragma once
+// PostScript text of the interpreter's job loop.
+namespace host::interp {
+extern const char* const kDriverText;
+}

@@ -1,0 +1,515 @@
+// The Ghostscript process behind host::Interpreter.
+//
+// Protocol: the process runs the job loop of DriverText.cpp. For each job we
+// write the job's text to a file in the scratch folder, then send on its
+// standard input a line "<id> <n>" and n bytes of setup: our own PostScript
+// that prepares the page, pushes the job's dictionaries and runs the file.
+// The loop answers, after whatever the job printed, with lines that start
+// with a random marker: "B ..." (measured bounds), "R <id> OK" or
+// "R <id> ERR <flag> <name length> <info length> <command length>" followed by
+// those texts, and finally "E <id>" once the job's save is restored.
+//
+// The scratch folder is the process's TMPDIR, which Ghostscript's SAFER mode
+// leaves readable and writable; every other path is refused.
+#include "Interpreter.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "DriverText.h"
+
+extern char** environ;
+
+namespace host {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kDefaultTimeLimit = 10.0;
+constexpr double kStartLimit = 20.0;
+constexpr size_t kMaxOutput = 4u << 20;   // output kept per job
+constexpr size_t kKeepTail = 64u << 10;   // tail kept when trimming (holds the markers)
+constexpr double kMeasurePage = 20000.0;  // points; what is drawn farther out is not seen
+constexpr double kMaxRenderPixels = 30000.0;
+
+std::string Num(double v) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+  return std::string(buf, r.ptr);
+}
+
+InterpreterResult Failure(const std::string& name, const std::string& message) {
+  InterpreterResult r;
+  r.errorName = name;
+  r.errorMessage = message;
+  return r;
+}
+
+bool ReadFile(const std::filesystem::path& p, std::string* out) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  *out = ss.str();
+  return !in.bad();
+}
+
+bool WriteFile(const std::filesystem::path& p, const std::string& data) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(data.data(), std::streamsize(data.size()));
+  return bool(out);
+}
+
+bool ParseDouble(const std::string& s, size_t& pos, double* v) {
+  while (pos < s.size() && s[pos] == ' ') ++pos;
+  auto r = std::from_chars(s.data() + pos, s.data() + s.size(), *v);
+  if (r.ec != std::errc()) return false;
+  pos = size_t(r.ptr - s.data());
+  return true;
+}
+
+}  // namespace
+
+struct Interpreter::Impl {
+  std::mutex mutex;
+  double timeLimit = kDefaultTimeLimit;
+  std::filesystem::path scratch;
+  std::string nonce;
+  pid_t pid = 0;
+  int in = -1;   // our end of the process's standard input (a socket: no SIGPIPE with MSG_NOSIGNAL)
+  int out = -1;  // its standard output and error
+  long long jobId = 0;
+
+  ~Impl() {
+    Kill(true);
+    std::error_code ec;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
+  }
+
+  bool Alive() {
+    if (pid <= 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      pid = 0;
+      CloseFds();
+      return false;
+    }
+    return true;
+  }
+
+  void CloseFds() {
+    if (in >= 0) close(in);
+    if (out >= 0) close(out);
+    in = out = -1;
+  }
+
+  // gently: close its input so the loop quits, then wait a little before killing.
+  void Kill(bool gently = false) {
+    if (pid > 0) {
+      if (gently && in >= 0) {
+        close(in);
+        in = -1;
+        for (int i = 0; i < 50; ++i) {
+          if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = 0;
+            break;
+          }
+          usleep(10000);
+        }
+      }
+      if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = 0;
+      }
+    }
+    CloseFds();
+  }
+
+  bool MakeScratch(std::string* problem) {
+    if (!scratch.empty() && std::filesystem::is_directory(scratch)) return true;
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string templ = (base / "tessaly-gs-XXXXXX").string();
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) {
+      *problem = std::string("cannot create the interpreter's scratch folder: ") + std::strerror(errno);
+      return false;
+    }
+    scratch = buf.data();
+    return true;
+  }
+
+  bool Start(std::string* problem) {
+    Kill();
+    if (!MakeScratch(problem)) return false;
+    std::random_device rd;
+    std::ostringstream n;
+    n << "%%TSL" << std::hex << rd() << rd();
+    nonce = n.str();
+    std::string driver = interp::kDriverText;
+    driver.replace(driver.find("@NONCE@"), 7, nonce);
+    std::filesystem::path driverPath = scratch / "driver.ps";
+    if (!WriteFile(driverPath, driver)) {
+      *problem = "cannot write the interpreter's job loop";
+      return false;
+    }
+
+    int sv[2], po[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) {
+      *problem = std::string("socketpair: ") + std::strerror(errno);
+      return false;
+    }
+    if (pipe2(po, O_CLOEXEC) != 0) {
+      close(sv[0]);
+      close(sv[1]);
+      *problem = std::string("pipe: ") + std::strerror(errno);
+      return false;
+    }
+
+    // The environment without what could change Ghostscript's options or temp folder.
+    std::vector<std::string> env;
+    for (char** e = environ; e && *e; ++e) {
+      std::string kv = *e;
+      std::string key = kv.substr(0, kv.find('='));
+      if (key == "TMPDIR" || key == "TEMP" || key == "TMP" || key == "GS_OPTIONS" || key == "GS_DEVICE") continue;
+      env.push_back(kv);
+    }
+    env.push_back("TMPDIR=" + scratch.string());
+    env.push_back("TEMP=" + scratch.string());
+    env.push_back("TMP=" + scratch.string());
+    std::vector<char*> envp;
+    for (auto& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> args = {"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-dNOPROMPT", "-dNOOUTERSAVE",
+                                     "-sDEVICE=nullpage", driverPath.string()};
+    std::vector<char*> argv;
+    for (auto& s : args) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, sv[1], 0);
+    posix_spawn_file_actions_adddup2(&fa, po[1], 1);
+    posix_spawn_file_actions_adddup2(&fa, po[1], 2);
+    posix_spawn_file_actions_addchdir_np(&fa, scratch.c_str());
+    pid_t child = 0;
+    int rc = posix_spawnp(&child, "gs", &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    close(sv[1]);
+    close(po[1]);
+    if (rc != 0) {
+      close(sv[0]);
+      close(po[0]);
+      *problem = std::string("cannot start Ghostscript (gs): ") + std::strerror(rc);
+      return false;
+    }
+    pid = child;
+    in = sv[0];
+    out = po[0];
+    fcntl(in, F_SETFL, fcntl(in, F_GETFL) | O_NONBLOCK);
+    fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
+
+    std::string buf;
+    bool timedOut = false;
+    if (!Exchange(std::string(), "\n" + nonce + " READY\n", kStartLimit, &buf, &timedOut)) {
+      Kill();
+      *problem = "Ghostscript did not start its job loop" + (buf.empty() ? std::string() : ": " + buf);
+      return false;
+    }
+    return true;
+  }
+
+  // Sends data and reads until the output holds `until`; false on time-out or
+  // when the process ends first.
+  bool Exchange(const std::string& data, const std::string& until, double limit, std::string* buf, bool* timedOut) {
+    auto deadline = Clock::now() + std::chrono::microseconds(static_cast<long long>(limit * 1e6));
+    size_t sent = 0;
+    size_t searchFrom = 0;
+    char chunk[65536];
+    for (;;) {
+      if (buf->find(until, searchFrom) != std::string::npos) return true;
+      searchFrom = buf->size() > until.size() ? buf->size() - until.size() : 0;
+      auto now = Clock::now();
+      if (now >= deadline) {
+        *timedOut = true;
+        return false;
+      }
+      int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count()) + 1;
+      pollfd fds[2] = {{out, POLLIN, 0}, {in, POLLOUT, 0}};
+      int nfds = sent < data.size() ? 2 : 1;
+      int r = poll(fds, nfds, ms);
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (nfds == 2 && (fds[1].revents & (POLLERR | POLLHUP))) return false;
+      if (nfds == 2 && (fds[1].revents & POLLOUT)) {
+        ssize_t w = send(in, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (w > 0) sent += size_t(w);
+        else if (w < 0 && errno != EAGAIN && errno != EINTR) return false;
+      }
+      if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+        ssize_t n = read(out, chunk, sizeof chunk);
+        if (n == 0) return false;  // the process ended
+        if (n < 0) {
+          if (errno == EAGAIN || errno == EINTR) continue;
+          return false;
+        }
+        buf->append(chunk, size_t(n));
+        if (buf->size() > kMaxOutput + kKeepTail) {
+          static const std::string kCut = "\n[... output cut ...]\n";
+          buf->replace(kMaxOutput / 2, buf->size() - kKeepTail - kMaxOutput / 2, kCut);
+          searchFrom = 0;
+        }
+      }
+    }
+  }
+
+  std::string EndMark(long long id) const { return "\n" + nonce + " E " + std::to_string(id) + "\n"; }
+
+  // Runs one job: setup is our PostScript, placed before running the job file.
+  InterpreterResult RunJob(const std::string& setup, const std::string& job, double limit, std::string* boxLine,
+                           long long* idOut = nullptr) {
+    if (limit <= 0) limit = timeLimit;
+    if (!Alive()) {
+      std::string problem;
+      if (!Start(&problem)) return Failure("interpreter", problem);
+    }
+    long long id = ++jobId;
+    if (idOut) *idOut = id;
+    std::filesystem::path jobPath = scratch / ("job-" + std::to_string(id) + ".ps");
+    if (!WriteFile(jobPath, job)) return Failure("interpreter", "cannot write the job file");
+    std::string fullSetup = setup + " (" + EscapePostScriptString(jobPath.string()) + ") (r) file cvx exec\n";
+    std::string request = std::to_string(id) + " " + std::to_string(fullSetup.size()) + "\n" + fullSetup;
+
+    std::string buf;
+    bool timedOut = false;
+    bool done = Exchange(request, EndMark(id), limit, &buf, &timedOut);
+    if (!done && !timedOut && buf.empty()) {
+      // The process had ended before it took the job (killed from outside): once more on a new one.
+      std::string problem;
+      if (!Start(&problem)) return Failure("interpreter", problem);
+      done = Exchange(request, EndMark(id), limit, &buf, &timedOut);
+    }
+    std::error_code ec;
+    std::filesystem::remove(jobPath, ec);
+
+    InterpreterResult r;
+    const std::string mark = "\n" + nonce + " ";
+    size_t first = buf.find(mark);
+    r.output = buf.substr(0, first);
+    if (!done) {
+      // Whatever the job did, the process is no longer in a known state.
+      Kill();
+      if (timedOut) {
+        r.errorName = "timeout";
+        r.errorMessage = "the job ran longer than " + Num(limit).substr(0, Num(limit).find('.') + 2) + " s";
+      } else {
+        r.errorName = "interpreter";
+        r.errorMessage = "the interpreter ended during the job";
+      }
+      return r;
+    }
+    if (buf.find(mark + "X") != std::string::npos) Kill();  // the loop quit after a failed restore
+    if (boxLine) {
+      size_t b = buf.find(mark + "B ");
+      if (b != std::string::npos) {
+        b += mark.size() + 2;
+        *boxLine = buf.substr(b, buf.find('\n', b) - b);
+      }
+    }
+    const std::string resultMark = mark + "R " + std::to_string(id) + " ";
+    size_t at = buf.find(resultMark);
+    if (at == std::string::npos) return Failure("interpreter", "the interpreter gave no result for the job");
+    at += resultMark.size();
+    if (buf.compare(at, 2, "OK") == 0) {
+      r.ok = true;
+      return r;
+    }
+    // ERR <flag> <name length> <info length> <command length>\n<name><info><command>
+    std::istringstream head(buf.substr(at, buf.find('\n', at) - at));
+    std::string tag;
+    char flag = 'n';
+    size_t nl = 0, il = 0, cl = 0;
+    head >> tag >> flag >> nl >> il >> cl;
+    size_t text = buf.find('\n', at) + 1;
+    if (tag != "ERR" || text + nl + il + cl > buf.size()) return Failure("interpreter", "unreadable error report");
+    std::string name = buf.substr(text, nl), info = buf.substr(text + nl, il), cmd = buf.substr(text + nl + il, cl);
+    r.errorName = name;
+    if (name == "stop" && info.empty() && cmd.empty())
+      r.errorMessage = "the job stopped";
+    else if (!info.empty())
+      r.errorMessage = name + ": " + info;
+    else if (!cmd.empty())
+      r.errorMessage = "/" + name + " in " + (flag == 'o' ? "--" + cmd + "--" : cmd);
+    else
+      r.errorMessage = "/" + name;
+    return r;
+  }
+};
+
+Interpreter& Interpreter::Instance() {
+  static Interpreter interpreter;
+  return interpreter;
+}
+
+Interpreter::Interpreter() : impl_(std::make_unique<Impl>()) {}
+Interpreter::~Interpreter() = default;
+
+void Interpreter::SetTimeLimit(double seconds) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->timeLimit = seconds > 0 ? seconds : kDefaultTimeLimit;
+}
+
+double Interpreter::GetTimeLimit() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->timeLimit;
+}
+
+int Interpreter::ProcessId() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->Alive() ? int(impl_->pid) : 0;
+}
+
+void Interpreter::Stop() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->Kill(true);
+}
+
+InterpreterResult Interpreter::Run(const std::string& ps, double limit) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->RunJob("TslJob end begin 10 dict begin", ps, limit, nullptr);
+}
+
+InterpreterResult Interpreter::RunEPS(const std::string& eps, double limit) {
+  std::string ps = PostScriptOfEPS(eps);
+  PMRect box;
+  std::string setup = "initgraphics ";
+  if (ReadBoundingBox(ps, &box)) setup += Num(-box.left) + " " + Num(-box.top) + " translate ";
+  setup += "TslEps TslJob end begin begin 10 dict begin";
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->RunJob(setup, ps, limit, nullptr);
+}
+
+InterpreterResult Interpreter::MeasureEPS(const std::string& eps, PMRect* boundsInBox, bool* empty, double limit) {
+  std::string ps = PostScriptOfEPS(eps);
+  PMRect box;
+  if (!ReadBoundingBox(ps, &box)) return Failure("boundingbox", "the EPS has no usable %%BoundingBox comment");
+  // The box in the middle of a large page, so that drawing outside the box is seen too.
+  double tx = kMeasurePage / 2 - (box.left + box.right) / 2, ty = kMeasurePage / 2 - (box.top + box.bottom) / 2;
+  std::string setup = "initgraphics " + Num(tx) + " " + Num(ty) +
+                      " translate M0 currentmatrix pop Acc /any false put /End /MeasureEnd load def "
+                      "TslPaint TslEps TslJob end begin begin begin 10 dict begin";
+  std::string line;
+  InterpreterResult r;
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    r = impl_->RunJob(setup, ps, limit, &line);
+  }
+  if (!r.ok) return r;
+  if (line == "empty") {
+    if (empty) *empty = true;
+    return r;
+  }
+  double v[4];
+  size_t pos = 0;
+  for (double& d : v)
+    if (!ParseDouble(line, pos, &d)) return Failure("interpreter", "unreadable bounds \"" + line + "\"");
+  if (empty) *empty = false;
+  if (boundsInBox) *boundsInBox = PMRect(v[0] - box.left, box.bottom - v[3], v[2] - box.left, box.bottom - v[1]);
+  return r;
+}
+
+InterpreterResult Interpreter::RenderEPS(const std::string& eps, const std::filesystem::path& png, double dpi,
+                                         double margin, bool gray, double limit) {
+  std::string ps = PostScriptOfEPS(eps);
+  PMRect box;
+  if (!ReadBoundingBox(ps, &box)) return Failure("boundingbox", "the EPS has no usable %%BoundingBox comment");
+  if (!(dpi > 0) || !(margin >= 0)) return Failure("render", "the resolution must be positive and the margin not negative");
+  double w = box.Width() + 2 * margin, h = box.Height() + 2 * margin;
+  if (w * dpi / 72 > kMaxRenderPixels || h * dpi / 72 > kMaxRenderPixels)
+    return Failure("render", "the picture would be too large");
+
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  // The scratch folder exists once the interpreter has run; start it if needed.
+  if (!impl_->Alive()) {
+    std::string problem;
+    if (!impl_->Start(&problem)) return Failure("interpreter", problem);
+  }
+  // One file per job ("%d": the device closes each page's file after writing it).
+  long long next = impl_->jobId + 1;
+  std::string prefix = "render-" + std::to_string(next) + "-";
+  std::string pattern = (impl_->scratch / (prefix + "%d.png")).string();
+  std::string escapedPattern;
+  for (size_t i = 0; i + 6 < pattern.size(); ++i) escapedPattern += pattern[i] == '%' ? "%%" : std::string(1, pattern[i]);
+  escapedPattern += "%d.png";
+  std::string setup = "<< /OutputDevice /" + std::string(gray ? "pnggray" : "png16m") + " /OutputFile (" +
+                      EscapePostScriptString(escapedPattern) + ") /PageSize [" + Num(w) + " " + Num(h) +
+                      "] /HWResolution [" + Num(dpi) + " " + Num(dpi) + "] >> setpagedevice " + Num(margin - box.left) +
+                      " " + Num(margin - box.top) +
+                      " translate /End /RenderEnd load def TslEps TslJob end begin begin 10 dict begin";
+  long long id = 0;
+  InterpreterResult r = impl_->RunJob(setup, ps, limit, nullptr, &id);
+  std::filesystem::path made;
+  std::error_code ec;
+  if (!impl_->scratch.empty())
+    for (auto& entry : std::filesystem::directory_iterator(impl_->scratch, ec))
+      if (entry.path().filename().string().rfind(prefix, 0) == 0) {
+        if (made.empty() && r.ok && id == next) made = entry.path();
+        else std::filesystem::remove(entry.path(), ec);
+      }
+  if (!r.ok) return r;
+  if (made.empty()) return Failure("render", "the interpreter produced no page");
+  std::filesystem::rename(made, png, ec);
+  if (ec) {
+    ec.clear();
+    std::filesystem::copy_file(made, png, std::filesystem::copy_options::overwrite_existing, ec);
+    std::error_code ignored;
+    std::filesystem::remove(made, ignored);
+    if (ec) return Failure("render", "cannot write " + png.string() + ": " + ec.message());
+  }
+  return r;
+}
+
+InterpreterResult Interpreter::RunEPSFile(const std::filesystem::path& eps, double limit) {
+  std::string data;
+  if (!ReadFile(eps, &data)) return Failure("ioerror", "cannot read " + eps.string());
+  return RunEPS(data, limit);
+}
+
+InterpreterResult Interpreter::MeasureEPSFile(const std::filesystem::path& eps, PMRect* bounds, bool* empty,
+                                              double limit) {
+  std::string data;
+  if (!ReadFile(eps, &data)) return Failure("ioerror", "cannot read " + eps.string());
+  return MeasureEPS(data, bounds, empty, limit);
+}
+
+InterpreterResult Interpreter::RenderEPSFile(const std::filesystem::path& eps, const std::filesystem::path& png,
+                                             double dpi, double margin, bool gray, double limit) {
+  std::string data;
+  if (!ReadFile(eps, &data)) return Failure("ioerror", "cannot read " + eps.string());
+  return RenderEPS(data, png, dpi, margin, gray, limit);
+}
+
+}  // namespace host

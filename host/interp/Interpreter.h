@@ -1,0 +1,107 @@
+#pragma once
+// The host's PostScript interpreter: one long-lived Ghostscript process
+// (always -dSAFER, started without a shell) that runs jobs one at a time.
+//
+// Every job is isolated: it runs inside save/restore with fresh operand and
+// dictionary stacks, its errors are caught inside the interpreter, global VM
+// allocation is turned into local allocation, and `quit` only stops the job.
+// A job that runs past its time limit has its process killed; the next job
+// starts a new one. Errors are read from the interpreter's own report:
+// errorName is the PostScript error name ("rangecheck", or a barcode
+// library's "bwipp.ean13badCharacter"), errorMessage reads like
+// "/rangecheck in --get--" or "bwipp.ean13badCharacter: <its text>".
+// Besides PostScript errors a job can fail with "timeout" (killed after its
+// limit), "interpreter" (Ghostscript cannot be started or ended on its own),
+// "boundingbox" (an EPS without a usable %%BoundingBox) and "render" (no page
+// came out, or the picture could not be stored).
+//
+// Jobs can read and write files only inside the interpreter's own scratch
+// folder; anything else is refused by SAFER and reported as an error.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/base/Geometry.h"
+#include "host/base/HostAPI.h"
+
+namespace host {
+
+struct InterpreterResult {
+  bool ok = false;
+  std::string errorName;     // empty when ok
+  std::string errorMessage;  // empty when ok
+  std::string output;        // what the job printed on its standard output
+  explicit operator bool() const { return ok; }
+};
+
+// The box of an EPS, from its %%HiResBoundingBox or else its %%BoundingBox
+// comment, in PostScript units: left = llx, top = lly, right = urx,
+// bottom = ury (y upwards, so "top" holds the lower edge). Real numbers are
+// accepted, "(atend)" defers to a later line. False when there is no box with
+// a positive width and height.
+HOST_API bool ReadBoundingBox(const std::string& eps, PMRect* box);
+
+// The PostScript part of an EPS: the file itself, or the PostScript section
+// of a DOS EPS binary file (one with a preview).
+HOST_API std::string PostScriptOfEPS(const std::string& eps);
+
+// Text as the contents of a PostScript string: "\", "(" and ")" get a
+// backslash, bytes outside 0x20-0x7E become \ooo.
+HOST_API std::string EscapePostScriptString(const std::string& text);
+
+class HOST_API Interpreter {
+ public:
+  static Interpreter& Instance();
+  ~Interpreter();
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+
+  // Time limit of a job whose caller gives none (seconds, default 10).
+  void SetTimeLimit(double seconds);
+  double GetTimeLimit() const;
+
+  // Runs a PostScript program. timeLimitSeconds <= 0 takes the default limit.
+  InterpreterResult Run(const std::string& ps, double timeLimitSeconds = 0);
+
+  // Runs an EPS as a placed graphic is run: its own showpage does nothing.
+  // Fails as Run does; an EPS without a box runs untranslated.
+  InterpreterResult RunEPS(const std::string& eps, double timeLimitSeconds = 0);
+
+  // The bounds of everything the EPS draws (fills, strokes, glyph outlines of
+  // text, images, shadings), within any clip the EPS sets, in the placed
+  // box's coordinates: the box's top-left corner is 0,0, y grows downwards.
+  // *empty is set when nothing is drawn (boundsInBox is then untouched).
+  // Both outputs are written only when the result is ok. Exact to the
+  // interpreter's path precision (well below 1e-3 points); drawing farther
+  // than about 10000 points from the box's centre is not seen. Painting
+  // operators are replaced by measuring procedures while the EPS runs, so an
+  // EPS that redefines one of their names as a procedure calling that same
+  // name (`/fill {fill} bind def`) recurses until its time limit.
+  InterpreterResult MeasureEPS(const std::string& eps, PMRect* boundsInBox, bool* empty,
+                               double timeLimitSeconds = 0);
+
+  // Renders the EPS's box, widened by marginPoints on every side, on white
+  // into a PNG file (24-bit colour, or 8-bit grey when gray is set).
+  InterpreterResult RenderEPS(const std::string& eps, const std::filesystem::path& png, double dpi,
+                              double marginPoints = 0, bool gray = false, double timeLimitSeconds = 0);
+
+  // The same for EPS files on disk; a file that cannot be read gives the
+  // error "ioerror".
+  InterpreterResult RunEPSFile(const std::filesystem::path& eps, double timeLimitSeconds = 0);
+  InterpreterResult MeasureEPSFile(const std::filesystem::path& eps, PMRect* boundsInBox, bool* empty,
+                                   double timeLimitSeconds = 0);
+  InterpreterResult RenderEPSFile(const std::filesystem::path& eps, const std::filesystem::path& png, double dpi,
+                                  double marginPoints = 0, bool gray = false, double timeLimitSeconds = 0);
+
+  // The process id of the running interpreter, 0 when none runs.
+  int ProcessId() const;
+  // Ends the interpreter process; the next job starts a new one.
+  void Stop();
+
+ private:
+  Interpreter();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace host

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "harness/Harness.h"
+#include "host/fonts/FontCatalog.h"
+#include "host/fonts/IFontMgr.h"
+#include "host/objects/Application.h"
+
+namespace {
+
+class FontMgrTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness::UseFreshFolders(dir_);
+    host::FontCatalog::Instance().Reset();
+    fonts_ = InterfacePtr<IFontMgr>(GetExecutionContextSession(), IFontMgr::kDefaultIID);
+    ASSERT_TRUE(fonts_) << "the session has a font manager";
+  }
+  void TearDown() override { host::FontCatalog::Instance().Reset(); }
+
+  std::vector<std::string> FamilyNames() const {
+    std::vector<std::string> names;
+    for (int32 i = 0; i < fonts_->GetNumFontFamilies(); ++i) {
+      InterfacePtr<IFontFamily> f(fonts_->QueryFontFamily(i));
+      if (!f) break;
+      names.push_back(f->GetFamilyName().GetUTF8String());
+    }
+    return names;
+  }
+
+  harness::TempDir dir_;
+  InterfacePtr<IFontMgr> fonts_;
+};
+
+TEST_F(FontMgrTest, ListsTheInterpretersStandardFamiliesInNameOrder) {
+  std::vector<std::string> names = FamilyNames();
+  ASSERT_EQ(int32(names.size()), fonts_->GetNumFontFamilies());
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end()) << "no family twice";
+  for (const char* expected : {"Courier", "Helvetica", "Symbol", "Times", "Zapf Dingbats"})
+    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+  EXPECT_EQ(fonts_->QueryFontFamily(int32(names.size())), nullptr);
+  EXPECT_EQ(fonts_->QueryFontFamily(-1), nullptr);
+}
+
+TEST_F(FontMgrTest, EveryFaceIsOneTheInterpreterCanDraw) {
+  std::string job = "[";
+  int faces = 0;
+  for (int32 i = 0; i < fonts_->GetNumFontFamilies(); ++i) {
+    InterfacePtr<IFontFamily> family(fonts_->QueryFontFamily(i));
+    ASSERT_TRUE(family);
+    ASSERT_GT(family->GetNumFaces(), 0) << family->GetFamilyName().GetUTF8String();
+    for (int32 n = 0; n < family->GetNumFaces(); ++n) {
+      PMReal size(0.7);
+      InterfacePtr<IPMFont> face(fonts_->QueryFace(family.get(), n, 0, &size, 0));
+      ASSERT_TRUE(face);
+      EXPECT_EQ(face->GetFamilyName(), family->GetFamilyName());
+      EXPECT_EQ(face->GetStyleName(), family->GetFaceStyleName(n));
+      EXPECT_NE(face->GetFontType(), IPMFont::kUnusableFont);
+      job += " /" + face->GetPostScriptName().GetUTF8String();
+      ++faces;
+    }
+    EXPECT_EQ(fonts_->QueryFace(family.get(), family->GetNumFaces(), 0, nullptr, 0), nullptr);
+  }
+  EXPECT_GE(faces, 35);
+  // Each name is a font resource of the interpreter itself, not a substitute.
+  job += " ] { dup /Font resourcestatus { pop pop pop } { =only ( ) print } ifelse } forall";
+  host::InterpreterResult r = host::Interpreter::Instance().Run(job);
+  ASSERT_TRUE(r.ok) << r.errorMessage;
+  EXPECT_EQ(r.output, "") << "fonts the interpreter lacks";
+}
+
+TEST_F(FontMgrTest, FindsFontsByFamilyAndStyleOrByPostScriptName) {
+  struct Case {
+    const char* family;
+    const char* style;
+    const char* postScriptName;  // nullptr: no font
+  } cases[] = {
+      {"Helvetica", "Bold", "Helvetica-Bold"},
+      {"Helvetica", "bold oblique", "Helvetica-BoldOblique"},  // styles ignore case
+      {"Times", "", "Times-Roman"},                             // no style: the regular face
+      {"Times", "Heavy", nullptr},
+      {"helvetica", "Bold", nullptr},  // family names are exact
+      {"No Such Family", "Regular", nullptr},
+  };
+  for (const auto& c : cases) {
+    InterfacePtr<IPMFont> font(fonts_->QueryFont(PMString(c.family), PMString(c.style)));
+    if (!c.postScriptName) {
+      EXPECT_FALSE(font) << c.family << " " << c.style;
+      continue;
+    }
+    ASSERT_TRUE(font) << c.family << " " << c.style;
+    EXPECT_EQ(font->GetPostScriptName().GetUTF8String(), c.postScriptName);
+  }
+
+  PMReal size(0.7);
+  InterfacePtr<IPMFont> byName(fonts_->QueryFont(PMString("Courier-Oblique"), 0, 0x40000000, &size, 0));
+  ASSERT_TRUE(byName);
+  EXPECT_EQ(byName->GetFamilyName().GetUTF8String(), "Courier");
+  EXPECT_EQ(byName->GetStyleName().GetUTF8String(), "Oblique");
+  InterfacePtr<IPMFont> byFamily(fonts_->QueryFont(PMString("Times"), 2, 0x40000000, &size, 0));
+  ASSERT_TRUE(byFamily);
+  EXPECT_EQ(byFamily->GetPostScriptName().GetUTF8String(), "Times-Bold");
+  EXPECT_FALSE(InterfacePtr<IPMFont>(fonts_->QueryFont(PMString("Nope-Bold"), 0, 0x40000000, &size, 0)));
+
+  InterfacePtr<IFontFamily> family(fonts_->QueryFontFamily(PMString("Helvetica")));
+  ASSERT_TRUE(family);
+  InterfacePtr<IPMFont> regular(family->QueryFace(PMString(), 0, &size));
+  ASSERT_TRUE(regular);
+  EXPECT_EQ(regular->GetStyleName().GetUTF8String(), "Regular");
+  EXPECT_FALSE(fonts_->QueryFontFamily(PMString("Nope")));
+}
+
+TEST_F(FontMgrTest, DefaultFontIsAnAvailableFont) {
+  PMString name = fonts_->GetDefaultFontName();
+  EXPECT_TRUE(fonts_->IsFontAvailable(name, 0x40000000));
+  PMReal size(0.7);
+  InterfacePtr<IPMFont> font(fonts_->QueryFont(name, 0, 0x40000000, &size, 0));
+  ASSERT_TRUE(font);
+  EXPECT_EQ(font->GetPostScriptName(), name);
+  EXPECT_FALSE(font->GetStyleName().IsEmpty());
+}
+
+TEST_F(FontMgrTest, FamiliesWithUnusableFaces) {
+  auto& catalog = host::FontCatalog::Instance();
+  catalog.AddFamily({"Mixed Sans", {{"Regular", "MixedSans", IPMFont::kUnusableFont}, {"Bold", "MixedSans-Bold", 1}}});
+  catalog.AddFamily({"Broken Serif", {{"Regular", "BrokenSerif", IPMFont::kUnusableFont}}});
+  EXPECT_TRUE(fonts_->IsFontAvailable(PMString("Mixed Sans"), 0x40000000));
+  EXPECT_FALSE(fonts_->IsFontAvailable(PMString("Broken Serif"), 0x40000000));
+  EXPECT_FALSE(fonts_->IsFontAvailable(PMString("MixedSans"), 0x40000000)) << "that face itself is unusable";
+  InterfacePtr<IPMFont> face(fonts_->QueryFont(PMString("Broken Serif"), PMString("Regular")));
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->GetFontType(), IPMFont::kUnusableFont);
+  std::vector<std::string> names = FamilyNames();
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+
+  catalog.Reset();
+  EXPECT_FALSE(fonts_->QueryFontFamily(PMString("Mixed Sans")));
+}
+
+TEST_F(FontMgrTest, FamilyObjectNamedLaterFindsItsFaces) {
+  // As a database would make one and read its name back.
+  InterfacePtr<IFontFamily> family(fonts_->QueryFontFamily(PMString("Courier")));
+  ASSERT_TRUE(family);
+  family->SetFamilyName(PMString("Palatino"));
+  EXPECT_EQ(family->GetNumFaces(), 4);
+  EXPECT_EQ(family->GetFaceStyleName(1).GetUTF8String(), "Italic");
+  family->SetFamilyName(PMString("Gone"));
+  EXPECT_EQ(family->GetNumFaces(), 0);
+  EXPECT_FALSE(InterfacePtr<IPMFont>(family->QueryFace(PMString())));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "Harness.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace harness {
+
+TempDir::TempDir() {
+  std::string templ = (std::filesystem::temp_directory_path() / "tessaly-test-XXXXXX").string();
+  std::vector<char> buf(templ.begin(), templ.end());
+  buf.push_back('\0');
+  if (mkdtemp(buf.data())) path_ = buf.data();
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+}
+
+void UseFreshFolders(const TempDir& dir) {
+  std::filesystem::create_directories(dir / "cache");
+  std::filesystem::create_directories(dir / "config");
+  setenv("TESSALY_CACHE_DIR", (dir / "cache").c_str(), 1);
+  setenv("TESSALY_CONFIG_DIR", (dir / "config").c_str(), 1);
+}
+
+ProgramResult RunProgram(const std::vector<std::string>& args) {
+  ProgramResult result;
+  int fds[2];
+  if (args.empty() || pipe2(fds, O_CLOEXEC) != 0) return result;
+  std::vector<std::string> copy = args;
+  std::vector<char*> argv;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  close(fds[1]);
+  if (rc != 0) {
+    close(fds[0]);
+    return result;
+  }
+  result.started = true;
+  char buf[4096];
+  for (;;) {
+    ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n > 0) result.output.append(buf, size_t(n));
+    else if (n == 0 || errno != EINTR) break;
+  }
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) out.push_back(line);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> Decode(const std::filesystem::path& png, Reader reader, const DecodeOptions& options) {
+  std::vector<std::string> argv;
+  switch (reader) {
+    case Reader::Zbar:
+      argv = {"zbarimg", "--raw", "-q"};
+      if (options.addOns) {
+        argv.push_back("-Sean2.enable");
+        argv.push_back("-Sean5.enable");
+      }
+      break;
+    case Reader::ZXing:
+      argv = {"ZXingReader", "-ispure", "-bytes"};
+      if (!options.format.empty()) {
+        argv.push_back("-format");
+        argv.push_back(options.format);
+      }
+      break;
+    case Reader::Dmtx:
+      argv = {"dmtxread", "-n"};
+      break;
+  }
+  argv.push_back(png.string());
+  ProgramResult r = RunProgram(argv);
+  if (!r.started) return {};
+  return Lines(r.output);
+}
+
+RenderDecodeResult RenderAndDecode(const std::string& eps, const TempDir& dir, Reader reader,
+                                   const DecodeOptions& decode, const RenderOptions& render, const std::string& name) {
+  RenderDecodeResult out;
+  out.png = dir / (name + ".png");
+  out.render = host::Interpreter::Instance().RenderEPS(eps, out.png, render.dpi, render.margin, render.gray);
+  if (out.render.ok) out.texts = Decode(out.png, reader, decode);
+  return out;
+}
+
+std::string FindInterpreterError(const std::string& output) {
+  size_t at = output.rfind("Error: ", 0) == 0 ? 0 : output.find("\nError: ");
+  if (at == std::string::npos) return std::string();
+  if (output[at] == '\n') ++at;
+  return output.substr(at, output.find('\n', at) - at);
+}
+
+const std::string& BarcodeLibraryText() {
+  static const std::string text = [] {
+    std::ifstream in(std::filesystem::path(TESSALY_SOURCE_DIR) / "node_modules/bwip-js/barcode.ps", std::ios::binary);
+    if (!in) return std::string();
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    std::string t = ss.str();
+    const std::string quit = "handleerror quit";
+    for (size_t at = t.find(quit); at != std::string::npos; at = t.find(quit, at)) t.replace(at, quit.size(), "stop");
+    return t;
+  }();
+  return text;
+}
+
+std::string MakeEPS(double width, double height, const std::string& body) {
+  std::ostringstream s;
+  s.imbue(std::locale::classic());
+  s << "%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 " << width << " " << height << "\n" << body << "\n";
+  return s.str();
+}
+
+}  // namespace harness
