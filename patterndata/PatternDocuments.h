@@ -1,8 +1,7 @@
 #pragma once
 // What the pattern records need of documents and swatches: the database of a
 // page item, a database's default swatch and a swatch's colour data. The
-// document model of the deliverable installs it; without one there is no
-// database, and colour parameters keep their values.
+// host's documents serve unless a test installs its own.
 #include <vector>
 
 #include "host/base/PMReal.h"
@@ -26,7 +25,7 @@ class PatternDocuments {
   virtual bool GetColorData(IDataBase* db, UID swatch, int32* colorSpace, std::vector<PMReal>* components) const = 0;
 };
 
-// The installed access of this deliverable, or nullptr.
+// The access in use: the installed one, else the host's documents.
 PatternDocuments* GetPatternDocuments();
 void SetPatternDocuments(PatternDocuments* documents);
 

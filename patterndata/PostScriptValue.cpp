@@ -44,6 +44,16 @@ bool IsSystemColorText(std::string const& text) {
 
 namespace {
 
+bool IsBareCMYK(std::string const& text) {
+  static const boost::regex form("(?:-?\\d+(?:\\.\\d+)? ){3}-?\\d+(?:\\.\\d+)? ?",
+                                 boost::regex::perl | boost::regex::no_mod_m);
+  try {
+    return boost::regex_match(text, form);
+  } catch (std::exception const&) {
+    return false;
+  }
+}
+
 bool ParseReal(PMString const& value, double* v) {
   bool bad = false;
   *v = value.GetAsDouble(&bad);
@@ -89,6 +99,14 @@ bool PostScriptValueText(TslMgrParamInfo const& param, std::string* text) {
       *text = value.GetPlatformString();
       return true;
     case ITslMgrData::kColorParam:
+      // Four bare CMYK numbers are how the built-in fills give their default
+      // colour; written as they stand they would set no colour at all.
+      if (IsBareCMYK(value.GetPlatformString())) {
+        *text = value.GetPlatformString();
+        if (text->back() != ' ') *text += ' ';
+        *text += "setcmykcolor ";
+        return true;
+      }
       if (!IsSystemColorText(value.GetPlatformString())) return false;
       *text = value.GetPlatformString();
       return true;

@@ -8,17 +8,8 @@
 
 #include "PatternDocuments.h"
 #include "TslMgrPatternData.h"
+#include "host/model/UIDRef.h"
 
-// Stand-in for the page-item reference of the document model; the records only
-// hand it on to the document access.
-class UIDRef {
- public:
-  explicit UIDRef(IDataBase* db = nullptr) : db_(db) {}
-  IDataBase* GetDataBase() const { return db_; }
-
- private:
-  IDataBase* db_;
-};
 
 namespace records_test {
 

@@ -171,7 +171,8 @@ const HostileCase kHostile[] = {
     {"colour with code after the operator", ITslMgrData::kColorParam, "1 0 0 0 setcmykcolor quit", nullptr},
     {"colour with an unescaped name", ITslMgrData::kColorParam,
      "0 0 0 1 (a) quit (b) findcmykcustomcolor 1 setcustomcolor", nullptr},
-    {"colour in the old format", ITslMgrData::kColorParam, "0 0 0 100", nullptr},
+    // four bare numbers (the built-in fills' defaults) set the CMYK colour they name
+    {"colour as four bare numbers", ITslMgrData::kColorParam, "0 0 0 100", "0 0 0 100 setcmykcolor  "},
 };
 
 TEST_F(WritePostscript, HostileValuesAreRefusedOrWrittenAsData) {
