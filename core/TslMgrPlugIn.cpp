@@ -2,6 +2,7 @@
 // declares the core's classes and the interfaces it adds to the host's.
 #include "TslMgrID.h"
 #include "host/objects/HostIDs.h"
+#include "host/model/DataBase.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
@@ -35,6 +36,8 @@ class TslMgrPlugIn : public PlugIn {
 
   void DeclareResources(host::ObjectModel& om) override {
     PluginID me = GetPluginID();
+    // Documents store the core's data in format 2.1 (older ones are converted on opening).
+    host::SetFormatVersion(me, {2, 1});
     om.AddInToClass(kUtilsBoss, IID_ITSLMGRPRIVATEUTILS, kTslMgrPrivateUtilsImpl, me);
     om.AddInToClass(kUtilsBoss, IID_ITSLMGRUTILS, kTslMgrUtilsImpl, me);
     om.AddInToClass(kSessionBoss, IID_ITSLMGRDATAACCESSOR, kTslMgrDataAccessorImpl, me);
