@@ -66,36 +66,32 @@ void PMString::AppendNumber(double n, int32 precision, bool16 trailingZeros, boo
   text_ += host::FormatReal(n, precision, trailingZeros != 0);
 }
 
+namespace {
+// Parses the whole text, blanks around it allowed, as a number of type T.
+template <typename T>
+bool ParseWhole(const std::string& text, T* v) {
+  size_t b = text.find_first_not_of(" \t");
+  if (b == std::string::npos) return false;
+  size_t e = text.find_last_not_of(" \t");
+  const char* first = text.data() + b;
+  const char* last = text.data() + e + 1;
+  if (*first == '+') ++first;
+  auto r = std::from_chars(first, last, *v);
+  return r.ec == std::errc() && r.ptr == last;
+}
+}  // namespace
+
 double PMString::GetAsDouble(bool* error) const {
-  // Blanks around the number are allowed; anything else makes it no number.
-  size_t b = text_.find_first_not_of(" \t");
-  size_t e = text_.find_last_not_of(" \t");
   double v = 0.0;
-  bool bad = true;
-  if (b != std::string::npos) {
-    const char* first = text_.data() + b;
-    const char* last = text_.data() + e + 1;
-    if (*first == '+') ++first;
-    auto r = std::from_chars(first, last, v);
-    bad = r.ec != std::errc() || r.ptr != last || !std::isfinite(v);
-  }
+  bool bad = !ParseWhole(text_, &v) || !std::isfinite(v);
   if (bad) v = 0.0;
   if (error) *error = bad;
   return v;
 }
 
 int32 PMString::GetAsNumber(bool* error) const {
-  size_t b = text_.find_first_not_of(" \t");
-  size_t e = text_.find_last_not_of(" \t");
   long long v = 0;
-  bool bad = true;
-  if (b != std::string::npos) {
-    const char* first = text_.data() + b;
-    const char* last = text_.data() + e + 1;
-    if (*first == '+') ++first;
-    auto r = std::from_chars(first, last, v);
-    bad = r.ec != std::errc() || r.ptr != last || v > INT32_MAX || v < INT32_MIN;
-  }
+  bool bad = !ParseWhole(text_, &v) || v > INT32_MAX || v < INT32_MIN;
   if (bad) v = 0;
   if (error) *error = bad;
   return int32(v);
