@@ -1,10 +1,21 @@
 // The core's private utilities on the host's utils boss.
 #include <boost/regex.hpp>
 
+#include <map>
+#include <memory>
+
+#include "ITslMgrDataAccessor.h"
 #include "ITslMgrPrivateUtils.h"
 #include "TslMgrPatternData.h"
+#include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
+#include "host/objects/HostInterfaces.h"
+#include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#if __has_include("host/commands/ICommandData.h")
+#include "host/commands/ICommandData.h"
+#define TSLMGR_HAS_BOOL_DATA 1
+#endif
 
 namespace {
 
@@ -13,9 +24,117 @@ namespace {
 // as "5901234123457\n) ... (" would pass a rule written for thirteen digits.
 constexpr boost::regex::flag_type kRuleSyntax = boost::regex::perl | boost::regex::no_mod_m;
 
+// The host's service of responders called after a document was opened.
+constexpr ServiceID kAfterOpenDocSignalResponderService{0xE0F};
+
+// English display name of older releases -> the string key that replaces it.
+struct NameKeyEntry {
+  const char* english;
+  const char* key;
+};
+constexpr NameKeyEntry kNameKeyTable[] = {
+#include "TslMgrNameKeyTable.inc"
+};
+
+PMString NotTranslatable(std::string const& text) { return PMString(text, PMString::kNotTranslatable); }
+
 class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
  public:
-  explicit TslMgrPrivateUtils(IPMUnknown* boss) : CPMUnknown(boss) {}
+  explicit TslMgrPrivateUtils(IPMUnknown* boss) : CPMUnknown(boss) { initializeNamKeyMap(); }
+
+  void ConvertPatternOrParamName(PMString& name) override {
+    auto it = m_NameKeyMap.find(name);
+    if (it != m_NameKeyMap.end()) name.SetKey(it->second);
+  }
+
+  ErrorCode FindPatternNameStringKey(PMString* name) override {
+    if (!name) return kFailure;
+    if (!name->HasTranslated()) name->SetTranslated();
+    InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
+    if (!accessor) return kFailure;
+    for (PMString const& key : accessor->GetPatternNames()) {
+      PMString text(key);
+      text.Translate();
+      if (text.IsEqual(*name, true)) {
+        *name = key;
+        return kSuccess;
+      }
+    }
+    return kTslMgrPatternNameNotFoundError;
+  }
+
+  ErrorCode FindParamNameStringKey(PMString* name, TslMgrPatternData const& pattern) override {
+    if (!name) return kFailure;
+    if (!name->HasTranslated()) name->SetTranslated();
+    for (int n = 1; n <= int(pattern.m_Params.size()); ++n) {
+      TslMgrParamInfo const* param = pattern.FindParam(n);
+      if (!param) return kFailure;
+      PMString text(*param->GetParamName());
+      text.Translate();
+      if (name->IsEqual(text, true)) {
+        *name = *param->GetParamName();
+        return kSuccess;
+      }
+    }
+    return kFailure;
+  }
+
+  ErrorCode TokenizePatternParams(PMString const* text, TslMgrPatternData* pattern, short keysGiven,
+                                  IWorkspace* workspace) override {
+    ErrorCode result = kSuccess;
+    if (!text || !pattern) return result;
+    PMString const itemDelimiter("~");
+    PMString const valueDelimiter(":");
+    for (int32 i = 1;; ++i) {
+      std::unique_ptr<PMString> item(text->GetItem(itemDelimiter, i));
+      if (!item) return result;
+      std::unique_ptr<PMString> name(item->GetItem(valueDelimiter, 1));
+      std::unique_ptr<PMString> value(item->GetItem(valueDelimiter, 2));
+      if (!name || !value || name->IsEmpty() || value->IsEmpty()) continue;
+      // A name that matches no parameter's text is taken as it stands.
+      if (!keysGiven) FindParamNameStringKey(name.get(), *pattern);
+      PMString const& key = *name;
+      if (!workspace) {
+        result = pattern->SetParam(key, *value, nullptr);
+        continue;
+      }
+      TslMgrParamInfo const* param = pattern->FindParam(key);
+      if (!param) continue;
+      if (param->GetParamType() != ITslMgrData::kColorParam) {
+        result = pattern->SetParam(key, *value, nullptr);
+        continue;
+      }
+      result = SetColorBySwatchName(pattern, param->GetParamNumber(), *value, workspace);
+    }
+  }
+
+  ErrorCode SetAfterDocResponderINXState(short state) override {
+    ISession* session = GetExecutionContextSession();
+    if (!session) return kFailure;
+    InterfacePtr<IK2ServiceRegistry> registry(session, IID_IK2SERVICEREGISTRY);
+    if (!registry) return kFailure;
+    bool set = false;
+    int32 const count = registry->GetServiceProviderCount(kAfterOpenDocSignalResponderService);
+    for (int32 n = 0; n < count; ++n) {
+      InterfacePtr<IK2ServiceProvider> provider(
+          registry->QueryNthServiceProvider(kAfterOpenDocSignalResponderService, n));
+      if (!provider) break;
+      if (GetClass(provider.get()) != kTslMgrDocResponderServiceBoss) continue;
+      if (!SetResponderFlag(provider.get(), state != 0)) break;
+      set = true;
+    }
+    return set ? kSuccess : kFailure;
+  }
+
+  ErrorCode AddAlttextParam(TslMgrPatternData* pattern, int number) override {
+    if (!pattern) return kSuccess;
+    int const maxChars = 500, minChars = 0;
+    TslMgrParamInfo param;
+    param.Set(PMString("0xA9B00kAlttextOptionName"), ITslMgrData::kTextParam, number, nullptr, nullptr, nullptr,
+              nullptr, nullptr, -40, &maxChars, &minChars);
+    pattern->AddParam(param);
+    return kSuccess;
+  }
 
   bool ValidateInput(TslMgrParamInfo::ValidationMap const& rules, PMString const& value,
                      PMString& message) override {
@@ -48,17 +167,39 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
     }
   }
 
-  // --- Not built yet: each returns failure or leaves its argument unchanged. ---
-  void ConvertPatternOrParamName(PMString&) override {}
-  ErrorCode FindPatternNameStringKey(PMString*) override { return kFailure; }
-  ErrorCode FindParamNameStringKey(PMString*, TslMgrPatternData const&) override { return kFailure; }
-  ErrorCode TokenizePatternParams(PMString const*, TslMgrPatternData*, short, IWorkspace*) override {
-    return kFailure;
-  }
+  // --- Not built yet: they need the link-state command and the workspace's text attributes. ---
   ErrorCode SetPatternsLinkState(UIDList const&, short const&) override { return kFailure; }
-  ErrorCode SetAfterDocResponderINXState(short) override { return kFailure; }
-  ErrorCode AddAlttextParam(TslMgrPatternData*, int) override { return kFailure; }
   ErrorCode GetDefaultFontAndStyleName(PMString&, PMString&) override { return kFailure; }
+
+ private:
+  // Each English text keeps the key of its first entry.
+  void initializeNamKeyMap() {
+    for (NameKeyEntry const& entry : kNameKeyTable)
+      m_NameKeyMap.emplace(NotTranslatable(entry.english), PMString(entry.key));
+  }
+
+  // --- Not built yet: swatches by name belong to the document model. Until it
+  // exists this stands in for the path of a swatch name that no swatch has,
+  // with a database that gives no default swatch: the parameter keeps its value
+  // and swatch, and the result is that of setting the swatch of an existing
+  // parameter. ---
+  ErrorCode SetColorBySwatchName(TslMgrPatternData* pattern, int32 number, PMString const&, IWorkspace*) {
+    return pattern->FindParam(number) ? kSuccess : kFailure;
+  }
+
+  static bool SetResponderFlag([[maybe_unused]] IK2ServiceProvider* provider, [[maybe_unused]] bool state) {
+#ifdef TSLMGR_HAS_BOOL_DATA
+    InterfacePtr<IBoolData> flag(provider, IID_IBOOLDATA);
+    if (!flag) return false;
+    flag->Set(state ? kTrue : kFalse);
+    return true;
+#else
+    // The host offers no bool data yet: no responder can carry the flag.
+    return false;
+#endif
+  }
+
+  std::map<PMString, PMString> m_NameKeyMap;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "host/base/IDFile.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"
+#include "host/model/IPMStream.h"
 
 class IDataBase;
 class UIDRef;
@@ -67,6 +68,25 @@ class TslMgrPatternData {
   void SetShouldNotUseParameterInFileName(short flag, int n);
   void InitParams(IDataBase* db);
   void ConvertToVersion1_2(TslMgrPatternData const* storePattern);
+
+  // The persisted record, read or written by the stream's direction, at the
+  // version pair the owner set first. Reading brings records of older versions
+  // up to date. A record that cannot be valid (a count beyond the bytes left, a
+  // short stream) turns the stream bad and ends the read there.
+  void ReadWrite(IPMStream* stream);
+  // An int32 byte count, then exactly that many raw bytes.
+  void readWriteStandardString(IPMStream* stream, std::string* text);
+
+  // Upgrade steps of reading older records; ReadWrite runs them.
+  void convertEANBarcodes();
+  void convert128Barcode();
+  void convertTemplate();
+  void convertAddFontParams(short withPositions);
+  void convertAddColorParam();
+  void convertAddAlttextOption();
+  void convertFixBlankJustification();
+  void convertAddHideStarsParam();
+  void convertRSSData();
 
   // Replaces the token in the working text. Strict: only where delimited.
   // 0 when the token occurs; 1 when it is empty, equals the value or does not occur.
