@@ -1,0 +1,170 @@
+// The core's private utilities: English names to keys, finding keys from
+// translated texts, the textual list of values, the alt-text parameter and the
+// document responder's flag.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "ITslMgrDataAccessor.h"
+#include "ITslMgrPrivateUtils.h"
+#include "TslMgrPatternData.h"
+#include "host/base/StringTable.h"
+#include "host/objects/Application.h"
+
+namespace {
+
+PMString Display(const char* text) { return PMString(text, PMString::kTranslated); }
+
+TEST(PrivateUtils, EnglishNamesBecomeKeys) {
+  Utils<ITslMgrPrivateUtils> utils;
+  ASSERT_TRUE(utils);
+  struct Case {
+    const char* english;
+    const char* key;  // null: left unchanged
+  };
+  const Case cases[] = {
+      {"Stroke Color", "0xA9B00kTslMgrStrokeColorKey"},
+      {"0xA9B00kTslMgrStrokeColorKey", nullptr},  // a key is no English text
+      {"stroke color", nullptr},                  // exact, case-sensitive
+      {"Code-128", "0xA9B00kCode128ParamName"},
+      {"0xA9B00kBarcodeStartSeqC128Name", "0xA9B00kCode128ParamName"},
+      {"Number Of Lines", "0xA9B00kTslMgrNumberOfLinesKey"},
+      {"Number of Lines", "0xA9B00kTslMgrNumberOfLinesKey"},
+      {"Number of Circles", "0xA9B00kTslMgrNumberOfCirclesKey"},
+      {"Inner Stroke Pct", "0xA9B00kTslMgrInnerSrokePctKey"},
+      {"Random V's", "0xA9B00kQltr1RandomVsStringKey"},
+      {"Barcode GS1 Databar", "0xA9B001kRSS14PatternName"},
+      {"Barcode GS1 Databar Limited", "0xA9B001kRSSLimitedPatternName"},
+      {"Wiggle Size", "0xA9B00kTslMgrWiggleSizeKey"},
+      {"", nullptr},
+  };
+  for (auto const& c : cases) {
+    PMString name = Display(c.english);
+    utils->ConvertPatternOrParamName(name);
+    EXPECT_EQ(name.GetUTF8String(), c.key ? c.key : c.english) << c.english;
+    EXPECT_EQ(name.GetTranslationState(), c.key ? PMString::kKey : PMString::kTranslated) << c.english;
+  }
+}
+
+TEST(PrivateUtils, FindPatternNameStringKey) {
+  Utils<ITslMgrPrivateUtils> utils;
+  ASSERT_TRUE(utils);
+  EXPECT_EQ(utils->FindPatternNameStringKey(nullptr), kFailure);
+
+  PMString name = Display("Barcode Code-128");  // the core's string table
+  EXPECT_EQ(utils->FindPatternNameStringKey(&name), kSuccess);
+  EXPECT_EQ(name.GetUTF8String(), "0xA9B001kCode128PatternName");
+
+  PMString unknown("Barcode Nowhere", PMString::kKey);
+  EXPECT_EQ(utils->FindPatternNameStringKey(&unknown), kTslMgrPatternNameNotFoundError);
+  EXPECT_EQ(unknown.GetUTF8String(), "Barcode Nowhere");
+  EXPECT_TRUE(unknown.HasTranslated());
+
+  // Two providers' patterns with the same text: the one discovered first wins.
+  host::StringTables::Instance().Add("fake.TwinA", "Twin");
+  host::StringTables::Instance().Add("fake.TwinB", "Twin");
+  InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
+  ASSERT_TRUE(accessor);
+  auto const& names = accessor->GetPatternNames();
+  auto a = std::find(names.begin(), names.end(), PMString("fake.TwinA"));
+  auto b = std::find(names.begin(), names.end(), PMString("fake.TwinB"));
+  ASSERT_TRUE(a != names.end() && b != names.end());
+  PMString twin = Display("Twin");
+  EXPECT_EQ(utils->FindPatternNameStringKey(&twin), kSuccess);
+  EXPECT_EQ(twin.GetUTF8String(), (a < b ? *a : *b).GetUTF8String());
+}
+
+// Parameters k.a (text "Alpha"), k.b (at most 3 characters) and k.c.
+TslMgrPatternData ThreeParams() {
+  host::StringTables::Instance().Add("k.a", "Alpha");
+  TslMgrPatternData p("% t\n");
+  int const three = 3;
+  for (auto [name, maxChars] : {std::pair{"k.a", (int const*)nullptr}, {"k.b", &three}, {"k.c", nullptr}}) {
+    TslMgrParamInfo param;
+    param.Set(PMString(name), ITslMgrData::kTextParam, int(p.m_Params.size()) + 1, nullptr, nullptr, nullptr, nullptr,
+              nullptr, -40, maxChars, nullptr);
+    p.AddParam(param);
+  }
+  return p;
+}
+
+std::string Values(TslMgrPatternData const& p) {
+  std::string out;
+  for (auto const& param : p.m_Params) out += param.GetCurrentValue()->GetUTF8String() + "|";
+  return out;
+}
+
+TEST(PrivateUtils, FindParamNameStringKey) {
+  Utils<ITslMgrPrivateUtils> utils;
+  ASSERT_TRUE(utils);
+  TslMgrPatternData const p = ThreeParams();
+  PMString alpha = Display("Alpha");
+  EXPECT_EQ(utils->FindParamNameStringKey(&alpha, p), kSuccess);
+  EXPECT_EQ(alpha.GetUTF8String(), "k.a");
+  PMString nothing("Nothing", PMString::kKey);
+  EXPECT_EQ(utils->FindParamNameStringKey(&nothing, p), kFailure);
+  EXPECT_EQ(nothing.GetUTF8String(), "Nothing");
+  EXPECT_TRUE(nothing.HasTranslated());
+}
+
+TEST(PrivateUtils, TokenizePatternParams) {
+  Utils<ITslMgrPrivateUtils> utils;
+  ASSERT_TRUE(utils);
+  // Stands for a workspace: only its presence matters for these items.
+  IWorkspace* const workspace = reinterpret_cast<IWorkspace*>(std::uintptr_t{0x1000});
+  struct Case {
+    const char* text;
+    short keysGiven;
+    IWorkspace* workspace;
+    ErrorCode result;
+    const char* values;
+  };
+  const Case cases[] = {
+      {"k.a:1~k.b~k.c:2~", 1, nullptr, kSuccess, "1||2|"},        // an item without a value is skipped
+      {"k.a:1~k.b~k.c:2", 1, nullptr, kSuccess, "1||2|"},
+      {"k.a:1~:5~k.b:toolong", 1, nullptr, kFailure, "1|||"},     // the last item's result
+      {"k.b:toolong~k.a:1", 1, nullptr, kSuccess, "1|||"},        // an earlier failure does not stop the walk
+      {"", 1, nullptr, kSuccess, "|||"},
+      {"k.a:1:ignored", 1, nullptr, kSuccess, "1|||"},
+      {"Alpha:5~k.c:6", 0, nullptr, kSuccess, "5||6|"},            // display names to keys
+      {"Alpha:5", 1, nullptr, kFailure, "|||"},                    // with keys given it is no key
+      {"k.a:7~Nothing:1", 0, nullptr, kFailure, "7|||"},           // unknown names are used as they stand
+      {"k.a:7~Nothing:1", 0, workspace, kSuccess, "7|||"},         // with a workspace they are skipped
+      {"k.b:ok~k.c:3", 1, workspace, kSuccess, "|ok|3|"},
+  };
+  for (auto const& c : cases) {
+    TslMgrPatternData p = ThreeParams();
+    PMString const text(c.text, PMString::kNotTranslatable);
+    EXPECT_EQ(utils->TokenizePatternParams(&text, &p, c.keysGiven, c.workspace), c.result) << c.text;
+    EXPECT_EQ(Values(p), c.values) << c.text;
+  }
+}
+
+TEST(PrivateUtils, AlttextParameterTakesUpTo500Characters) {
+  Utils<ITslMgrPrivateUtils> utils;
+  ASSERT_TRUE(utils);
+  TslMgrPatternData p("% t\n");
+  EXPECT_EQ(utils->AddAlttextParam(&p, 4), kSuccess);
+  ASSERT_EQ(p.m_Params.size(), 1u);
+  TslMgrParamInfo& alt = p.m_Params[0];
+  EXPECT_EQ(alt.GetParamName()->GetUTF8String(), "0xA9B00kAlttextOptionName");
+  EXPECT_EQ(alt.GetParamNumber(), 4);
+  EXPECT_EQ(alt.GetParamType(), ITslMgrData::kTextParam);
+  EXPECT_TRUE(alt.GetCurrentValue()->IsEmpty());
+  EXPECT_EQ(alt.GetWidgetFlags(), -1);
+  EXPECT_EQ(alt.SetCurrentValue(PMString(std::string(501, 'x')), nullptr), kFailure);
+  EXPECT_EQ(alt.SetCurrentValue(PMString(std::string(500, 'x')), nullptr), kSuccess);
+  EXPECT_EQ(alt.SetCurrentValue(PMString(""), nullptr), kSuccess);
+  EXPECT_TRUE(alt.GetCurrentValue()->IsEmpty());
+}
+
+TEST(PrivateUtils, ResponderFlagNeedsTheCoresResponder) {
+  Utils<ITslMgrPrivateUtils> utils;
+  ASSERT_TRUE(utils);
+  // No provider of the after-open service is the core's responder.
+  EXPECT_EQ(utils->SetAfterDocResponderINXState(1), kFailure);
+  EXPECT_EQ(utils->SetAfterDocResponderINXState(0), kFailure);
+}
+
+}  // namespace
