@@ -10,6 +10,9 @@
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/ui/CAlert.h"
+#if __has_include("host/model/UIDRef.h")
+#include "host/model/UIDRef.h"
+#endif
 
 namespace {
 
@@ -73,7 +76,6 @@ TEST(PatternStore, FirstProviderKeepsANameAndNamesAreListedTwice) {
 }
 
 #if __has_include("host/model/UIDRef.h")
-#include "host/model/UIDRef.h"
 TEST(PatternStore, ModifiersMergeSeparatelyAndRunInOrder) {
   Host h("FakeA,FakeB");
   Utils<ITslMgrUtils> utils;
