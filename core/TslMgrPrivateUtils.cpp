@@ -6,16 +6,17 @@
 
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrPrivateUtils.h"
+#include "ITslMgrUtils.h"
 #include "TslMgrPatternData.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostInterfaces.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/model/IDocument.h"
+#include "host/model/ISwatch.h"
+#include "host/model/UIDRef.h"
 #include "host/objects/PlugIn.h"
-#if __has_include("host/commands/ICommandData.h")
 #include "host/commands/ICommandData.h"
-#define TSLMGR_HAS_BOOL_DATA 1
-#endif
 
 namespace {
 
@@ -178,25 +179,28 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
       m_NameKeyMap.emplace(NotTranslatable(entry.english), PMString(entry.key));
   }
 
-  // --- Not built yet: swatches by name belong to the document model. Until it
-  // exists this stands in for the path of a swatch name that no swatch has,
-  // with a database that gives no default swatch: the parameter keeps its value
-  // and swatch, and the result is that of setting the swatch of an existing
-  // parameter. ---
-  ErrorCode SetColorBySwatchName(TslMgrPatternData* pattern, int32 number, PMString const&, IWorkspace*) {
-    return pattern->FindParam(number) ? kSuccess : kFailure;
+  // A colour value names a swatch of the workspace's database; a name that no
+  // swatch has gives the database's default swatch.
+  static ErrorCode SetColorBySwatchName(TslMgrPatternData* pattern, int32 number, PMString const& swatchName,
+                                        IWorkspace* workspace) {
+    IDataBase* db = workspace->GetDataBase();
+    Utils<ISwatchUtils> swatches;
+    UID swatch = kInvalidUID;
+    if (swatches && db) {
+      swatch = swatches->FindSwatch(db, swatchName);
+      if (swatch == kInvalidUID) swatch = swatches->GetDefaultSwatchUID(db);
+    }
+    PMString colour;
+    if (Utils<ITslMgrUtils> utils; utils) colour = utils->ConverColorToPostscript(swatch, ::GetUIDRef(workspace));
+    pattern->SetParam(number, colour, nullptr);
+    return pattern->SetParamColor(number, swatch);
   }
 
-  static bool SetResponderFlag([[maybe_unused]] IK2ServiceProvider* provider, [[maybe_unused]] bool state) {
-#ifdef TSLMGR_HAS_BOOL_DATA
+  static bool SetResponderFlag(IK2ServiceProvider* provider, bool state) {
     InterfacePtr<IBoolData> flag(provider, IID_IBOOLDATA);
     if (!flag) return false;
     flag->Set(state ? kTrue : kFalse);
     return true;
-#else
-    // The host offers no bool data yet: no responder can carry the flag.
-    return false;
-#endif
   }
 
   std::map<PMString, PMString> m_NameKeyMap;

@@ -8,6 +8,7 @@
 #include "ITslMgrPatternProvider.h"
 #include "TslMgrParamInfo.h"
 #include "TslMgrPatternData.h"
+#include "host/commands/CommandIDs.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
 
@@ -75,6 +76,18 @@ class ServiceProvider : public CServiceProvider {
 };
 REGISTER_PMINTERFACE(ServiceProvider, 0x7430 + FAKE_KIND);
 
+// A responder of the host's after-open-document service, with a flag.
+class AfterOpenResponder : public CServiceProvider {
+ public:
+  explicit AfterOpenResponder(IPMUnknown* boss) : CServiceProvider(boss) {}
+  ServiceID GetServiceID() override { return ServiceID{0xE0F}; }
+};
+REGISTER_PMINTERFACE(AfterOpenResponder, 0x7450 + FAKE_KIND);
+
+// The first plug-in's responder is some other plug-in's; the second one's
+// stands in for the core's document responder boss.
+constexpr ClassID kResponderClass = FAKE_KIND == 1 ? ClassID{0x7460} : ClassID{0xA9B07};
+
 class FakePlugIn : public PlugIn {
  public:
   FakePlugIn() : PlugIn(PluginID{0x7400 + FAKE_KIND}, FAKE_NAME, 1, 0) {}
@@ -82,8 +95,12 @@ class FakePlugIn : public PlugIn {
     om.DeclareClass(ClassID{0x7440 + FAKE_KIND}, kInvalidClass, GetPluginID(),
                     {{IID_IK2SERVICEPROVIDER, ImplementationID{0x7430 + FAKE_KIND}},
                      {PMIID{0xA3201}, ImplementationID{0x7410 + FAKE_KIND}}});
+    om.DeclareClass(kResponderClass, kInvalidClass, GetPluginID(),
+                    {{IID_IK2SERVICEPROVIDER, ImplementationID{0x7450 + FAKE_KIND}}, {IID_IBOOLDATA, kBoolDataImpl}});
   }
-  std::vector<ClassID> ServiceProviderClasses() const override { return {ClassID{0x7440 + FAKE_KIND}}; }
+  std::vector<ClassID> ServiceProviderClasses() const override {
+    return {ClassID{0x7440 + FAKE_KIND}, kResponderClass};
+  }
 };
 
 FakePlugIn gPlugIn;

@@ -9,7 +9,13 @@
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrPrivateUtils.h"
 #include "TslMgrPatternData.h"
+#include "ITslMgrUtils.h"
 #include "host/base/StringTable.h"
+#include "host/commands/ICommandData.h"
+#include "host/model/Documents.h"
+#include "host/model/IDocument.h"
+#include "host/model/ISwatch.h"
+#include "host/model/TestSupport.h"
 #include "host/objects/Application.h"
 
 namespace {
@@ -159,12 +165,71 @@ TEST(PrivateUtils, AlttextParameterTakesUpTo500Characters) {
   EXPECT_TRUE(alt.GetCurrentValue()->IsEmpty());
 }
 
-TEST(PrivateUtils, ResponderFlagNeedsTheCoresResponder) {
+bool16 ResponderFlag(ClassID cls) {
+  InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
+  InterfacePtr<IK2ServiceProvider> provider(registry->QueryServiceProviderByClassID(ServiceID{0xE0F}, cls));
+  InterfacePtr<IBoolData> flag(provider, IID_IBOOLDATA);
+  EXPECT_TRUE(flag);
+  return flag ? flag->GetBool() : kFalse;
+}
+
+TEST(PrivateUtils, ResponderFlagIsSetOnlyOnTheCoresResponder) {
   Utils<ITslMgrPrivateUtils> utils;
   ASSERT_TRUE(utils);
-  // No provider of the after-open service is the core's responder.
-  EXPECT_EQ(utils->SetAfterDocResponderINXState(1), kFailure);
-  EXPECT_EQ(utils->SetAfterDocResponderINXState(0), kFailure);
+  ClassID const core{0xA9B07}, other{0x7460};
+  EXPECT_EQ(utils->SetAfterDocResponderINXState(7), kSuccess);
+  EXPECT_TRUE(ResponderFlag(core));
+  EXPECT_FALSE(ResponderFlag(other));
+  EXPECT_EQ(utils->SetAfterDocResponderINXState(0), kSuccess);
+  EXPECT_FALSE(ResponderFlag(core));
+}
+
+TEST(PrivateUtils, ColourItemsWithAWorkspaceNameASwatch) {
+  Utils<ITslMgrPrivateUtils> utils;
+  Utils<ISwatchUtils> swatches;
+  ASSERT_TRUE(utils && swatches);
+  UIDRef const doc = host::test::NewDocument();
+  InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
+  ASSERT_TRUE(document);
+  InterfacePtr<IWorkspace> workspace(document->GetDocWorkSpace(), IID_IWORKSPACE);
+  ASSERT_TRUE(workspace);
+  IDataBase* db = doc.GetDataBase();
+  UID const red = host::test::AddSwatch(doc, {PMString("Red"), kPMCsCMYK, {0, 1, 1, 0}});
+
+  auto colourPattern = [] {
+    TslMgrPatternData p("% t\n");
+    PMString const value("0 0 0 0.5 setcmykcolor ", PMString::kNotTranslatable);
+    TslMgrParamInfo param;
+    param.Set(PMString("k.colour"), ITslMgrData::kColorParam, 1, &value, nullptr, nullptr, nullptr, nullptr, -40,
+              nullptr, nullptr);
+    p.AddParam(param);
+    return p;
+  };
+  Utils<ITslMgrUtils> core;
+  struct Case {
+    const char* text;
+    IWorkspace* workspace;
+    UID swatch;
+  };
+  const Case cases[] = {
+      {"k.colour:Red", workspace.get(), red},
+      {"k.colour:No Such Swatch", workspace.get(), swatches->GetDefaultSwatchUID(db)},
+  };
+  for (auto const& c : cases) {
+    TslMgrPatternData p = colourPattern();
+    PMString const text(c.text, PMString::kNotTranslatable);
+    EXPECT_EQ(utils->TokenizePatternParams(&text, &p, 1, c.workspace), kSuccess) << c.text;
+    EXPECT_EQ(p.m_Params[0].GetColorUID(), c.swatch) << c.text;
+    EXPECT_EQ(*p.m_Params[0].GetCurrentValue(), core->ConverColorToPostscript(c.swatch, document->GetDocWorkSpace()))
+        << c.text;
+  }
+  // Without a workspace the text is stored as the value, and the swatch stays.
+  TslMgrPatternData p = colourPattern();
+  PMString const text("k.colour:0 1 1 0 setcmykcolor ", PMString::kNotTranslatable);
+  EXPECT_EQ(utils->TokenizePatternParams(&text, &p, 1, nullptr), kSuccess);
+  EXPECT_EQ(p.m_Params[0].GetCurrentValue()->GetUTF8String(), "0 1 1 0 setcmykcolor ");
+  EXPECT_EQ(p.m_Params[0].GetColorUID(), kInvalidUID);
+  host::CloseDocument(doc);
 }
 
 }  // namespace
