@@ -6,6 +6,7 @@
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "TslMgrPatternDataStore.h"
+#include "host/fonts/IFontMgr.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
@@ -54,8 +55,19 @@ class TslMgrUtils : public CPMUnknown<ITslMgrUtils> {
   }
   ErrorCode ApplyPattern(const PMString&, const UIDRef&, const std::map<int, PMString>&) override { return kFailure; }
   ErrorCode ApplyPatternData(const UIDList*, const TslMgrPatternData*) override { return kFailure; }
-  ErrorCode GetFontStyleList(const PMString&, std::vector<PMString>&) const override {
-    return kTslMgrFontFamilyNotFoundError;
+  // Appends the style of every face of the family, in face order.
+  ErrorCode GetFontStyleList(const PMString& family, std::vector<PMString>& styles) const override {
+    InterfacePtr<IFontMgr> fonts(GetExecutionContextSession(), IFontMgr::kDefaultIID);
+    if (!fonts) return kFailure;
+    InterfacePtr<IFontFamily> fontFamily(fonts->QueryFontFamily(family));
+    if (!fontFamily) return kTslMgrFontFamilyNotFoundError;
+    for (int32 face = 0; face < fontFamily->GetNumFaces(); ++face) {
+      PMReal size(0.7);
+      InterfacePtr<IPMFont> font(fonts->QueryFace(fontFamily.get(), face, 0, &size, 0));
+      if (!font) break;
+      styles.push_back(font->GetStyleName());
+    }
+    return kSuccess;
   }
   void VisitAllPatterns(const UIDRef&, TslMgrVisitorMode) const override {}
 };

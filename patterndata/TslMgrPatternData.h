@@ -15,6 +15,7 @@
 
 class IDataBase;
 class UIDRef;
+struct PMRect;
 
 namespace mossgate {
 // The decimal text of a number, as an output string stream writes it.
@@ -94,6 +95,11 @@ class TslMgrPatternData {
   // Fills the parameter and size placeholders and writes the working text as
   // the EPS file, under the pattern-data lock. 0 written, 1 otherwise.
   ErrorCode writePostscriptToFile(UIDRef const& frame);
+  // What a trial rendering of the pattern draws, relative to the symbol's
+  // origin, y downwards; measured in the item's document. 0 when measured
+  // (bounds written), else the failing step's code (bounds untouched). The
+  // working text, width and height are the same afterwards.
+  ErrorCode GetPatternBounds(PMRect* bounds, UIDRef const& item);
 
   std::string m_Template;
   std::vector<TslMgrParamInfo> m_Params;

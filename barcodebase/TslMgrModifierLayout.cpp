@@ -1,0 +1,160 @@
+// The human-readable text of the modifier base: its PostScript font, its
+// position options, and the EPS box sized from the measured symbol.
+#include <initializer_list>
+
+#include "TslMgrFontUtils.h"
+#include "TslMgrModifierBase.h"
+#include "host/base/StringUtils.h"
+#include "host/fonts/IFontMgr.h"
+#include "host/objects/Application.h"
+#include "host/ui/CAlert.h"
+
+namespace {
+
+constexpr int32 kMissingPostScriptNameAlertID = 0xA9B01;
+
+PMString Text(char const* text) { return PMString(text, PMString::kNotTranslatable); }
+
+IFontMgr* QuerySessionFontMgr() {
+  ISession* session = GetExecutionContextSession();
+  if (!session) return nullptr;
+  return static_cast<IFontMgr*>(session->QueryInterface(IFontMgr::kDefaultIID));
+}
+
+// A justification goes into the options only as one of the words the
+// encoder knows; anything else counts as no justification.
+PMString KnownJustification(PMString const& value, std::initializer_list<char const*> known) {
+  for (char const* word : known)
+    if (value == PMString(word)) return value;
+  return Text("");
+}
+
+}  // namespace
+
+ErrorCode TslMgrModifierBase::GetPostScriptName(PMString const& family, PMString const& style,
+                                                PMString& psName) const {
+  if (style.IsEmpty()) return GetPostScriptName(family, psName, 0);
+  InterfacePtr<IFontMgr> fonts(QuerySessionFontMgr());
+  if (!fonts) return kFailure;
+  InterfacePtr<IPMFont> font(fonts->QueryFont(family, style));
+  if (!font) return kFailure;
+  psName.Append(font->GetPostScriptName());
+  return kSuccess;
+}
+
+ErrorCode TslMgrModifierBase::GetPostScriptName(PMString const& family, PMString& psName, int faceIndex) const {
+  InterfacePtr<IFontMgr> fonts(QuerySessionFontMgr());
+  if (!fonts) return kFailure;
+  InterfacePtr<IFontFamily> fontFamily(fonts->QueryFontFamily(family));
+  if (!fontFamily) return kFailure;
+  InterfacePtr<IPMFont> face(fonts->QueryFace(fontFamily.get(), faceIndex));
+  if (!face) return kFailure;
+  psName.Append(face->GetPostScriptName());
+  return kSuccess;
+}
+
+ErrorCode TslMgrModifierBase::SetFontAndStyleInPostscript(TslMgrPatternData& data, PMString& lastFont,
+                                                          PMString const& family, PMString const& fontParamName,
+                                                          PMString const& styleParamName,
+                                                          PMString const& fontPlaceholder,
+                                                          PMString const& resourcesPlaceholder) {
+  InterfacePtr<IFontMgr> fonts(QuerySessionFontMgr());
+  if (!fonts) return kFailure;
+  if (lastFont != family) lastFont = family;
+  PMString style = Text("");
+  GetStringTessalyParamValue(data, styleParamName, style);
+
+  PMString psName = Text("");
+  GetPostScriptName(lastFont, style, psName);
+  if (psName.IsEmpty()) {
+    PMString message("0xA9B00kTslMgrMissingPostscriptNameErrorKey");
+    message.Translate();
+    StringUtils::ReplaceStringParameters(&message, family, style);
+    CAlert::WarningAlertWithDontShowAgain(message, kMissingPostScriptNameAlertID);
+
+    psName = fonts->GetDefaultFontName();
+    InterfacePtr<IPMFont> font(fonts->QueryFont(psName, 0, 0));
+    if (!font) return kFailure;
+    lastFont.clear();
+    style.clear();
+    lastFont = font->GetPostScriptName();
+    style = font->GetStyleName();
+    data.SetParam(fontParamName, font->GetFamilyName(), nullptr);
+    data.SetParam(styleParamName, style, nullptr);
+  }
+  data.ReplaceInTemplate(fontPlaceholder.GetPlatformString(), psName, 0);
+  PMString resources = Text("\n%%DocumentNeededResources: font ");
+  resources.Append(psName);
+  data.ReplaceInTemplate(resourcesPlaceholder.GetPlatformString(), resources, 0);
+  return kSuccess;
+}
+
+ErrorCode TslMgrModifierBase::SetFontPositioning(PMReal& height, PMReal& /*width*/, PMReal& /*x*/, PMReal& y,
+                                                 short showText, PMReal const& textOffset, TslMgrPatternData& data) {
+  height = height + y;
+  if (showText == 0) {
+    for (char const* placeholder : {"barcodeFontYPosPlaceholder", "barcodeFontXPosPlaceholder",
+                                    "barcodeFontXJustifyPlaceholder", "barcodeFontYJustifyPlaceholder"})
+      data.ReplaceInTemplate(placeholder, Text(""), 0);
+    return kSuccess;
+  }
+
+  PMString horizontal = Text(""), vertical = Text("");
+  GetStringTessalyParamValue(data, PMString("0xA9B00kBarcodeFontXJustification"), horizontal);
+  GetStringTessalyParamValue(data, PMString("0xA9B00kBarcodeFontYJustification"), vertical);
+  horizontal = KnownJustification(horizontal, {"justify", "left", "right", "center"});
+  vertical = KnownJustification(vertical, {"above", "below", "center"});
+  PMReal yPosition = GetNumericTessalyParamValue(data, PMString("0xA9B00kBarcodeFontYPosition"), PMReal(0));
+  PMReal const xPosition = GetNumericTessalyParamValue(data, PMString("0xA9B00kBarcodeFontXPosition"), PMReal(0));
+
+  TslMgrFontUtils fontUtils;
+  fontUtils.SetFontXPosition(data, xPosition);
+  fontUtils.SetFontJustification(data, vertical, 1);
+  if (horizontal.IsEmpty() && vertical.IsEmpty()) yPosition = yPosition + textOffset;
+  fontUtils.SetFontYPosition(data, yPosition);
+  ErrorCode const result = fontUtils.SetFontJustification(data, horizontal, 0);
+
+  PMReal const t = GetNumericTessalyParamValue(data, PMString("0xA9B00kBarcodeFontsize"), PMReal(0)) + yPosition;
+  if (vertical == PMString("above") && t > 1e-8) {
+    height = height + t;
+  } else if (vertical == PMString("below") && t > 1e-8) {
+    y = y + t;
+    height = height + t;
+  } else if (vertical.IsEmpty() && yPosition < -1e-8) {
+    height = height - yPosition;
+    y = y - yPosition;
+  }
+  return result;
+}
+
+ErrorCode TslMgrModifierBase::MeasurePatternBounds(TslMgrPatternData& copy, PMRect* bounds) {
+  return copy.GetPatternBounds(bounds, m_TargetItemRef);
+}
+
+ErrorCode TslMgrModifierBase::SetBoundsAndFontPositioning(PMReal& height, PMReal& width, PMReal& x, PMReal& y,
+                                                          short showText, PMReal const& textOffset,
+                                                          TslMgrPatternData& data) {
+  SetFontPositioning(height, width, x, y, showText, textOffset, data);
+
+  // Only the encoder knows how wide the symbol is drawn: measure a finished copy.
+  TslMgrPatternData copy(data);
+  PostModify(copy);
+  PMRect bounds(0, 0, 0, 0);
+  ErrorCode const measured = MeasurePatternBounds(copy, &bounds);
+  if (measured == kSuccess) {
+    width = bounds.right - bounds.left + 1;
+    x = -bounds.left;
+    if (bounds.left < -1e-8) {
+      x = 1 - bounds.left;
+      width = width + 1;
+    }
+  } else {
+    width = width + x;
+  }
+
+  if (width > 1e-8 && height > 1e-8) {
+    SetBoundsAndTransform(data, height, width, x, y);
+    return kSuccess;
+  }
+  return measured != kSuccess ? measured : kFailure;
+}
