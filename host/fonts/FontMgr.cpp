@@ -10,7 +10,6 @@ namespace host {
 
 namespace {
 
-constexpr ClassID kFontFamilyBoss{0x3E10};
 constexpr ClassID kFontFaceBoss{0x3E11};
 constexpr ImplementationID kFontMgrImpl{0x3E20};
 constexpr ImplementationID kFontFamilyImpl{0x3E21};

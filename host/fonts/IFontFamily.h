@@ -4,6 +4,9 @@
 #include "IPMFont.h"
 #include "host/base/PMReal.h"
 
+// The class of font family objects (kept in databases by UID).
+constexpr ClassID kFontFamilyBoss{0x3E10};
+
 class IFontFamily : public IPMUnknown {
  public:
   DECLARE_IID(0x3E03);

@@ -7,7 +7,9 @@
 #include "ISwatch.h"
 #include "Layout.h"
 #include "ModelImpls.h"
+#include "TextAttributes.h"
 #include "host/objects/Application.h"
+#include "host/place/PlaceClasses.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
@@ -88,6 +90,7 @@ std::unique_ptr<DataBase> BuildDocument(const PMString& name) {
   UID ws = db->NewUID(kDocWorkspaceBoss);
   SetDocumentWorkspace(doc, ws);
   AddSwatchList(db.get(), ws);
+  AddDefaultTextAttributes(db.get(), ws);
 
   InterfacePtr<ILayerList> layers(doc, IID_ILAYERLIST);
   for (const char* layerName : {"Pages", "Layer 1"}) {
@@ -115,6 +118,7 @@ std::unique_ptr<DataBase> BuildDefaults() {
   UID ws = db->NewUID(kWorkspaceBoss);
   db->SetRootUID(ws);
   AddSwatchList(db.get(), ws);
+  AddDefaultTextAttributes(db.get(), ws);
   return db;
 }
 
@@ -167,6 +171,8 @@ void EnsureModel() {
   DeclareSelectionClasses();
   DeclareCommandClasses();
   DeclareSubjectImpl();
+  DeclareTextAttributeClasses();
+  DeclarePlaceClasses();
   om.Register<AlertPreferencesImpl>(kAlertPreferencesImpl, kHostPluginID);
   om.AddInToClass(kWorkspaceBoss, IID_IALERTPREFERENCES, kAlertPreferencesImpl, kHostPluginID);
 }
@@ -263,6 +269,8 @@ IDataBase* GetApplicationDefaults() {
     }
   }
   if (!s.defaults) s.defaults = BuildDefaults();
+  // Defaults saved before they had text attributes get them now.
+  else AddDefaultTextAttributes(s.defaults.get(), s.defaults->GetRootUID());
   ApplyAlertPreferences(s.defaults.get(), true);
   return s.defaults.get();
 }

@@ -1,6 +1,7 @@
 #include "Layout.h"
 
 #include "host/objects/InterfacePtr.h"
+#include "host/place/PlaceClasses.h"
 
 namespace host {
 
@@ -58,6 +59,7 @@ void DeleteTree(IDataBase* db, UID uid) {
       if (frames->GetFrameCount() == 0) db->DeleteUID(story);
     }
   }
+  DeleteLinksOfObject(db, uid);
   db->DeleteUID(uid);
 }
 }  // namespace

@@ -37,6 +37,9 @@ constexpr PMIID IID_ITEXTTARGET{0x27E};
 constexpr PMIID IID_ILAYOUTSELECTIONSUITE{0x5008};  // host
 constexpr PMIID IID_ICONVERSIONPROVIDER{0x5009};    // host
 constexpr PMIID IID_IALERTPREFERENCES{0x500A};      // host: don't-show-again choices
+constexpr PMIID IID_ITEXTATTRIBUTES{0x21B};
+constexpr PMIID IID_ITEXTATTRUID{0x1B01};
+constexpr PMIID IID_ITEXTATTRFONT{0x1B0D};
 
 // Classes
 constexpr ClassID kDocBoss{0x5101};
@@ -57,6 +60,8 @@ constexpr ClassID kNoneSwatchBoss{0x510D};
 constexpr ClassID kAbstractSelectionBoss{0x510E};
 constexpr ClassID kLayoutSelectionBoss{0x510F};
 constexpr ClassID kTextSelectionBoss{0x5110};
+constexpr ClassID kTextAttrFontUIDBoss{0x1B2B};     // font family attribute
+constexpr ClassID kTextAttrFontStyleBoss{0x1B02};   // font style attribute
 
 // Services
 constexpr ServiceID kConversionService{0x5201};
@@ -93,3 +98,6 @@ constexpr ImplementationID kLayoutTargetImpl{0x531C};
 constexpr ImplementationID kTextTargetImpl{0x531D};
 constexpr ImplementationID kLayoutSelectionSuiteImpl{0x531E};
 constexpr ImplementationID kAlertPreferencesImpl{0x531F};
+constexpr ImplementationID kTextAttributesImpl{0x5320};
+constexpr ImplementationID kTextAttrUIDImpl{0x5321};
+constexpr ImplementationID kTextAttrFontImpl{0x5322};

@@ -230,8 +230,16 @@ void Application::RegisterServices(PlugIn* p) {
   }
 }
 
+void Application::AddHostServiceProvider(ServiceID s, ClassID cls) {
+  for (auto& e : hostServices_)
+    if (e.service == s && e.cls == cls) return;
+  hostServices_.push_back(ServiceEntry{s, cls});
+}
+
 std::vector<ClassID> Application::ProvidersOf(ServiceID s) const {
   std::vector<ClassID> out;
+  for (auto& e : hostServices_)
+    if (e.service == s) out.push_back(e.cls);
   for (auto& e : services_)
     if (e.service == s) out.push_back(e.cls);
   return out;

@@ -47,6 +47,9 @@ class HOST_API Application {
 
   // Service registry
   std::vector<ClassID> ProvidersOf(ServiceID s) const;
+  // A service the host itself provides: listed before the plug-ins' providers
+  // and kept across shutdowns.
+  void AddHostServiceProvider(ServiceID s, ClassID cls);
   IK2ServiceProvider* QueryProvider(ClassID cls);
 
   // The model supplies the application's workspace and database once they exist.
@@ -69,6 +72,7 @@ class HOST_API Application {
   std::vector<std::filesystem::path> resourceDirs_;
   struct ServiceEntry { ServiceID service; ClassID cls; };
   std::vector<ServiceEntry> services_;
+  std::vector<ServiceEntry> hostServices_;
   std::vector<std::pair<ClassID, IK2ServiceProvider*>> providerInstances_;
   IPMUnknown* session_ = nullptr;
   IPMUnknown* utils_ = nullptr;

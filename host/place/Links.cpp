@@ -1,0 +1,336 @@
+// Links, link resources, the link manager, and embedding and unembedding.
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "FileUtils.h"
+#include "ILinks.h"
+#include "PlaceClasses.h"
+#include "StreamUtil.h"
+#include "host/base/ErrorUtils.h"
+#include "host/commands/CmdUtils.h"
+#include "host/model/IDataBase.h"
+#include "host/model/IPMStream.h"
+#include "host/model/IPageItem.h"
+#include "host/model/Layout.h"
+#include "host/objects/CPMUnknown.h"
+#include "host/objects/InterfacePtr.h"
+#include "host/objects/ObjectModel.h"
+
+namespace fs = std::filesystem;
+
+namespace host {
+namespace {
+
+PMString Text(const std::string& s) { return PMString(s, PMString::kNotTranslatable); }
+
+void Fail(const std::string& message) {
+  PMString s = Text(message);
+  ErrorUtils::PMSetGlobalErrorCode(kFailure, &s);
+}
+
+class LinkResourceImpl : public CPMUnknown<ILinkResource>, public Persistent {
+ public:
+  using CPMUnknown::CPMUnknown;
+  ResourceState GetState() const override { return state_; }
+  const URI& GetURI() const override { return uri_; }
+  PMString GetName() const override { return name_; }
+  void Set(const URI& uri, const PMString& name, ResourceState state) override {
+    PreDirty();
+    uri_ = uri;
+    name_ = name;
+    state_ = state;
+  }
+  void ReadWrite(IPMStream* s, ImplementationID) override {
+    std::string text = uri_.GetURI();
+    s->XferString(text);
+    name_.ReadWrite(s);
+    int32 st = state_;
+    s->XferInt32(st);
+    if (s->IsReading()) {
+      uri_ = URI(text);
+      state_ = st == kLinked || st == kEmbedded ? ResourceState(st) : kUnknown;
+    }
+  }
+
+ private:
+  URI uri_;
+  PMString name_;
+  ResourceState state_ = kUnknown;
+};
+
+class LinkImpl : public CPMUnknown<ILink>, public Persistent {
+ public:
+  using CPMUnknown::CPMUnknown;
+  UID GetObject() const override { return object_; }
+  UID GetResource() const override { return resource_; }
+  ILinkResource* QueryResource() const override {
+    return static_cast<ILinkResource*>(InstantiateInterface(::GetDataBase(this), resource_, IID_ILINKRESOURCE));
+  }
+  void Set(UID object, UID resource) override {
+    PreDirty();
+    object_ = object;
+    resource_ = resource;
+  }
+  void ReadWrite(IPMStream* s, ImplementationID) override {
+    s->XferReference(object_);
+    s->XferReference(resource_);
+  }
+
+ private:
+  UID object_ = kInvalidUID, resource_ = kInvalidUID;
+};
+
+class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent {
+ public:
+  using CPMUnknown::CPMUnknown;
+  int32 GetLinkCount() const override { return int32(links_.size()); }
+  UID GetNthLinkUID(int32 n) const override { return n >= 0 && n < GetLinkCount() ? links_[size_t(n)] : kInvalidUID; }
+  int32 QueryLinksByObjectUID(UID object, UIDList& links) const override {
+    IDataBase* db = ::GetDataBase(this);
+    links = UIDList(db);
+    if (object == kInvalidUID) return 0;
+    for (UID l : links_) {
+      InterfacePtr<ILink> link(db, l, IID_ILINK);
+      if (link && link->GetObject() == object) links.Append(l);
+    }
+    return links.Length();
+  }
+  void AddLink(UID link) override {
+    if (std::find(links_.begin(), links_.end(), link) != links_.end()) return;
+    PreDirty();
+    links_.push_back(link);
+  }
+  void RemoveLink(UID link) override {
+    auto it = std::find(links_.begin(), links_.end(), link);
+    if (it == links_.end()) return;
+    PreDirty();
+    links_.erase(it);
+  }
+  void ReadWrite(IPMStream* s, ImplementationID) override {
+    int32 n = int32(links_.size());
+    s->XferInt32(n);
+    if (s->IsReading()) {
+      links_.clear();
+      if (n < 0 || !s->CanRead(uint64_t(n) * 4)) { s->SetBad(); return; }
+      links_.resize(size_t(n));
+    }
+    for (auto& l : links_) s->XferReference(l);
+  }
+
+ private:
+  std::vector<UID> links_;
+};
+
+class LinksCmdDataImpl : public CPMUnknown<ILinksCmdData> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  void Set(const URI& folder, const PMString& prefix) override {
+    folder_ = folder;
+    prefix_ = prefix;
+  }
+  const URI& GetFolder() const override { return folder_; }
+  const PMString& GetNamePrefix() const override { return prefix_; }
+
+ private:
+  URI folder_;
+  PMString prefix_;
+};
+
+// A link with its resource and the item that shows it.
+struct LinkParts {
+  InterfacePtr<ILink> link;
+  InterfacePtr<ILinkResource> resource;
+  InterfacePtr<IGraphicItemData> data;
+};
+
+bool GetParts(const UIDRef& ref, LinkParts* parts) {
+  parts->link = InterfacePtr<ILink>(ref, IID_ILINK);
+  if (!parts->link) return false;
+  parts->resource = InterfacePtr<ILinkResource>(parts->link->QueryResource());
+  parts->data = InterfacePtr<IGraphicItemData>(ref.GetDataBase(), parts->link->GetObject(), IID_IGRAPHICITEMDATA);
+  return parts->resource && parts->data;
+}
+
+bool ReadWholeFile(const fs::path& file, std::vector<uchar>* bytes) {
+  if (FileUtils::IsDirectory(file)) return false;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+class EmbedLinksCmd : public Command {
+ public:
+  using Command::Command;
+  void Do() override {
+    if (items_.IsEmpty() || !items_.GetDataBase()) return Fail("There are no links to embed");
+    for (int32 i = 0; i < items_.Length(); ++i) {
+      LinkParts p;
+      if (!GetParts(items_.GetRef(i), &p)) return Fail("A link to embed is not a link of a placed graphic");
+      if (p.resource->GetState() == ILinkResource::kEmbedded) continue;
+      fs::path file;
+      std::vector<uchar> bytes;
+      if (!URIToFile(p.resource->GetURI(), &file) || !ReadWholeFile(file, &bytes))
+        return Fail("The linked file \"" + p.resource->GetURI().GetURI() + "\" cannot be read");
+      p.data->Set(p.data->GetFileName(), std::move(bytes));
+      p.resource->Set(p.resource->GetURI(), p.resource->GetName(), ILinkResource::kEmbedded);
+    }
+  }
+  PMString* CreateName() override { return new PMString("Embed Links", PMString::kNotTranslatable); }
+};
+
+// A file name that stays inside the folder: no separators or control
+// characters, no leading dots.
+std::string SafeName(const std::string& prefix, const std::string& name) {
+  std::string base = fs::path(name).filename().string();
+  std::string out;
+  for (unsigned char c : prefix + base) out += (c < 0x20 || c == 0x7F || c == '/' || c == '\\') ? '_' : char(c);
+  size_t dots = out.find_first_not_of('.');
+  out = dots == std::string::npos ? std::string() : out.substr(dots);
+  return out.empty() ? std::string("graphic.eps") : out;
+}
+
+fs::path FreeName(const fs::path& folder, const std::string& name, const std::set<fs::path>& taken) {
+  fs::path first = folder / name;
+  if (!FileUtils::DoesFileExist(first) && !taken.count(first)) return first;
+  fs::path stem = fs::path(name).stem(), ext = fs::path(name).extension();
+  for (int n = 2;; ++n) {
+    fs::path candidate = folder / (stem.string() + " " + std::to_string(n) + ext.string());
+    if (!FileUtils::DoesFileExist(candidate) && !taken.count(candidate)) return candidate;
+  }
+}
+
+bool WriteWholeFile(const fs::path& file, const std::vector<uchar>& bytes) {
+  IPMFileStream* s = StreamUtil::CreateFileStreamWrite(file, kOpenOut | kOpenTrunc);
+  if (!s) return false;
+  s->Open();
+  bool ok = s->GetStreamState() == kStreamStateGood;
+  if (ok && !bytes.empty()) s->XferBytes(const_cast<uchar*>(bytes.data()), int32(bytes.size()));
+  s->Close();
+  ok = ok && !s->IsBad();
+  s->Release();
+  return ok;
+}
+
+bool FolderIsWritable(const URI& folder, fs::path* path) {
+  return URIToFile(folder, path) && FileUtils::IsDirectory(*path) && access(path->c_str(), W_OK | X_OK) == 0;
+}
+
+class UnembedLinksCmd : public Command {
+ public:
+  using Command::Command;
+  void Do() override {
+    InterfacePtr<ILinksCmdData> data(this, IID_ILINKSCMDDATA);
+    fs::path folder;
+    if (!data || items_.IsEmpty() || !items_.GetDataBase()) return Fail("There are no links to write out");
+    if (!FolderIsWritable(data->GetFolder(), &folder))
+      return Fail("Files cannot be written into \"" + data->GetFolder().GetURI() + "\"");
+    std::set<fs::path> written;
+    auto undo = [&written](const std::string& why) {
+      std::error_code ec;
+      for (const auto& f : written) fs::remove(f, ec);
+      Fail(why);
+    };
+    for (int32 i = 0; i < items_.Length(); ++i) {
+      LinkParts p;
+      if (!GetParts(items_.GetRef(i), &p)) return undo("A link to write out is not a link of a placed graphic");
+      if (p.resource->GetState() != ILinkResource::kEmbedded)
+        return undo("The graphic \"" + p.resource->GetName().GetUTF8String() + "\" is not embedded");
+      fs::path file = FreeName(folder, SafeName(data->GetNamePrefix().GetUTF8String(), p.resource->GetName().GetUTF8String()),
+                               written);
+      if (!WriteWholeFile(file, p.data->GetBytes())) {
+        written.insert(file);
+        return undo("The file \"" + file.string() + "\" cannot be written");
+      }
+      written.insert(file);
+      PMString name = Text(file.filename().string());
+      p.resource->Set(FileToURI(file), name, ILinkResource::kLinked);
+      p.data->Set(p.data->GetFileName(), {});
+    }
+  }
+  PMString* CreateName() override { return new PMString("Unembed Links", PMString::kNotTranslatable); }
+};
+
+class LinkUtilsImpl : public CPMUnknown<ILinkUtils> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  ErrorCode EmbedLinks(const UIDList& links) const override {
+    if (links.IsEmpty()) return kSuccess;
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kEmbedLinksCmdBoss));
+    if (!cmd) return kFailure;
+    cmd->SetItemList(links);
+    return CmdUtils::ProcessCommand(cmd);
+  }
+  bool16 CanUnembedLinks(const UIDList& links, const URI& folder, int32 check) const override {
+    fs::path path;
+    if (!FolderIsWritable(folder, &path)) return kFalse;
+    if (check < kCheckAll) return kTrue;
+    for (int32 i = 0; i < links.Length(); ++i) {
+      LinkParts p;
+      if (!GetParts(links.GetRef(i), &p) || p.resource->GetState() != ILinkResource::kEmbedded) return kFalse;
+    }
+    return kTrue;
+  }
+  ErrorCode UnembedLinks(const UIDList& links, const URI& folder, const PMString& prefix, int32,
+                         UIDList* newLinks) const override {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kUnembedLinksCmdBoss));
+    InterfacePtr<ILinksCmdData> data(cmd, IID_ILINKSCMDDATA);
+    if (!cmd || !data) return kFailure;
+    cmd->SetItemList(links);
+    data->Set(folder, prefix);
+    ErrorCode err = CmdUtils::ProcessCommand(cmd);
+    if (err == kSuccess && newLinks) *newLinks = links;
+    return err;
+  }
+};
+
+}  // namespace
+
+void DeleteLinksOfObject(IDataBase* db, uint32 object) {
+  if (!db || object == kInvalidUID) return;
+  InterfacePtr<ILinkManager> mgr(db, db->GetRootUID(), IID_ILINKMANAGER);
+  if (!mgr || mgr->GetLinkCount() == 0) return;
+  UIDList links;
+  if (mgr->QueryLinksByObjectUID(object, links) == 0) return;
+  for (UID l : links.UIDs()) {
+    UID resource = kInvalidUID;
+    {
+      InterfacePtr<ILink> link(db, l, IID_ILINK);
+      if (link) resource = link->GetResource();
+    }
+    mgr->RemoveLink(l);
+    db->DeleteUID(l);
+    // A resource goes with the last link that shows it.
+    bool shared = false;
+    for (int32 i = 0; i < mgr->GetLinkCount() && !shared; ++i) {
+      InterfacePtr<ILink> other(db, mgr->GetNthLinkUID(i), IID_ILINK);
+      shared = other && other->GetResource() == resource;
+    }
+    if (!shared && db->IsValidUID(resource)) db->DeleteUID(resource);
+  }
+}
+
+void DeclareLinkClasses() {
+  auto& om = ObjectModel::Instance();
+  const PluginID h = kHostPluginID;
+  om.Register<LinkResourceImpl>(kLinkResourceImpl, h);
+  om.Register<LinkImpl>(kLinkImpl, h);
+  om.Register<LinkManagerImpl>(kLinkManagerImpl, h);
+  om.Register<LinkUtilsImpl>(kLinkUtilsImpl, h);
+  om.Register<LinksCmdDataImpl>(kLinksCmdDataImpl, h);
+  om.Register<EmbedLinksCmd>(kEmbedLinksCmdImpl, h);
+  om.Register<UnembedLinksCmd>(kUnembedLinksCmdImpl, h);
+  om.DeclareClass(kLinkResourceBoss, kInvalidClass, h, {{IID_ILINKRESOURCE, kLinkResourceImpl}});
+  om.DeclareClass(kLinkBoss, kInvalidClass, h, {{IID_ILINK, kLinkImpl}});
+  om.DeclareClass(kEmbedLinksCmdBoss, kInvalidClass, h, {{IID_ICOMMAND, kEmbedLinksCmdImpl}});
+  om.DeclareClass(kUnembedLinksCmdBoss, kInvalidClass, h,
+                  {{IID_ICOMMAND, kUnembedLinksCmdImpl}, {IID_ILINKSCMDDATA, kLinksCmdDataImpl}});
+  om.AddInToClass(kDocBoss, IID_ILINKMANAGER, kLinkManagerImpl, h);
+  om.AddInToClass(kUtilsBoss, IID_ILINKUTILS, kLinkUtilsImpl, h);
+}
+
+}  // namespace host

@@ -1,0 +1,200 @@
+// Links of placed graphics: embedding, writing embedded graphics out to a
+// folder, and what deleting an item does to its links. Also the workspaces'
+// default text attributes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "PlaceSteps.h"
+#include "harness/Harness.h"
+#include "host/base/ErrorUtils.h"
+#include "host/commands/CmdUtils.h"
+#include "host/fonts/IFontFamily.h"
+#include "host/model/ITextAttributes.h"
+#include "host/model/TestSupport.h"
+#include "host/objects/Application.h"
+#include "host/place/ILinks.h"
+#include "host/place/PlacedGraphics.h"
+#include "host/place/URI.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using placetest::ContentOf;
+
+std::string ReadAll(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class LinksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    doc_ = host::test::NewDocument();
+  }
+  void TearDown() override {
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    host::CloseAllDocuments();
+  }
+  // A frame holding an embedded graphic made from bytes in a file of that name (deleted afterwards).
+  UIDRef EmbeddedFrame(const std::string& name, const std::string& bytes, double left = 0) {
+    fs::path dir = folders_.File("cache") / ("src" + std::to_string(n_++));
+    fs::create_directories(dir);
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    UIDRef frame = host::test::AddRectangleFrame(doc_, PMRect(left, 0, left + 50, 50));
+    EXPECT_EQ(placetest::PlaceFileIntoFrame(dir / name, frame), kSuccess);
+    EXPECT_EQ(placetest::EmbedContentLinks(frame), kSuccess);
+    fs::remove_all(dir);
+    return frame;
+  }
+  UIDList LinksOf(const UIDRef& item) {
+    InterfacePtr<ILinkManager> mgr(doc_, IID_ILINKMANAGER);
+    UIDList links;
+    mgr->QueryLinksByObjectUID(item.GetUID(), links);
+    return links;
+  }
+  InterfacePtr<ILinkResource> ResourceOf(UID link) {
+    InterfacePtr<ILink> l(doc_.GetDataBase(), link, IID_ILINK);
+    return InterfacePtr<ILinkResource>(l ? l->QueryResource() : nullptr);
+  }
+
+  host::test::TempFolders folders_;
+  UIDRef doc_;
+  int n_ = 0;
+};
+
+// Bytes that no text conversion may touch: CR LF, NUL, high bytes.
+const std::string kBinaryish = [] {
+  std::string s = harness::MakeEPS(20, 20, "0 0 20 20 rectfill\r\n% \xC3\xA9\xFF");
+  s.push_back('\0');
+  s += "\r\n";
+  return s;
+}();
+
+TEST_F(LinksTest, EmbeddedGraphicsAreWrittenOutByteForByteAndLinkedToTheFiles) {
+  UIDRef a = EmbeddedFrame("symbol.eps", kBinaryish);
+  UIDRef b = EmbeddedFrame("symbol.eps", harness::MakeEPS(10, 10, "0 0 5 5 rectfill"), 60);
+  UIDRef c = EmbeddedFrame(".hidden.eps", harness::MakeEPS(10, 10, "0 0 1 1 rectfill"), 120);
+  UIDList links(doc_.GetDataBase());
+  for (const UIDRef& f : {a, b, c}) links.Append(LinksOf(ContentOf(f)).At(0));
+
+  fs::path out = folders_.File("unembedded");
+  fs::create_directories(out);
+  std::ofstream(out / "symbol.eps") << "a file the user had there";
+  Utils<ILinkUtils> utils;
+  URI folder = host::FileToURI(out);
+  ASSERT_EQ(utils->CanUnembedLinks(links, folder, ILinkUtils::kCheckAll), kTrue);
+  UIDList written;
+  ASSERT_EQ(utils->UnembedLinks(links, folder, PMString(), 0, &written), kSuccess)
+      << ErrorUtils::PMGetGlobalErrorString().GetUTF8String();
+  EXPECT_EQ(written, links);
+
+  // Nothing the folder held is replaced; names stay inside the folder.
+  EXPECT_EQ(ReadAll(out / "symbol.eps"), "a file the user had there");
+  EXPECT_EQ(ReadAll(out / "symbol 2.eps"), kBinaryish);
+  EXPECT_EQ(ReadAll(out / "symbol 3.eps"), harness::MakeEPS(10, 10, "0 0 5 5 rectfill"));
+  EXPECT_EQ(ReadAll(out / "hidden.eps"), harness::MakeEPS(10, 10, "0 0 1 1 rectfill"));
+
+  auto res = ResourceOf(links.At(0));
+  EXPECT_EQ(res->GetState(), ILinkResource::kLinked);
+  EXPECT_EQ(res->GetURI(), host::FileToURI(out / "symbol 2.eps"));
+  InterfacePtr<IGraphicItemData> data(ContentOf(a), IID_IGRAPHICITEMDATA);
+  EXPECT_TRUE(data->GetBytes().empty());  // the document now links to the file
+  std::string eps;
+  ASSERT_TRUE(host::GetPlacedGraphicData(ContentOf(a), &eps));
+  EXPECT_EQ(eps, kBinaryish);
+
+  // Linked again: they can be embedded once more, from the written files.
+  EXPECT_EQ(utils->CanUnembedLinks(links, folder, ILinkUtils::kCheckAll), kFalse);
+  ASSERT_EQ(utils->EmbedLinks(links), kSuccess);
+  EXPECT_EQ(ResourceOf(links.At(0))->GetState(), ILinkResource::kEmbedded);
+  InterfacePtr<IGraphicItemData> again(ContentOf(a), IID_IGRAPHICITEMDATA);
+  EXPECT_EQ(std::string(again->GetBytes().begin(), again->GetBytes().end()), kBinaryish);
+}
+
+TEST_F(LinksTest, UnembeddingThatCannotBeDoneChangesNothing) {
+  UIDRef a = EmbeddedFrame("a.eps", kBinaryish);
+  UIDList links = LinksOf(ContentOf(a));
+  Utils<ILinkUtils> utils;
+  URI missing = host::FileToURI(folders_.File("no-such-folder"));
+  EXPECT_EQ(utils->CanUnembedLinks(links, missing, ILinkUtils::kCheckFolder), kFalse);
+  EXPECT_NE(utils->UnembedLinks(links, missing, PMString(), 0, nullptr), kSuccess);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+
+  // One linked graphic among embedded ones: nothing is written and every link stays as it was.
+  fs::path src = folders_.File("linked.eps");
+  std::ofstream(src) << harness::MakeEPS(10, 10, "");
+  UIDRef b = host::test::AddRectangleFrame(doc_, PMRect(100, 0, 150, 50));
+  ASSERT_EQ(placetest::PlaceFileIntoFrame(src, b), kSuccess);
+  links.Append(LinksOf(ContentOf(b)).At(0));
+  fs::path out = folders_.File("out");
+  fs::create_directories(out);
+  URI folder = host::FileToURI(out);
+  EXPECT_EQ(utils->CanUnembedLinks(links, folder, ILinkUtils::kCheckFolder), kTrue);
+  EXPECT_EQ(utils->CanUnembedLinks(links, folder, ILinkUtils::kCheckAll), kFalse);
+  EXPECT_NE(utils->UnembedLinks(links, folder, PMString(), 0, nullptr), kSuccess);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  EXPECT_TRUE(fs::is_empty(out));
+  EXPECT_EQ(ResourceOf(links.At(0))->GetState(), ILinkResource::kEmbedded);
+  InterfacePtr<IGraphicItemData> data(ContentOf(a), IID_IGRAPHICITEMDATA);
+  EXPECT_EQ(data->GetBytes().size(), kBinaryish.size());
+}
+
+TEST_F(LinksTest, EmbeddingAMissingFileFailsAndDeletingAnItemDeletesItsLinks) {
+  fs::path src = folders_.File("gone.eps");
+  std::ofstream(src) << harness::MakeEPS(10, 10, "0 0 1 1 rectfill");
+  UIDRef frame = host::test::AddRectangleFrame(doc_, PMRect(0, 0, 50, 50));
+  ASSERT_EQ(placetest::PlaceFileIntoFrame(src, frame), kSuccess);
+  fs::remove(src);
+  EXPECT_NE(placetest::EmbedContentLinks(frame), kSuccess);
+  EXPECT_NE(ErrorUtils::PMGetGlobalErrorString().GetUTF8String().find("gone.eps"), std::string::npos);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  UIDRef graphic = ContentOf(frame);
+  UIDList links = LinksOf(graphic);
+  ASSERT_EQ(links.Length(), 1);
+  EXPECT_EQ(ResourceOf(links.At(0))->GetState(), ILinkResource::kLinked);
+  InterfacePtr<ILink> link(links.GetRef(0), IID_ILINK);
+  UID resource = link->GetResource();
+  link.reset();
+
+  InterfacePtr<ICommand> del(CmdUtils::CreateCommand(kDeletePageItemCmdBoss));
+  del->SetItemList(UIDList(frame));
+  ASSERT_EQ(CmdUtils::ProcessCommand(del), kSuccess);
+  InterfacePtr<ILinkManager> mgr(doc_, IID_ILINKMANAGER);
+  EXPECT_EQ(mgr->GetLinkCount(), 0);
+  EXPECT_FALSE(doc_.GetDataBase()->IsValidUID(links.At(0)));
+  EXPECT_FALSE(doc_.GetDataBase()->IsValidUID(resource));
+  ASSERT_EQ(host::GetUndoHistory(doc_.GetDataBase())->Undo(), kSuccess);
+  EXPECT_EQ(mgr->GetLinkCount(), 1);
+  EXPECT_EQ(LinksOf(graphic).Length(), 1);
+}
+
+// The font and style a workspace gives new text: Helvetica Regular, kept as
+// a font family object of the workspace's database.
+TEST_F(LinksTest, WorkspacesDefaultToHelveticaRegular) {
+  fs::path file = folders_.File("doc.tsl");
+  ASSERT_EQ(host::SaveDocument(doc_, file), kSuccess);
+  host::CloseDocument(doc_);
+  doc_ = host::OpenDocument(file);
+  ASSERT_NE(doc_, UIDRef::gNull);
+  for (IDataBase* db : {doc_.GetDataBase(), host::GetApplicationDefaults()}) {
+    InterfacePtr<IWorkspace> ws(host::QueryWorkspaceOf(db));
+    InterfacePtr<ITextAttributes> attrs(ws, IID_ITEXTATTRIBUTES);
+    ASSERT_TRUE(attrs);
+    InterfacePtr<ITextAttrUID> family(static_cast<ITextAttrUID*>(attrs->QueryByClassID(kTextAttrFontUIDBoss, IID_ITEXTATTRUID)));
+    InterfacePtr<ITextAttrFont> style(static_cast<ITextAttrFont*>(attrs->QueryByClassID(kTextAttrFontStyleBoss, IID_ITEXTATTRFONT)));
+    ASSERT_TRUE(family && style);
+    EXPECT_EQ(style->GetFontName().GetUTF8String(), "Regular");
+    InterfacePtr<IFontFamily> f(db, family->GetUIDData(), IFontFamily::kDefaultIID);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->GetFamilyName().GetUTF8String(), "Helvetica");
+    InterfacePtr<IPMFont> face(f->QueryFace(style->GetFontName()));
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->GetPostScriptName().GetUTF8String(), "Helvetica");
+    EXPECT_EQ(attrs->QueryByClassID(kSplineItemBoss, IID_ITEXTATTRUID), nullptr);
+  }
+}
+
+}  // namespace
