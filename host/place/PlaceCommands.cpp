@@ -280,6 +280,16 @@ PMRect BoundsThrough(const PMMatrix& m, const PMRect& r) {
   return out;
 }
 
+// The box of a graphic that was made without one (not by an import) is its
+// bounding box, where it stands.
+void EnsureInnerBounds(IItemTransform* t) {
+  if (t->GetInnerBounds().Width() > 0 || t->GetInnerBounds().Height() > 0) return;
+  InterfacePtr<IGeometry> g(t, IID_IGEOMETRY);
+  if (!g) return;
+  PMRect b = g->GetBoundingBox();
+  t->Set(PMRect(0, 0, b.Width(), b.Height()), PMMatrix::Translate(b.left, b.top));
+}
+
 class ItemTransformImpl : public CPMUnknown<IItemTransform>, public Persistent {
  public:
   using CPMUnknown::CPMUnknown;
@@ -329,6 +339,7 @@ class TransformItemsCmd : public Command {
       // About the top-left corner: move it to the origin, transform, move back.
       PMMatrix about = PMMatrix::Translate(-b.left, -b.top).Then(m).Then(PMMatrix::Translate(b.left, b.top));
       InterfacePtr<IItemTransform> t(ref, IID_IITEMTRANSFORM);
+      if (t) EnsureInnerBounds(t);
       if (t) t->Set(t->GetInnerBounds(), t->GetInnerToPage().Then(about));
       else g->SetBoundingBox(BoundsThrough(about, b));
     }

@@ -4,6 +4,7 @@
 
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
+#include "host/model/IDataBase.h"
 #include "host/model/IPageItem.h"
 #include "host/objects/Application.h"
 #include "host/place/FileUtils.h"

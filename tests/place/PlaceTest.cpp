@@ -190,10 +190,15 @@ TEST_F(PlaceTest, ImportLoadsThePlaceGunAndClearingItDeletesWhatWasNotPlaced) {
   EXPECT_EQ(gun->IsLoaded(), kFalse);
   InterfacePtr<ICommand> import(CmdUtils::CreateCommand(kImportAndLoadPlaceGunCmdBoss));
   InterfacePtr<IImportResourceCmdData> data(import, IID_IIMPORTRESOURCECMDDATA);
-  data->Set(doc_.GetDataBase(), host::FileToURI(Write("a.eps", kRedSquare)), 0, kTrue, kTrue, 0, kInvalidUID);
+  // The system's header is no standard EPS header; the box may hold real numbers.
+  std::string eps = harness::MakeEPS(40.5, 30.25, "0 0 1 1 rectfill");
+  ASSERT_NE(eps.find("%%BoundingBox: 0 0 40.5 30.25"), std::string::npos);
+  data->Set(doc_.GetDataBase(), host::FileToURI(Write("a.eps", eps)), 0, kTrue, kTrue, 0, kInvalidUID);
   ASSERT_EQ(CmdUtils::ProcessCommand(import), kSuccess);
   ASSERT_EQ(import->GetItemList()->Length(), 1);
   UID item = import->GetItemList()->At(0);
+  InterfacePtr<IGeometry> size(doc_.GetDataBase(), item, IID_IGEOMETRY);
+  EXPECT_EQ(size->GetBoundingBox(), PMRect(0, 0, 40.5, 30.25));
   EXPECT_EQ(gun->IsLoaded(), kTrue);
   EXPECT_EQ(gun->CountItems(), 1);
   EXPECT_EQ(gun->GetFirstPlaceGunItemUID(), item);
@@ -261,6 +266,13 @@ TEST_F(PlaceTest, ANewGraphicKeepsTheScaleOfTheOneItReplaces) {
   PMRect drawn;
   ASSERT_EQ(outline->GetPlacedGraphicBounds(b, &drawn), kSuccess);
   EXPECT_NEAR(double(drawn.right), 60, 1e-3);  // bounds stay in the graphic's own box
+
+  // A graphic that was not imported is scaled from the box it stands in.
+  UIDRef other = host::test::AddRectangleFrame(doc_, PMRect(200, 200, 240, 260));
+  UIDRef made = host::test::AddPlacedGraphic(other);
+  ASSERT_EQ(geometry->TransformItems(UIDList(made), PMMatrix::Scale(0.5, 0.25)), kSuccess);
+  InterfacePtr<IGeometry> mg(made, IID_IGEOMETRY);
+  EXPECT_EQ(mg->GetBoundingBox(), PMRect(200, 200, 220, 215));
 }
 
 TEST_F(PlaceTest, LockedFramesAndTextFrames) {
