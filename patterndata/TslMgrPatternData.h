@@ -101,6 +101,15 @@ class TslMgrPatternData {
   // working text, width and height are the same afterwards.
   ErrorCode GetPatternBounds(PMRect* bounds, UIDRef const& item);
 
+  // Makes the pattern the embedded artwork of the frame (measure 1: take the
+  // frame's size first). 0 when linked.
+  ErrorCode LinkData(UIDRef const& frame, short measure);
+  // The scratch file of the cache folder; empty when there is no cache folder.
+  void setTempFilename();
+  // Deletes the file the file field names; silent, a missing file is no error.
+  void deleteFile();
+  ErrorCode setItemLock(UIDRef const& frame, short lock);
+
   std::string m_Template;
   std::vector<TslMgrParamInfo> m_Params;
   IDFile m_File;
