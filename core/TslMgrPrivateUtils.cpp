@@ -13,7 +13,10 @@
 #include "host/objects/HostInterfaces.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/model/IDocument.h"
+#include "host/fonts/IFontFamily.h"
+#include "host/fonts/IPMFont.h"
 #include "host/model/ISwatch.h"
+#include "host/model/ITextAttributes.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/PlugIn.h"
 #include "host/commands/ICommandData.h"
@@ -170,7 +173,29 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
 
   // --- Not built yet: they need the link-state command and the workspace's text attributes. ---
   ErrorCode SetPatternsLinkState(UIDList const&, short const&) override { return kFailure; }
-  ErrorCode GetDefaultFontAndStyleName(PMString&, PMString&) override { return kFailure; }
+  ErrorCode GetDefaultFontAndStyleName(PMString& font, PMString& style) override {
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkspace() : nullptr);
+    if (!workspace) return kFailure;
+    InterfacePtr<ITextAttributes> attributes(workspace, IID_ITEXTATTRIBUTES);
+    if (!attributes) return kFailure;
+    InterfacePtr<ITextAttrUID> family(
+        static_cast<ITextAttrUID*>(attributes->QueryByClassID(kTextAttrFontUIDBoss, ITextAttrUID::kDefaultIID)));
+    InterfacePtr<ITextAttrFont> styleAttr(
+        static_cast<ITextAttrFont*>(attributes->QueryByClassID(kTextAttrFontStyleBoss, ITextAttrFont::kDefaultIID)));
+    if (!family || !styleAttr) return kFailure;
+    style = styleAttr->GetFontName();
+    InterfacePtr<IFontFamily> fontFamily(workspace->GetDataBase(), family->GetUIDData(), IFontFamily::kDefaultIID);
+    if (!fontFamily) return kFailure;
+    font = fontFamily->GetFamilyName();
+    if (font.IsEmpty()) return kFailure;
+    if (!style.IsEmpty()) return kSuccess;
+    PMReal size = 0.7;
+    InterfacePtr<IPMFont> face(fontFamily->QueryFace(PMString(), 0, &size));
+    if (!face) return kFailure;
+    style = face->GetStyleName();
+    return kSuccess;
+  }
 
  private:
   // Each English text keeps the key of its first entry.
