@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Catalogue.h"
+#include "MainJob.h"
 #include "HostSession.h"
 #include "host/objects/Application.h"
 
@@ -13,7 +14,11 @@ namespace {
 int Usage() {
   std::cerr << "usage: tessaly COMMAND\n"
                "  plugins    load every plug-in and list it with its ID and version\n"
-               "  patterns   list the pattern catalogue: key, name, plug-in\n";
+               "  patterns   list the pattern catalogue: key, name, plug-in\n"
+               "  apply PATTERN [--set N=VALUE]... [--size WxH] [--doc FILE] [--eps FILE] [--png FILE] [--dpi N]\n"
+               "             apply a pattern (its name or key) to a new frame, set parameters (by number or\n"
+               "             name), save the document (default tessaly.tsldoc), write its EPS and a picture\n"
+               "  show FILE  list the frames of a document that hold a pattern\n";
   return 2;
 }
 
@@ -41,5 +46,7 @@ int main(int argc, char** argv) {
   std::string cmd = argv[1];
   if (cmd == "plugins") return ListPlugIns();
   if (cmd == "patterns") return tessaly::ListPatterns();
+  if (cmd == "apply") return tessaly::Apply(argc, argv);
+  if (cmd == "show") return tessaly::Show(argc, argv);
   return Usage();
 }

@@ -1,0 +1,270 @@
+#include "MainJob.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "HostSession.h"
+#include "ITslMgrData.h"
+#include "ITslMgrDataAccessor.h"
+#include "ITslMgrPrivateUtils.h"
+#include "ITslMgrSuite.h"
+#include "LayoutHelper.h"
+#include "TslMgrID.h"
+#include "TslMgrPatternData.h"
+#include "host/base/ErrorUtils.h"
+#include "host/model/Documents.h"
+#include "host/model/IDataBase.h"
+#include "host/model/IDocument.h"
+#include "host/model/IPageItem.h"
+#include "host/model/ISelection.h"
+#include "host/model/ModelIDs.h"
+#include "host/objects/Application.h"
+#include "host/objects/InterfacePtr.h"
+#include "host/place/PlacedGraphics.h"
+
+namespace tessaly {
+
+namespace {
+
+struct ApplyOptions {
+  std::string pattern;
+  std::vector<std::pair<std::string, std::string>> sets;  // parameter (number or name), value
+  double width = 144, height = 72;
+  std::string doc = "tessaly.tsldoc";
+  std::string eps, png;
+  double dpi = 300;
+};
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "tessaly: %s\n", message.c_str());
+  return 1;
+}
+
+std::string Translated(PMString s) {
+  if (s.IsTranslatable()) s.Translate();
+  return s.GetUTF8String();
+}
+
+bool ParseSize(const std::string& text, double* w, double* h) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  bool bad1 = false, bad2 = false;
+  *w = PMString(text.substr(0, x)).GetAsDouble(&bad1);
+  *h = PMString(text.substr(x + 1)).GetAsDouble(&bad2);
+  return !bad1 && !bad2 && *w > 0 && *h > 0 && *w <= 10000 && *h <= 10000;
+}
+
+bool ParseApply(int argc, char** argv, ApplyOptions* o, std::string* error) {
+  for (int i = 2; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= argc) {
+        *error = a + " needs a value";
+        return false;
+      }
+      *out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--set") {
+      if (!value(&v)) return false;
+      auto eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        *error = "--set takes N=VALUE";
+        return false;
+      }
+      o->sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else if (a == "--size") {
+      if (!value(&v)) return false;
+      if (!ParseSize(v, &o->width, &o->height)) {
+        *error = "--size takes WxH in points, for example 144x72";
+        return false;
+      }
+    } else if (a == "--doc") {
+      if (!value(&o->doc)) return false;
+    } else if (a == "--eps") {
+      if (!value(&o->eps)) return false;
+    } else if (a == "--png") {
+      if (!value(&o->png)) return false;
+    } else if (a == "--dpi") {
+      if (!value(&v)) return false;
+      bool bad = false;
+      o->dpi = PMString(v).GetAsDouble(&bad);
+      if (bad || o->dpi < 10 || o->dpi > 2400) {
+        *error = "--dpi takes a resolution from 10 to 2400";
+        return false;
+      }
+    } else if (!a.empty() && a[0] == '-') {
+      *error = "unknown option " + a;
+      return false;
+    } else if (o->pattern.empty()) {
+      o->pattern = a;
+    } else {
+      *error = "one pattern at a time";
+      return false;
+    }
+  }
+  if (o->pattern.empty()) *error = "which pattern? (tessaly patterns lists them)";
+  return error->empty();
+}
+
+// The pattern's name key, from the key itself or its translated name.
+bool FindPattern(const std::string& given, PMString* key) {
+  InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
+  if (!accessor) return false;
+  if (accessor->GetPattern(PMString(given))) {
+    *key = PMString(given);
+    return true;
+  }
+  Utils<ITslMgrPrivateUtils> utils;
+  PMString name(given, PMString::kTranslated);
+  if (!utils || utils->FindPatternNameStringKey(&name) != kSuccess) return false;
+  *key = name;
+  return true;
+}
+
+// A parameter by its number or its translated name; 0 when none.
+int FindParam(ITslMgrData* data, const std::string& given) {
+  bool bad = false;
+  int32 n = PMString(given).GetAsNumber(&bad);
+  if (!bad) return n >= 1 && n <= data->GetNumberOfParams() ? n : 0;
+  for (int i = 1; i <= data->GetNumberOfParams(); ++i)
+    if (const PMString* name = data->GetParamName(i); name && Translated(*name) == given) return i;
+  return 0;
+}
+
+std::string GlobalErrorText() {
+  PMString s = ErrorUtils::PMGetGlobalErrorString();
+  return s.IsEmpty() ? std::string("the pattern could not be made") : Translated(s);
+}
+
+UIDRef NewFrame(const UIDRef& doc, double w, double h) {
+  IDataBase* db = doc.GetDataBase();
+  InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
+  InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
+  if (!spreads || spreads->GetSpreadCount() < 1) return UIDRef();
+  mossgate::LayoutHelper layout;
+  UIDRef layer = layout.GetSpreadLayerRef(UIDRef(db, spreads->GetNthSpreadUID(0)), 1, 0);
+  return layout.CreateRectangleFrame(layer, PMRect(36, 36, 36 + w, 36 + h));
+}
+
+UIDRef ContentOf(const UIDRef& frame) {
+  InterfacePtr<IHierarchy> h(frame, IID_IHIERARCHY);
+  if (!h || h->GetChildCount() < 1) return UIDRef();
+  return UIDRef(frame.GetDataBase(), h->GetChildUID(0));
+}
+
+int RunApply(const ApplyOptions& o) {
+  PMString key;
+  if (!FindPattern(o.pattern, &key)) return Fail("no pattern is called \"" + o.pattern + "\" (tessaly patterns lists them)");
+
+  PMString error;
+  UIDRef doc;
+  if (std::filesystem::exists(o.doc)) {
+    doc = host::OpenDocument(IDFile(o.doc), &error);
+    if (doc.GetDataBase() == nullptr) return Fail(Translated(error));
+  } else {
+    doc = host::NewDocument();
+  }
+  UIDRef frame = NewFrame(doc, o.width, o.height);
+  if (frame.GetUID() == kInvalidUID) return Fail("no frame could be made in the document");
+  host::SelectItems(UIDList(frame));
+
+  InterfacePtr<ITslMgrSuite> suite(Utils<ISelectionUtils>()->GetActiveSelection(), IID_ITSLMGRSUITE);
+  if (!suite) return Fail("the core plug-in is not loaded");
+  if (!suite->CanPatternSelection()) return Fail("the frame cannot take a pattern");
+  InterfacePtr<ITslMgrData> pattern(static_cast<ITslMgrData*>(CreateObject(kTslMgrPatternDataBoss, IID_ITSLMGRDATA)));
+  if (!pattern) return Fail("the core plug-in is not loaded");
+  pattern->Set(key);
+  if (suite->PatternSelection(pattern, kFalse) != kSuccess) return Fail(GlobalErrorText());
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+
+  InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA);
+  for (const auto& [which, value] : o.sets) {
+    int n = stored ? FindParam(stored, which) : 0;
+    if (n == 0) return Fail("the pattern has no parameter \"" + which + "\"");
+    PMString message;
+    ErrorCode r = suite->SetParamSelection(stored->GetParamType(n), n, PMString(value, PMString::kNotTranslatable),
+                                           &message, nullptr);
+    if (r != kSuccess) return Fail(message.IsEmpty() ? GlobalErrorText() : Translated(message));
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  }
+
+  if (host::SaveDocument(doc, IDFile(o.doc), &error) != kSuccess) return Fail(Translated(error));
+  UIDRef graphic = ContentOf(frame);
+  std::string eps;
+  if (!host::GetPlacedGraphicData(graphic, &eps, &error)) return Fail("the frame holds no artwork");
+  if (!o.eps.empty()) {
+    std::ofstream out(o.eps, std::ios::binary | std::ios::trunc);
+    out << eps;
+    if (!out) return Fail("cannot write " + o.eps);
+  }
+  if (!o.png.empty()) {
+    // A quiet zone around the artwork, as barcode readers want it.
+    auto r = host::RenderFrame(frame, IDFile(o.png), o.dpi, 12);
+    if (!r.ok) return Fail("cannot render the artwork: " + r.errorMessage);
+  }
+  std::printf("applied %s to frame %u of %s\n", Translated(key).c_str(), frame.GetUID(), o.doc.c_str());
+  return 0;
+}
+
+class PatternLister : public ItemManipulator {
+ public:
+  explicit PatternLister(IDataBase* db) : db_(db) {}
+  bool16 ManipulateItem(IHierarchy* item) override {
+    InterfacePtr<ITslMgrData> data(item, IID_ITSLMGRDATA);
+    if (!data || !data->IsPatternApplied()) return kTrue;
+    ++count;
+    UID uid = GetUID(item);
+    const TslMgrPatternData* p = data->Get();
+    std::printf("frame %u: %s (%s), %gx%g pt, %s\n", uid, Translated(*data->GetPatternName()).c_str(),
+                data->GetPatternName()->GetUTF8String().c_str(), p ? double(*p->GetWidth()) : 0.0,
+                p ? double(*p->GetHeight()) : 0.0, data->IsLinkedToPattern() ? "linked" : "not linked");
+    for (int i = 1; i <= data->GetNumberOfParams(); ++i) {
+      const PMString* name = data->GetParamName(i);
+      const PMString* value = data->GetCurrentValue(i);
+      std::printf("  %d %s = %s\n", i, name ? Translated(*name).c_str() : "?", value ? value->GetUTF8String().c_str() : "");
+    }
+    return kTrue;
+  }
+  int count = 0;
+
+ private:
+  IDataBase* db_;
+};
+
+}  // namespace
+
+int Apply(int argc, char** argv) {
+  ApplyOptions options;
+  std::string error;
+  if (!ParseApply(argc, argv, &options, &error)) return Fail(error);
+  HostSession session;
+  int result = RunApply(options);
+  host::CloseAllDocuments();
+  return result;
+}
+
+int Show(int argc, char** argv) {
+  if (argc != 3) return Fail("usage: tessaly show FILE");
+  HostSession session;
+  PMString error;
+  UIDRef doc = host::OpenDocument(IDFile(argv[2]), &error);
+  if (!doc.GetDataBase()) return Fail(Translated(error));
+  IDataBase* db = doc.GetDataBase();
+  InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
+  InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
+  PatternLister lister(db);
+  for (int32 i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
+    InterfacePtr<ISpread> spread(db, spreads->GetNthSpreadUID(i), IID_ISPREAD);
+    if (spread) spread->ManipulateItems(&lister, 0);
+  }
+  if (lister.count == 0) std::printf("no frame of %s holds a pattern\n", argv[2]);
+  host::CloseAllDocuments();
+  return 0;
+}
+
+}  // namespace tessaly
