@@ -1,6 +1,8 @@
 // The core plug-in: refuses to load beside a too old decorative provider, and
 // declares the core's classes and the interfaces it adds to the host's.
 #include "TslMgrID.h"
+#include "host/commands/CommandIDs.h"
+#include "host/model/ModelIDs.h"
 #include "host/objects/HostIDs.h"
 #include "host/model/DataBase.h"
 #include "host/objects/Application.h"
@@ -42,6 +44,15 @@ class TslMgrPlugIn : public PlugIn {
     om.AddInToClass(kUtilsBoss, IID_ITSLMGRUTILS, kTslMgrUtilsImpl, me);
     om.AddInToClass(kSessionBoss, IID_ITSLMGRDATAACCESSOR, kTslMgrDataAccessorImpl, me);
     om.AddInToClass(kSessionBoss, IID_ITSLMGRERRORMESSAGECACHE, kTslMgrErrorMessageCacheImpl, me);
+    // Every frame carries its pattern data; the panel's transient pattern-data boss carries one too.
+    om.AddInToClass(kSplineItemBoss, IID_ITSLMGRDATA, kTslMgrDataPersistImpl, me);
+    om.DeclareClass(kTslMgrPatternDataBoss, kInvalidClass, me, {{IID_ITSLMGRDATA, kTslMgrDataImpl}});
+    // The selection suite: the abstract half on the abstract selection, the
+    // concrete half on the layout and the text selection.
+    om.AddInToClass(kAbstractSelectionBoss, IID_ITSLMGRSUITE, kTslMgrSuiteASBImpl, me);
+    om.AddInToClass(kLayoutSelectionBoss, IID_ITSLMGRSUITE, kTslMgrSuiteLayoutCSBImpl, me);
+    om.AddInToClass(kTextSelectionBoss, IID_ITSLMGRSUITE, kTslMgrSuiteLayoutCSBImpl, me);
+    DeclareCommands(om, me);
     om.DeclareClass(kTslMgrPatternProviderBoss, kInvalidClass, me,
                     {{IID_IK2SERVICEPROVIDER, kTslMgrServiceProviderImpl},
                      {IID_ITSLMGRPATTERNPROVIDER, kTslMgrPatternProviderImpl}});
@@ -51,6 +62,25 @@ class TslMgrPlugIn : public PlugIn {
     om.DeclareClass(kTslMgrErrorStringServiceBoss, kInvalidClass, me,
                     {{IID_IK2SERVICEPROVIDER, kTslMgrErrorStringServiceProviderImpl},
                      {IID_IERRORSTRINGSERVICE, kTslMgrErrorStringServiceImpl}});
+  }
+
+  // The core's commands with the data interfaces of their bosses.
+  static void DeclareCommands(host::ObjectModel& om, PluginID me) {
+    om.DeclareClass(kTslMgrSetDataCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrSetDataCmdImpl}, {IID_ITSLMGRDATA, kTslMgrDataImpl}});
+    om.DeclareClass(kTslMgrSetParamCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrSetParamCmdImpl},
+                     {IID_IINTDATA, kIntDataImpl},
+                     {IID_ITSLMGRPARAMTYPEDATA, kTslMgrParamTypeDataImpl},
+                     {IID_ISTRINGDATA, kTslMgrStringDataImpl},
+                     {IID_IUIDDATA, kUIDDataImpl},
+                     {IID_ITSLMGRERRORSTRINGDATA, kTslMgrStringDataImpl}});
+    om.DeclareClass(kTslMgrMakeLinkCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrMakeLinkCmdImpl}, {IID_IBOOLDATA, kBoolDataImpl}});
+    om.DeclareClass(kTslMgrInitPatternDataCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrInitPatternDataCmdImpl}, {IID_ISTRINGDATA, kTslMgrStringDataImpl}});
+    om.DeclareClass(kTslMgrSetIsLinkedToPatternCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrSetIsLinkedToPatternCmdImpl}, {IID_IBOOLDATA, kBoolDataImpl}});
   }
 
   std::vector<ClassID> ServiceProviderClasses() const override {

@@ -33,7 +33,7 @@ bool IsSystemColorText(std::string const& text) {
   static const boost::regex form(
       "(?:-?\\d+(?:\\.\\d+)? ){4}"
       "(?:setcmykcolor ?"
-      "|\\((?:[^()\\\\]|\\\\[()\\\\])*\\) findcmykcustomcolor -?\\d+(?:\\.\\d+)? setcustomcolor)",
+      "|\\((?:[^()\\\\]|\\\\[()\\\\]|\\\\[0-7]{3})*\\) findcmykcustomcolor -?\\d+(?:\\.\\d+)? setcustomcolor)",
       boost::regex::perl | boost::regex::no_mod_m);
   try {
     return boost::regex_match(text, form);

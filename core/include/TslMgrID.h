@@ -36,11 +36,13 @@ constexpr ClassID kTslMgrPatternDataBoss{0xA9B0B};
 constexpr ClassID kTslMgrChangeOptionsCmdBoss{0xA9B0C};
 constexpr ClassID kTslMgrPresetBoss{0xA9B0D};
 constexpr ClassID kTslMgrMakeLinkCmdBoss{0xA9B12};
+constexpr ClassID kTslMgrInitPatternDataCmdBoss{0xA9B18};
 constexpr ClassID kTslMgrSetIsLinkedToPatternCmdBoss{0xA9B1B};
 
 // Implementations
 constexpr ImplementationID kTslMgrDataPersistImpl{0xA9B01};
 constexpr ImplementationID kTslMgrDataImpl{0xA9B02};
+constexpr ImplementationID kTslMgrSetDataCmdImpl{0xA9B03};
 constexpr ImplementationID kTslMgrSuiteASBImpl{0xA9B04};
 constexpr ImplementationID kTslMgrSuiteLayoutCSBImpl{0xA9B05};
 constexpr ImplementationID kTslMgrServiceProviderImpl{0xA9B09};
@@ -54,8 +56,11 @@ constexpr ImplementationID kTslMgrBarCodeOptionsImpl{0xA9B16};
 constexpr ImplementationID kTslMgrStyleNameTableImpl{0xA9B17};
 constexpr ImplementationID kTslMgrPresetPersistImpl{0xA9B1A};
 constexpr ImplementationID kTslMgrParamDataImpl{0xA9B1E};
+constexpr ImplementationID kTslMgrMakeLinkCmdImpl{0xA9B21};
 constexpr ImplementationID kTslMgrStringDataImpl{0xA9B26};
 constexpr ImplementationID kTslMgrPrivateUtilsImpl{0xA9B28};
+constexpr ImplementationID kTslMgrInitPatternDataCmdImpl{0xA9B29};
+constexpr ImplementationID kTslMgrSetIsLinkedToPatternCmdImpl{0xA9B2D};
 constexpr ImplementationID kTslMgrErrorMessageProviderImpl{0xA9B2E};
 constexpr ImplementationID kTslMgrErrorMessageCacheImpl{0xA9B2F};
 constexpr ImplementationID kTslMgrStartupShutdownResponderImpl{0xA9B07};

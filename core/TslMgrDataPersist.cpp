@@ -1,0 +1,98 @@
+// The pattern applied to a frame, saved with the document. Reading data of
+// older releases upgrades it and regenerates the frame where an older release
+// left its artwork stale.
+#include <cmath>
+
+#include "CTslMgrData.h"
+#include "TslMgrID.h"
+#include "TslMgrPatternDataStore.h"
+#include "host/base/ErrorUtils.h"
+#include "host/model/UIDRef.h"
+#include "host/objects/PlugIn.h"
+
+namespace {
+
+constexpr int32 kDataMajor = 2;
+constexpr int32 kDataMinor = 8;
+
+// operator!= looks at values, not at the swatch a colour parameter refers to:
+// a swatch change whose colour text is the same would otherwise be lost.
+bool SwatchesDiffer(TslMgrPatternData const& a, TslMgrPatternData const& b) {
+  if (a.m_Params.size() != b.m_Params.size()) return true;
+  for (size_t i = 0; i < a.m_Params.size(); ++i)
+    if (a.m_Params[i].GetColorUID() != b.m_Params[i].GetColorUID()) return true;
+  return false;
+}
+
+}  // namespace
+
+class TslMgrDataPersist : public CTslMgrData, public host::Persistent {
+ public:
+  explicit TslMgrDataPersist(IPMUnknown* boss) : CTslMgrData(boss) {}
+
+  void Set(TslMgrPatternData const& pattern) override {
+    PreDirty();
+    if (m_PatternData != pattern || SwatchesDiffer(m_PatternData, pattern)) m_PatternData = pattern;
+  }
+  // An unknown name leaves the held pattern as it is.
+  void Set(PMString const& patternName) override {
+    PreDirty();
+    TslMgrPatternDataStore* store = TslMgrPatternDataStore::Instance();
+    if (TslMgrPatternData const* p = store ? store->GetPattern(patternName) : nullptr) m_PatternData = *p;
+  }
+  void Set(InterfacePtr<ITslMgrData> other) override {
+    PreDirty();
+    if (other) m_PatternData = TslMgrPatternData(*other->Get());
+  }
+  TslMgrPatternData* Get() override { return &m_PatternData; }
+  void SetIsLinkedToPattern(bool16 state) override {
+    PreDirty();
+    m_PatternData.SetIsLinkedToPattern(state);
+  }
+  ErrorCode MakeLink(bool16 measure) override {
+    PreDirty();
+    return m_PatternData.LinkData(::GetUIDRef(this), measure ? 1 : 0);
+  }
+  bool16 IsPatternApplied() const override { return m_PatternData.IsLinkedToPattern(); }
+  ErrorCode SetCurrentValue(int n, PMString const& value, PMString* error) override {
+    PreDirty();
+    return m_PatternData.SetParam(n, value, error);
+  }
+  ErrorCode SetColorUID(int n, UID const& swatch) override {
+    PreDirty();
+    return m_PatternData.SetParamColor(n, swatch);
+  }
+
+  void ReadWrite(IPMStream* stream, ImplementationID) override {
+    int32 major = kDataMajor, minor = kDataMinor;
+    stream->XferInt32(major);
+    stream->XferInt32(minor);
+    bool takeTemplate = false, regenerate = false;
+    if (stream->IsReading()) {
+      if (major < 2 || (major == 2 && minor <= 7)) PreDirty();  // stored again as 2.8
+      if (major == 1 && minor == 1) {
+        minor = 2;  // a 1.1 record reads as 1.2, with the template of today's pattern
+        takeTemplate = regenerate = true;
+      } else if (major <= 1 || (major == 2 && minor <= 4)) {
+        regenerate = true;
+      }
+    }
+    m_PatternData.SetVersion(major, minor);
+    m_PatternData.ReadWrite(stream);
+    if (stream->IsWriting() || !m_PatternData.IsLinkedToPattern()) return;
+
+    if (takeTemplate) {
+      TslMgrPatternDataStore* store = TslMgrPatternDataStore::Instance();
+      TslMgrPatternData const* current = store ? store->GetPattern(*m_PatternData.GetName()) : nullptr;
+      if (!current) return;  // left as read, and not regenerated either
+      m_PatternData.ConvertToVersion1_2(current);
+    }
+    if (regenerate) {
+      bool16 measure = std::fabs(*m_PatternData.GetWidth()) < 1e-8 || std::fabs(*m_PatternData.GetHeight()) < 1e-8;
+      // A failed regeneration never makes reading the document fail.
+      if (MakeLink(measure) != kSuccess) ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    }
+  }
+};
+
+REGISTER_PMINTERFACE(TslMgrDataPersist, kTslMgrDataPersistImpl);
