@@ -168,14 +168,21 @@ TEST_F(SuiteTest, MeasuringFollowsReplaceAndFramesWithoutPattern) {
   }
   auto width = [&](const UIDRef& f) { return double(*DataOf(f)->Get()->GetWidth()); };
 
-  ASSERT_EQ(Apply(UIDList(db_, {a.GetUID(), b.GetUID()}), kCrosses, kFalse), kSuccess);
+  // The frame's own data may be passed: the suite copies it first.
+  auto reapply = [&](const UIDList& frames, bool16 replace) {
+    host::test::SelectFrames(frames);
+    ErrorCode r = Suite()->PatternSelection(DataOf(frames.GetRef(0)), replace);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    return r;
+  };
+  ASSERT_EQ(reapply(UIDList(db_, {a.GetUID(), b.GetUID()}), kFalse), kSuccess);
   EXPECT_EQ(width(a), 100.0);
   EXPECT_EQ(width(b), 100.0);
-  ASSERT_EQ(Apply(UIDList(db_, {a.GetUID(), fresh.GetUID()}), kCrosses, kFalse), kSuccess);
+  ASSERT_EQ(reapply(UIDList(db_, {a.GetUID(), fresh.GetUID()}), kFalse), kSuccess);
   EXPECT_EQ(width(a), 60.0);
   EXPECT_EQ(width(fresh), 30.0);
   const UID oldB = ContentOf(b);
-  ASSERT_EQ(Apply(UIDList(b), kCrosses, kTrue), kSuccess);
+  ASSERT_EQ(reapply(UIDList(b), kTrue), kSuccess);
   EXPECT_EQ(width(b), 60.0);
   EXPECT_FALSE(db_->IsValidUID(oldB));
 }

@@ -67,7 +67,7 @@ TEST_F(SuiteTest, ReadingStoredDataByVersion) {
   } rows[] = {
       {2, 8, true, false, kCountedPattern, false, 0, 100},
       {2, 7, true, false, kCountedPattern, true, 0, 100},
-      {2, 5, true, false, kCountedPattern, false, 0, 100},
+      {2, 5, true, false, kCountedPattern, true, 0, 100},
       {2, 4, true, false, kCountedPattern, true, 1, 100},
       {2, 4, true, true, kCountedPattern, true, 1, 60},
       {2, 4, false, true, kCountedPattern, true, 0, 0},
@@ -106,7 +106,8 @@ TEST_F(SuiteTest, ReadingStoredDataByVersion) {
     EXPECT_EQ(reopened.GetDataBase()->IsModified(), row.dirty);
     EXPECT_EQ(Control()->Modifications(), row.regenerations);
     EXPECT_EQ(*DataOf(again)->Get()->GetWidth(), row.width);
-    const bool templateTaken = row.major == 1 && row.minor == 1 && row.name == std::string(kCountedPattern);
+    // Records up to 2.4 of a known pattern take today's template (a 1.1 record reads as 1.2).
+    const bool templateTaken = row.major <= 2 && row.minor <= 4 && row.name == std::string(kCountedPattern);
     EXPECT_EQ(DataOf(again)->Get()->m_Template.find("% stale") == std::string::npos, templateTaken);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
     // Writing always stores the current version.
@@ -128,6 +129,7 @@ TEST_F(SuiteTest, ReadingFailsNeverWhenTheRegenerationIsRefused) {
   RewriteStoredData(file, 2, 4, stored);
   UIDRef reopened = host::OpenDocument(file);
   ASSERT_NE(reopened, UIDRef::gNull);
+  Control()->ResetCounts();
   Control()->RefuseCall(1);
   EXPECT_EQ(NameOf(UIDRef(reopened.GetDataBase(), uid)), kCountedPattern);
   EXPECT_EQ(Control()->Modifications(), 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ITslMgrData.h"
+#include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrSuite.h"
 #include "ITslMgrUtils.h"
 #include "SuiteFakes.h"
@@ -27,6 +28,9 @@ class SuiteTest : public ::testing::Test {
     host::Application::Instance().LoadPlugIns(SUITE_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
     host::Application::Instance().Startup();
     Control()->ResetCounts();
+    // Filled at start-up only beside the swatch observer; the tests need the fake's messages.
+    InterfacePtr<ITslMgrErrorMessageCache> cache(GetExecutionContextSession(), IID_ITSLMGRERRORMESSAGECACHE);
+    if (cache) cache->InitializeCache();
     doc_ = host::test::NewDocument();
     db_ = doc_.GetDataBase();
   }
