@@ -2,6 +2,7 @@
 // content question, the frames of text and placed graphics, undo and redo,
 // saving and reopening.
 #include "SuiteEnvironment.h"
+#include "ITslMgrPreset.h"
 #include "host/interp/Interpreter.h"
 
 namespace suitetest {
@@ -185,6 +186,61 @@ TEST_F(SuiteTest, MeasuringFollowsReplaceAndFramesWithoutPattern) {
   ASSERT_EQ(reapply(UIDList(b), kTrue), kSuccess);
   EXPECT_EQ(width(b), 60.0);
   EXPECT_FALSE(db_->IsValidUID(oldB));
+}
+
+// A preset as the suite sees one: only its pattern is read.
+class FakePreset : public ITslMgrPreset {
+ public:
+  explicit FakePreset(TslMgrPatternData p) : pattern_(std::move(p)) {}
+  IPMUnknown* QueryInterface(PMIID) const override { return nullptr; }
+  void AddRef() const override {}
+  void Release() const override {}
+  PMString const& GetPresetName() const override { return name_; }
+  void SetPattern(TslMgrPatternData const&) override {}
+  void SetPattern(PMString const&) override {}
+  PMString const& GetPatternName() const override { return *pattern_.GetName(); }
+  TslMgrPatternData const& GetPattern() const override { return pattern_; }
+  PMString const* GetParamValue(int) const override { return nullptr; }
+  int32 GetNumberOfParams() const override { return 0; }
+  ITslMgrData::ParamType GetParamType(int) const override { return ITslMgrData::ParamType(-1); }
+  std::vector<PMString> const* GetPossibleValues(int) const override { return nullptr; }
+  int32 GetWidgetFlags(int) const override { return -1; }
+  int32 GetMaxChars(int) const override { return -1; }
+  PMReal GetMaxValue(int) const override { return 0; }
+  PMReal GetMinValue(int) const override { return 0; }
+  ErrorCode SetCurrentValue(int, PMString const&, PMString*) override { return kFailure; }
+  ErrorCode SetColorUID(int, UID const&) override { return kFailure; }
+  UID GetColorUID(int) const override { return kInvalidUID; }
+  PMString const* GetParamName(int) const override { return nullptr; }
+  PMString const* GetCurrentValue(int) const override { return nullptr; }
+  void SetName(PMString const&) override {}
+  ErrorCode SetParam(PMString const&, PMString const&) override { return kFailure; }
+  ErrorCode SetParam(int, PMString const&) override { return kFailure; }
+  void InitParams(IDataBase*) override {}
+
+ private:
+  TslMgrPatternData pattern_;
+  PMString name_{"preset"};
+};
+
+TEST_F(SuiteTest, PresetsApplyTheirPatternOrSayItsProviderIsMissing) {
+  UIDRef frame = Frame(0);
+  host::test::SelectFrames(UIDList(frame));
+  TslMgrPatternData orphan = *NewPattern(kCrosses)->Get();
+  orphan.SetName(PMString("0xA9B001kGonePatternName"));
+  FakePreset missing(orphan);
+  host::ScriptedAlerts alerts;
+  EXPECT_EQ(Suite()->PatternSelectionWithPreset(&missing, kFalse), kSuccess);  // the alert has told the user
+  EXPECT_EQ(alerts.Count(AlertRecord::kError), 1u);
+  EXPECT_EQ(NameOf(frame), "");
+
+  TslMgrPatternData lines = *NewPattern(kLines)->Get();
+  ASSERT_EQ(lines.SetParam(1, PMString("20"), nullptr), kSuccess);
+  FakePreset preset(lines);
+  ASSERT_EQ(Suite()->PatternSelectionWithPreset(&preset, kFalse), kSuccess);
+  EXPECT_EQ(NameOf(frame), kLines);
+  EXPECT_EQ(ValueOf(frame, 1), "20");
+  EXPECT_TRUE(DataOf(frame)->IsPatternApplied());
 }
 
 }  // namespace

@@ -128,5 +128,33 @@ TEST_F(SuiteTest, InitAndLinkStateCommands) {
   EXPECT_EQ(CmdUtils::ProcessCommand(link), kSuccess);
 }
 
+// Applying by parameter name and by number: unknown patterns and refused
+// values change nothing; the frame's values are kept where not given.
+TEST_F(SuiteTest, ApplyPatternByNameAndByNumber) {
+  UIDRef frame = Frame(0);
+  Utils<ITslMgrUtils> utils;
+  host::ScriptedAlerts alerts;
+  PMString error;
+  EXPECT_EQ(utils->ApplyPattern(PMString("fake.Nothing"), frame, std::map<PMString, PMString>{}, &error), kFailure);
+  EXPECT_EQ(error.GetUTF8String(), "0xA9B00kTslMgrCouldNotFindPatternStringKey");
+  EXPECT_EQ(utils->ApplyPattern(PMString("fake.Nothing"), frame, std::map<int, PMString>{}), kFailure);
+  EXPECT_EQ(alerts.Count(host::AlertRecord::kError), 1u);
+
+  std::map<PMString, PMString> refused{{PMString(kDataParam), PMString("x1")}};
+  EXPECT_EQ(utils->ApplyPattern(PMString(kCountedPattern), frame, refused, &error), kFailure);
+  EXPECT_EQ(error.GetUTF8String(), "msg.Digits");
+  EXPECT_EQ(NameOf(frame), "");
+
+  std::map<PMString, PMString> byName{{PMString(kDataParam), PMString("55")}};
+  ASSERT_EQ(utils->ApplyPattern(PMString(kCountedPattern), frame, byName, &error), kSuccess);
+  EXPECT_EQ(ValueOf(frame, 1), "55");
+  EXPECT_TRUE(DataOf(frame)->IsPatternApplied());
+  ASSERT_EQ(utils->ApplyPattern(PMString(kSecondPattern), frame, std::map<int, PMString>{{2, PMString("12")}}), kSuccess);
+  EXPECT_EQ(NameOf(frame), kSecondPattern);
+  EXPECT_EQ(ValueOf(frame, 1), "55");  // taken over from the frame's pattern
+  EXPECT_EQ(ValueOf(frame, 2), "12");
+  EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+}
+
 }  // namespace
 }  // namespace suitetest
