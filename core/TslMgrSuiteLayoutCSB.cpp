@@ -8,6 +8,7 @@
 #include "ITslMgrUtils.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
+#include "TslMgrPatternSize.h"
 #include "host/base/ErrorUtils.h"
 #include "host/base/StringUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -192,7 +193,8 @@ ErrorCode TslMgrSuiteLayoutCSB::ApplyToSelection(TslMgrPatternData& pattern, boo
   Utils<ITslMgrUtils> utils;
   if (!items.IsEmpty() && utils) {
     UIDList apply(items.GetDataBase()), reselect(items.GetDataBase());
-    short measure = replace ? 1 : 0;
+    // A pattern of no size (a new one from the store) cannot keep a size: measure.
+    short measure = replace || HasNoSize(pattern) ? 1 : 0;
     for (int32 i = 0; i < items.Length(); ++i) {
       UIDRef const frame = FrameOf(items.GetRef(i));
       if (frame.GetDataBase() && frame.GetUID() != items[i]) reselect.Append(frame.GetUID());

@@ -9,6 +9,7 @@
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "TslMgrPatternDataStore.h"
+#include "TslMgrPatternSize.h"
 #include "TslMgrPatternVisitor.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -157,7 +158,8 @@ ErrorCode TslMgrUtils::PrepareApply(const PMString& name, const UIDRef& frame, T
   if (!p || !data) return kFailure;
   *copy = *p;
   copy->CopyParamValues(*data->Get());
-  *measure = data->IsPatternApplied() ? 0 : 1;
+  // The store's pattern holds no size, so the frame is measured.
+  *measure = data->IsPatternApplied() && !HasNoSize(*copy) ? 0 : 1;
   return kSuccess;
 }
 

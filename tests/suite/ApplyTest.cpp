@@ -186,6 +186,13 @@ TEST_F(SuiteTest, MeasuringFollowsReplaceAndFramesWithoutPattern) {
   ASSERT_EQ(reapply(UIDList(b), kTrue), kSuccess);
   EXPECT_EQ(width(b), 60.0);
   EXPECT_FALSE(db_->IsValidUID(oldB));
+
+  // A new pattern from the store holds no size of its own: the frame is measured.
+  InterfacePtr<IGeometry> g(a, IID_IGEOMETRY);
+  g->SetBoundingBox(PMRect(0, 0, 80, 40));
+  ASSERT_EQ(Apply(UIDList(a), kLines, kFalse), kSuccess);
+  EXPECT_EQ(NameOf(a), kLines);
+  EXPECT_EQ(width(a), 80.0);
 }
 
 // A preset as the suite sees one: only its pattern is read.
