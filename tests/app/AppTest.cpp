@@ -1,0 +1,69 @@
+// The application as a user runs it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "harness/Harness.h"
+#include "host/interp/Interpreter.h"
+#include "host/model/TestSupport.h"
+
+namespace {
+
+class App : public ::testing::Test {
+ protected:
+  harness::ProgramResult Run(std::vector<std::string> args) {
+    args.insert(args.begin(), TESSALY_APP);
+    return harness::RunProgram(args);
+  }
+  std::string File(const char* name) { return folders_.File(name).string(); }
+  host::test::TempFolders folders_;
+};
+
+TEST_F(App, ListsEveryPlugIn) {
+  auto r = Run({"plugins"});
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* name : {"OrvaneTessalyModel", "OrvaneTessalyGUI", "OrvaneStavix", "OrvaneStavix2DModel", "OrvaneQuiltra"})
+    EXPECT_NE(r.output.find(name), std::string::npos) << name;
+  EXPECT_NE(r.output.find("OrvaneQuiltra            0xF8900    2.0"), std::string::npos) << r.output;
+}
+
+TEST_F(App, AppliesAPatternSavesItAndShowsIt) {
+  auto r = Run({"apply", "Crosses", "--set", "1=20", "--set", "Stroke Weight=2", "--size", "200x100", "--doc",
+                File("a.tsldoc"), "--eps", File("a.eps"), "--png", File("a.png"), "--dpi", "72"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::file_size(File("a.png")) > 0);
+  auto ran = host::Interpreter::Instance().RunEPSFile(File("a.eps"));
+  EXPECT_TRUE(ran.ok) << ran.errorMessage;
+  auto shown = Run({"show", File("a.tsldoc")});
+  EXPECT_EQ(shown.exitCode, 0);
+  EXPECT_NE(shown.output.find("Crosses (0xA9B00kTslMgrCrossesStringKey), 200x100 pt, linked"), std::string::npos)
+      << shown.output;
+  EXPECT_NE(shown.output.find("  1 Cross Size = 20\n"), std::string::npos) << shown.output;
+  EXPECT_NE(shown.output.find("  5 Stroke Weight = 2\n"), std::string::npos) << shown.output;
+  // A second run adds a frame to the same document.
+  ASSERT_EQ(Run({"apply", "0xA9B00kTslMgrLinesStringKey", "--doc", File("a.tsldoc")}).exitCode, 0);
+  EXPECT_NE(Run({"show", File("a.tsldoc")}).output.find("Lines (0xA9B00kTslMgrLinesStringKey)"), std::string::npos);
+}
+
+TEST_F(App, RefusedInputSavesNothing) {
+  struct Case { std::vector<std::string> args; };
+  const Case cases[] = {
+      {{"apply", "Crosses", "--set", "1=12\n) quit ("}},
+      {{"apply", "Lines", "--set", "9=1 0 0 0 setcmykcolor quit"}},
+      {{"apply", "Lines", "--set", "Iterations=12 quit"}},
+      {{"apply", "Crosses", "--set", "99=1"}},
+      {{"apply", "No Such Pattern"}},
+      {{"apply", "Crosses", "--size", "0x10"}},
+      {{"apply", "Crosses", "--bogus"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back("--doc");
+    args.push_back(File("refused.tsldoc"));
+    auto r = Run(args);
+    EXPECT_NE(r.exitCode, 0) << c.args[1];
+    EXPECT_FALSE(std::filesystem::exists(File("refused.tsldoc"))) << c.args[1];
+  }
+}
+
+}  // namespace
