@@ -19,6 +19,9 @@
 #include "host/model/ITextAttributes.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/PlugIn.h"
+#include "host/commands/CmdUtils.h"
+#include "host/commands/CommandIDs.h"
+#include "host/commands/ICommand.h"
 #include "host/commands/ICommandData.h"
 
 namespace {
@@ -172,7 +175,14 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
   }
 
   // --- Not built yet: they need the link-state command and the workspace's text attributes. ---
-  ErrorCode SetPatternsLinkState(UIDList const&, short const&) override { return kFailure; }
+  ErrorCode SetPatternsLinkState(UIDList const& frames, short const& state) override {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTslMgrSetIsLinkedToPatternCmdBoss));
+    InterfacePtr<IBoolData> linked(cmd, IID_IBOOLDATA);
+    if (!cmd || !linked) return kFailure;
+    cmd->SetItemList(frames);
+    linked->Set(state != 0);
+    return CmdUtils::ProcessCommand(cmd);
+  }
   ErrorCode GetDefaultFontAndStyleName(PMString& font, PMString& style) override {
     ISession* session = GetExecutionContextSession();
     InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkspace() : nullptr);
