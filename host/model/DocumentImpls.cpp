@@ -17,17 +17,7 @@
 namespace host {
 namespace {
 
-// A list of UIDs in a stream: count, then the UIDs; a count beyond the bytes left turns the stream bad.
-void XferUIDs(IPMStream* s, std::vector<UID>& uids) {
-  int32 n = int32(uids.size());
-  s->XferInt32(n);
-  if (s->IsReading()) {
-    uids.clear();
-    if (n < 0 || !s->CanRead(uint64_t(n) * 4)) { s->SetBad(); return; }
-    uids.resize(size_t(n));
-  }
-  for (auto& u : uids) s->XferReference(u);
-}
+void XferUIDs(IPMStream* s, std::vector<UID>& uids) { s->XferUIDs(uids); }
 
 template <class I>
 class PersistImpl : public CPMUnknown<I>, public Persistent {

@@ -41,16 +41,7 @@ class AlertPreferencesImpl : public CPMUnknown<IAlertPreferences>, public Persis
     PreDirty();
     ids_ = ids;
   }
-  void ReadWrite(IPMStream* s, ImplementationID) override {
-    int32 n = int32(ids_.size());
-    s->XferInt32(n);
-    if (s->IsReading()) {
-      ids_.clear();
-      if (n < 0 || !s->CanRead(uint64_t(n) * 4)) { s->SetBad(); return; }
-      ids_.resize(size_t(n));
-    }
-    for (auto& id : ids_) s->XferInt32(id);
-  }
+  void ReadWrite(IPMStream* s, ImplementationID) override { s->XferInt32s(ids_); }
   std::vector<int32> ids_;
 };
 

@@ -58,6 +58,30 @@ void IPMStream::XferString(std::string& s) {
   if (len > 0) XferBytes(reinterpret_cast<uchar*>(s.data()), len);
 }
 
+namespace {
+template <typename T, typename Xfer>
+void XferCounted(IPMStream* s, std::vector<T>& v, Xfer xfer) {
+  int32 n = int32(v.size());
+  s->XferInt32(n);
+  if (s->IsReading()) {
+    v.clear();
+    if (n < 0 || !s->CanRead(uint64_t(n) * 4)) {
+      s->SetBad();
+      return;
+    }
+    v.resize(size_t(n));
+  }
+  for (auto& x : v) xfer(x);
+}
+}  // namespace
+
+void IPMStream::XferUIDs(std::vector<UID>& uids) {
+  XferCounted(this, uids, [this](UID& u) { XferReference(u); });
+}
+void IPMStream::XferInt32s(std::vector<int32>& values) {
+  XferCounted(this, values, [this](int32& v) { XferInt32(v); });
+}
+
 namespace host {
 
 void MemoryStream::XferBytes(uchar* buf, int32 count) {

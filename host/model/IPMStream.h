@@ -52,6 +52,10 @@ class HOST_API IPMStream {
   }
   // Length-prefixed 8-bit text.
   void XferString(std::string& s);
+  // A count, then that many UIDs (references) or 32-bit numbers; a count
+  // beyond the bytes that remain turns the stream bad and reads nothing.
+  void XferUIDs(std::vector<UID>& uids);
+  void XferInt32s(std::vector<int32>& values);
 
  protected:
   bool bad_ = false;

@@ -110,16 +110,7 @@ class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent {
     PreDirty();
     links_.erase(it);
   }
-  void ReadWrite(IPMStream* s, ImplementationID) override {
-    int32 n = int32(links_.size());
-    s->XferInt32(n);
-    if (s->IsReading()) {
-      links_.clear();
-      if (n < 0 || !s->CanRead(uint64_t(n) * 4)) { s->SetBad(); return; }
-      links_.resize(size_t(n));
-    }
-    for (auto& l : links_) s->XferReference(l);
-  }
+  void ReadWrite(IPMStream* s, ImplementationID) override { s->XferUIDs(links_); }
 
  private:
   std::vector<UID> links_;

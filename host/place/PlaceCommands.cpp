@@ -59,16 +59,7 @@ class PlaceGunImpl : public CPMUnknown<IPlaceGun>, public Persistent {
     PreDirty();
     items_.clear();
   }
-  void ReadWrite(IPMStream* s, ImplementationID) override {
-    int32 n = int32(items_.size());
-    s->XferInt32(n);
-    if (s->IsReading()) {
-      items_.clear();
-      if (n < 0 || !s->CanRead(uint64_t(n) * 4)) { s->SetBad(); return; }
-      items_.resize(size_t(n));
-    }
-    for (auto& u : items_) s->XferReference(u);
-  }
+  void ReadWrite(IPMStream* s, ImplementationID) override { s->XferUIDs(items_); }
 
  private:
   std::vector<UID> items_;
