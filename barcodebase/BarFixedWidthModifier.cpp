@@ -17,6 +17,10 @@ PMString Text(std::string const& text) { return PMString(text, PMString::kNotTra
 
 PMString Key(char const* key) { return PMString(key); }
 
+// The guard marks of white space reach up to 4.4 points below the bars' foot;
+// without text below the bars the box needs that room.
+PMReal GuardMarkDepth(bool whitespace) { return whitespace ? 5 : 0; }
+
 bool IsDigits(std::string const& text) {
   for (char c : text)
     if (c < '0' || c > '9') return false;
@@ -127,9 +131,10 @@ int BarFixedWidthModifier::modifyEAN13InPostscript(TslMgrPatternData& data, shor
   bool const w = SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kWhitespaceBarcodePlaceholder"),
                                            Text("/guardwhitespace true"), data, 0);
   setVerticalScale(data, s, "strechfactorplaceholder");
-  PMReal const height = 72 * s + (t ? 12 : 0);
+  PMReal const y = t ? PMReal(12) : GuardMarkDepth(w);
+  PMReal const height = 72 * s + y;
   PMReal const width = (w ? 106 : 100) + (t ? 10 : 0) + getSuffixInDataWidth(data);
-  SetBoundsAndTransform(data, height, width, PMReal(t ? 10 : 0), PMReal(t ? 12 : 0));
+  SetBoundsAndTransform(data, height, width, PMReal(t ? 10 : 0), y);
   return kSuccess;
 }
 
@@ -139,9 +144,13 @@ int BarFixedWidthModifier::modifyEAN8InPostscript(TslMgrPatternData& data, short
   bool const w = SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kWhitespaceBarcodePlaceholder"),
                                            Text("/guardwhitespace true"), data, 0);
   setVerticalScale(data, s, "strechfactorplaceholder");
-  PMReal const height = 72 * s + (t ? 12 : 0);
-  PMReal const width = (w ? 78 : 72) + getSuffixInDataWidth(data);
-  SetBoundsAndTransform(data, height, width, PMReal(0), PMReal(t ? 12 : 0));
+  PMReal const y = t ? PMReal(12) : GuardMarkDepth(w);
+  PMReal const height = 72 * s + y;
+  // The library draws EAN-8's left guard mark in front of the bars: its tip
+  // lies 10.75 points left of the symbol's origin.
+  PMReal const x = w ? PMReal(11) : PMReal(0);
+  PMReal const width = (w ? 78 : 72) + x + getSuffixInDataWidth(data);
+  SetBoundsAndTransform(data, height, width, x, y);
   return kSuccess;
 }
 
@@ -187,7 +196,9 @@ int BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data, short
                            Text(strip == PMString("Strippable") ? "/includestrip true" : ""), 0);
   }
 
-  PMString position = AppendNumberToString(Text(""), 120 + L);
+  // Without text the main symbol is not shifted by the text's room, and
+  // neither is the add-on: at 120 it would end past the box.
+  PMString position = AppendNumberToString(Text(""), (t ? 120 : 110) + L);
   position.Append(" ");
   position = AppendNumberToString(position, t ? int(12 * s) : 0);
   position.Append(" ");
