@@ -14,6 +14,14 @@
 namespace linear_test {
 namespace {
 
+// "EAN13_2" for the third case of "0xA9B001kEAN13PatternName".
+template <typename Info>
+std::string CaseName(Info const& info) {
+  std::string key = info.param.pattern;
+  key = key.substr(key.find('k') + 1);
+  return key.substr(0, key.find("PatternName")) + "_" + std::to_string(info.index);
+}
+
 struct RefusedValue {
   char const* pattern;
   int n;
@@ -49,7 +57,7 @@ TEST_P(RefusedByRule, WithThePatternsMessageAndTheValueKept) {
   EXPECT_EQ(*data.FindParam(c.n)->GetCurrentValue(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Retail, RefusedByRule, ::testing::ValuesIn(kRefusedValues));
+INSTANTIATE_TEST_SUITE_P(Retail, RefusedByRule, ::testing::ValuesIn(kRefusedValues), CaseName<::testing::TestParamInfo<RefusedValue>>);
 
 struct RefusedAtLink {
   char const* pattern;
@@ -114,7 +122,8 @@ TEST_P(RefusedByModifier, WithAClearMessageBeforeAnythingIsWritten) {
   EXPECT_EQ(run.errorName, c.libraryError) << run.errorMessage;
 }
 
-INSTANTIATE_TEST_SUITE_P(Retail, RefusedByModifier, ::testing::ValuesIn(kRefusedAtLink));
+INSTANTIATE_TEST_SUITE_P(Retail, RefusedByModifier, ::testing::ValuesIn(kRefusedAtLink),
+                         CaseName<::testing::TestParamInfo<RefusedAtLink>>);
 
 }  // namespace
 }  // namespace linear_test
