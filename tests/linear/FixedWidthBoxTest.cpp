@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "BarFixedWidthModifier.h"
 #include "LinearEnvironment.h"
 #include "host/ui/CAlert.h"
 

@@ -6,17 +6,19 @@
 #include <sstream>
 
 #include "ITslMgrDataAccessor.h"
-#include "host/interp/Interpreter.h"
+#include "host/model/IPageItem.h"
+#include "host/model/ModelIDs.h"
 #include "host/model/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/place/PlacedGraphics.h"
 
 namespace linear_test {
 
 namespace {
 
 harness::TempDir* gFolders = nullptr;
-UIDRef gFrame;
+UIDRef gDocument, gFrame;
 
 class Environment : public ::testing::Environment {
  public:
@@ -26,8 +28,8 @@ class Environment : public ::testing::Environment {
     auto& app = host::Application::Instance();
     app.LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
     app.Startup();
-    UIDRef const doc = host::test::NewDocument();
-    gFrame = host::test::AddRectangleFrame(doc, PMRect(0, 0, 200, 100));
+    gDocument = host::test::NewDocument();
+    gFrame = NewFrame();
   }
   void TearDown() override {
     host::Application::Instance().Shutdown();
@@ -36,13 +38,6 @@ class Environment : public ::testing::Environment {
 };
 
 [[maybe_unused]] ::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
-
-std::string ReadFile(std::filesystem::path const& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 }  // namespace
 
@@ -54,36 +49,28 @@ TslMgrPatternData StorePattern(char const* key) {
 
 UIDRef TestFrame() { return gFrame; }
 
+UIDRef NewFrame() { return host::test::AddRectangleFrame(gDocument, PMRect(0, 0, 200, 100)); }
+
+int32 FrameChildren(UIDRef const& frame) {
+  InterfacePtr<IHierarchy> hierarchy(frame, IID_IHIERARCHY);
+  return hierarchy ? hierarchy->GetChildCount() : -1;
+}
+
+std::string EmbeddedEPS(UIDRef const& frame) {
+  InterfacePtr<IHierarchy> hierarchy(frame, IID_IHIERARCHY);
+  if (!hierarchy || hierarchy->GetChildCount() < 1) return "";
+  std::string eps;
+  if (!host::GetPlacedGraphicData(UIDRef(frame.GetDataBase(), hierarchy->GetChildUID(0)), &eps)) return "";
+  return eps;
+}
+
 std::string WriteEPS(TslMgrPatternData& data, harness::TempDir const& dir, std::string const& name) {
   data.m_File = dir / (name + ".eps");
   if (data.writePostscriptToFile(TestFrame()) != kSuccess) return "";
-  return ReadFile(data.m_File);
-}
-
-ErrorCode InterpreterMeasuredModifier::MeasurePatternBounds(TslMgrPatternData& copy, PMRect* bounds) {
-  std::string const saved = copy.m_WorkingText;
-  PMReal const width = *copy.GetWidth(), height = *copy.GetHeight();
-  copy.SetWidth(1000);
-  copy.SetHeight(1000);
-  copy.ReplaceInTemplate("translateXplaceholder", PMString("400", PMString::kNotTranslatable), 0);
-  copy.ReplaceInTemplate("translateYplaceholder", PMString("400", PMString::kNotTranslatable), 0);
-
-  harness::TempDir dir;
-  std::string const eps = WriteEPS(copy, dir, "trial");
-  copy.m_WorkingText = saved;
-  copy.SetWidth(width);
-  copy.SetHeight(height);
-  if (eps.empty()) return kFailure;
-
-  PMRect drawn;
-  bool empty = true;
-  if (!host::Interpreter::Instance().MeasureEPS(eps, &drawn, &empty) || empty) return kFailure;
-  bounds->left = drawn.left - 400;
-  bounds->right = drawn.right - 400;
-  bounds->top = drawn.top - 600;
-  bounds->bottom = drawn.bottom - 600;
-  if (bounds->left > 1e-8) bounds->left = 0;
-  return kSuccess;
+  std::ifstream in(data.m_File, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace linear_test

@@ -1,10 +1,9 @@
 #pragma once
 // The linear barcode plug-in under test: the real core and OrvaneStavix
-// loaded from the plug-in folder, a real document with a frame, and the
-// steps linking takes to turn a stored pattern into an EPS file.
+// loaded from the plug-in folder, and frames of a real document to link the
+// store's patterns into.
 #include <string>
 
-#include "BarFixedWidthModifier.h"
 #include "TslMgrPatternData.h"
 #include "harness/Harness.h"
 #include "host/model/UIDRef.h"
@@ -14,17 +13,14 @@ namespace linear_test {
 // A copy of the store's pattern of that name key with its defaults (empty when unknown).
 TslMgrPatternData StorePattern(char const* key);
 
-// A fixed-width modifier that measures the symbol with the host's interpreter
-// (the way the host measures a placed graphic: trial box 1000 by 1000,
-// origin at 400, 400), for symbols whose box comes from the measured drawing
-// while measuring placed graphics is not available on the real path.
-class InterpreterMeasuredModifier : public BarFixedWidthModifier {
- protected:
-  ErrorCode MeasurePatternBounds(TslMgrPatternData& copy, PMRect* bounds) override;
-};
-
-// A real document with one rectangle frame; the frame of every generation.
+// A frame of the test document for modifiers that only need its database.
 UIDRef TestFrame();
+// A new, empty rectangle frame in the test document.
+UIDRef NewFrame();
+// How many items the frame holds (its placed graphic, once linked).
+int32 FrameChildren(UIDRef const& frame);
+// The EPS embedded as the frame's artwork; empty when it has none.
+std::string EmbeddedEPS(UIDRef const& frame);
 
 // The EPS text written for a finished pattern (empty when writing failed).
 std::string WriteEPS(TslMgrPatternData& data, harness::TempDir const& dir, std::string const& name);

@@ -94,15 +94,15 @@ class RefusedByModifier : public ::testing::TestWithParam<RefusedAtLink> {
   harness::TempDir dir_;
 };
 
-TEST_P(RefusedByModifier, WithAClearMessageBeforeAnythingIsWritten) {
+TEST_P(RefusedByModifier, WithAClearMessageAndTheFrameLeftAsItWas) {
   RefusedAtLink const& c = GetParam();
   PMString const value(c.value, PMString::kNotTranslatable);
   TslMgrPatternData data = StorePattern(c.pattern);
   ASSERT_EQ(data.SetParam(c.n, value, nullptr), kSuccess);
-  Utils<ITslMgrUtils> utils;
-  ASSERT_TRUE(utils);
-  // A non-zero result: linking writes no file and leaves the frame as it was.
-  EXPECT_NE(utils->UtilsModifyPattern(&data, TestFrame(), 0), kSuccess);
+  UIDRef const frame = NewFrame();
+  EXPECT_NE(data.LinkData(frame, 0), kSuccess);
+  EXPECT_EQ(FrameChildren(frame), 0);
+  EXPECT_FALSE(data.IsLinkedToPattern());
   std::vector<std::string> errors;
   for (auto const& alert : alerts_.Alerts())
     if (alert.kind == host::AlertRecord::kError) errors.push_back(alert.message);
@@ -113,6 +113,8 @@ TEST_P(RefusedByModifier, WithAClearMessageBeforeAnythingIsWritten) {
   // valid one, fails when it is drawn.
   TslMgrPatternData drawn = StorePattern(c.pattern);
   ASSERT_EQ(drawn.SetParam(c.n, PMString(c.valid, PMString::kNotTranslatable), nullptr), kSuccess);
+  Utils<ITslMgrUtils> utils;
+  ASSERT_TRUE(utils);
   ASSERT_EQ(utils->UtilsModifyPattern(&drawn, TestFrame(), 0), kSuccess);
   ASSERT_EQ(drawn.SetParam(c.n, value, nullptr), kSuccess);
   std::string const eps = WriteEPS(drawn, dir_, "unchecked");

@@ -1,14 +1,14 @@
 // The retail patterns end to end: the store's pattern with its defaults or
-// other valid data, finished by its modifier for a frame of a real document,
-// written as linking writes it, run by the host's interpreter and read back
-// by a real barcode reader.
+// other valid data, linked into a frame of a real document (finished by its
+// modifier, measured where its box comes from the drawing, written, placed
+// and embedded), and the embedded EPS run by the host's interpreter and read
+// back by a real barcode reader.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
-#include "ITslMgrUtils.h"
 #include "LinearEnvironment.h"
 #include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
@@ -26,22 +26,6 @@ struct RenderCase {
   std::vector<std::string> decoded;
   bool addOns = false;                // read with zbar's EAN-2 and EAN-5 symbologies on
 };
-
-// The measured symbols go through a modifier that measures with the
-// interpreter while measuring a placed graphic is not available to linking.
-bool IsMeasured(std::string const& pattern) {
-  return pattern == "0xA9B001kEAN2PatternName" || pattern == "0xA9B001kEAN5PatternName";
-}
-
-ErrorCode Finish(TslMgrPatternData& data) {
-  if (IsMeasured(data.GetName()->GetUTF8String())) {
-    InterpreterMeasuredModifier modifier;
-    if (ErrorCode r = modifier.ModifyPattern(data, TestFrame()); r != kSuccess) return r;
-    return modifier.PostModify(data);
-  }
-  Utils<ITslMgrUtils> utils;
-  return utils ? utils->UtilsModifyPattern(&data, TestFrame(), 0) : kFailure;
-}
 
 // EAN-13 add-ons are written into the data after a blank; UPC-A takes its
 // add-on as the suffix (parameter 3).
@@ -90,8 +74,9 @@ TEST_P(RetailRender, DrawsInsideItsBoxAndReadsBack) {
     ASSERT_EQ(data.SetParam(n, PMString(value, PMString::kNotTranslatable), &error), kSuccess)
         << n << " " << error.GetUTF8String();
   }
-  ASSERT_EQ(Finish(data), kSuccess);
-  std::string const eps = WriteEPS(data, dir_, c.name);
+  UIDRef const frame = NewFrame();
+  ASSERT_EQ(data.LinkData(frame, 0), kSuccess);
+  std::string const eps = EmbeddedEPS(frame);
   ASSERT_FALSE(eps.empty());
 
   PMRect box, drawn;
@@ -112,9 +97,7 @@ TEST_P(RetailRender, DrawsInsideItsBoxAndReadsBack) {
       harness::RenderAndDecode(eps, dir_, harness::Reader::Zbar, {c.addOns, ""}, {}, c.name);
   ASSERT_TRUE(read.render.ok) << read.render.errorMessage;
   EXPECT_THAT(read.texts, ::testing::UnorderedElementsAreArray(c.decoded));
-  // The font falls back to the host's default (the core names no text default
-  // yet): no other alert.
-  for (auto const& alert : alerts_.Alerts()) EXPECT_EQ(alert.kind, host::AlertRecord::kWarningDontShowAgain) << alert.message;
+  for (auto const& alert : alerts_.Alerts()) ADD_FAILURE() << alert.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Retail, RetailRender, ::testing::ValuesIn(kCases),
