@@ -1,0 +1,308 @@
+#include "BarFixedWidthModifier.h"
+
+#include <string>
+
+#include "PostScriptValue.h"
+#include "RetailCheckDigit.h"
+#include "TslMgrFontUtils.h"
+#include "host/base/StringUtils.h"
+#include "host/ui/CAlert.h"
+
+namespace {
+
+constexpr char kFIMName[] = "0xA9B001kFIMPatternName";
+constexpr char kUPCAName[] = "0xA9B001kUPCAPatternName";
+
+PMString Text(std::string const& text) { return PMString(text, PMString::kNotTranslatable); }
+
+PMString Key(char const* key) { return PMString(key); }
+
+// The guard marks of white space reach up to 4.4 points below the bars' foot;
+// without text below the bars the box needs that room.
+PMReal GuardMarkDepth(bool whitespace) { return whitespace ? 5 : 0; }
+
+bool IsDigits(std::string const& text) {
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+void ShowError(char const* key, PMString const& p1 = PMString(), PMString const& p2 = PMString()) {
+  PMString message(key);
+  message.Translate();
+  StringUtils::ReplaceStringParameters(&message, p1, p2);
+  CAlert::ErrorAlert(message);
+}
+
+// The retail symbols' data is refused here when the library would refuse it
+// while drawing: a wrong check digit, or a UPC-E outside number systems 0 and 1.
+int RefuseBadRetailData(TslMgrPatternData const& data, mossgate::RetailSymbol symbol) {
+  TslMgrParamInfo const* param = data.FindParam(1);
+  if (!param) return kSuccess;
+  mossgate::RetailDataProblem const problem =
+      mossgate::CheckRetailData(symbol, param->GetCurrentValue()->GetPlatformString());
+  switch (problem.kind) {
+    case mossgate::RetailDataProblem::kNone:
+      return kSuccess;
+    case mossgate::RetailDataProblem::kWrongCheckDigit:
+      ShowError("0xFFD00kWrongCheckDigitStringKey", Text(problem.number), Text(std::string(1, problem.expected)));
+      return kFailure;
+    case mossgate::RetailDataProblem::kUPCENumberSystem:
+      ShowError("0xFFD00kUPCENumberSystemStringKey", Text(problem.number));
+      return kFailure;
+  }
+  return kFailure;
+}
+
+}  // namespace
+
+PMReal BarFixedWidthModifier::HeightFactor(TslMgrPatternData const& data) {
+  return GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeHeight"), PMReal(100)) / 100;
+}
+
+void BarFixedWidthModifier::setVerticalScale(TslMgrPatternData& data, PMReal const& factor,
+                                             char const* placeholder) {
+  PMString const prefix = Text("/height ");
+  SetValueInPostscript(factor, Text(placeholder), data, &prefix);
+}
+
+void BarFixedWidthModifier::SetEANTextOffset(TslMgrPatternData& data) {
+  PMReal const y = GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeFontYPosition"), PMReal(0));
+  TslMgrFontUtils().SetFontYPosition(data, y - 3);
+}
+
+int BarFixedWidthModifier::getSuffixInDataWidth(TslMgrPatternData const& data) {
+  TslMgrParamInfo const* param = data.FindParam(1);
+  if (!param) return 0;
+  std::string const value = param->GetCurrentValue()->GetPlatformString();
+  size_t const blank = value.rfind(' ');
+  std::string const addOn = blank == std::string::npos ? value : value.substr(blank + 1);
+  if (addOn.size() == 2) return 37;
+  if (addOn.size() == 5) return 65;
+  return 0;
+}
+
+ErrorCode BarFixedWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef const& item) {
+  m_TargetItemRef = item;
+  PMString const& name = *data.GetName();
+  short t = 0;
+  if (name != Key(kFIMName))
+    t = SetBoolOptionInPostscript(Key("0xA9B00kIncludeTextOption"), Text("textincludeoption"),
+                                  Text("/includetext true"), data, 0)
+            ? 1
+            : 0;
+
+  // ISBN and ISSN draw their own text lines and add-ons; their rules come
+  // with their patterns. Until then their links are refused.
+  if (name == Key("0xA9B001kISSNPatternName")) return kFailure;
+  if (name == Key("0xA9B001kISBNPatternName")) return kFailure;
+  if (name == Key(kUPCAName)) {
+    if (RefuseBadRetailData(data, mossgate::RetailSymbol::kUPCA) != kSuccess) return kFailure;
+    return modifyUPCAInPostscript(data, t);
+  }
+  if (name == Key(kFIMName)) return modifyFIMInPostscript(data, 0);
+  if (name == Key("0xA9B001kJapanPostPatternName")) return modifyJapanPostInPostscript(data, t);
+  if (name == Key("0xA9B001kUPCEPatternName")) {
+    if (RefuseBadRetailData(data, mossgate::RetailSymbol::kUPCE) != kSuccess) return kFailure;
+    return modifyUPCEInPostscript(data, t);
+  }
+  if (name == Key("0xA9B001kEAN5PatternName")) return modifyGenericEANInPostscript(data, t);
+  if (name == Key("0xA9B001kEAN13PatternName")) {
+    if (RefuseBadRetailData(data, mossgate::RetailSymbol::kEAN13) != kSuccess) return kFailure;
+    return modifyEAN13InPostscript(data, t);
+  }
+  if (name == Key("0xA9B001kEAN8PatternName")) {
+    if (RefuseBadRetailData(data, mossgate::RetailSymbol::kEAN8) != kSuccess) return kFailure;
+    return modifyEAN8InPostscript(data, t);
+  }
+  if (name == Key("0xA9B001kEAN2PatternName")) return modifyGenericEANInPostscript(data, t);
+  if (name == Key("0xA9B001kRSS14PatternName")) return modifyGenericBarcodeInPostscript(data, t, 73);
+  if (name == Key("0xA9B001kRSSLimitedPatternName")) return modifyGenericBarcodeInPostscript(data, t, 73);
+  // The truncated symbol's bars are 13 points whatever height is asked for,
+  // so its box does not follow the height factor.
+  if (name == Key("0xA9B001kdatabartruncatedPatternName"))
+    return modifyGenericBarcodeInPostscript(data, t, 13, false);
+  return kFailure;
+}
+
+int BarFixedWidthModifier::modifyEAN13InPostscript(TslMgrPatternData& data, short t) {
+  PMReal const s = HeightFactor(data);
+  SetEANTextOffset(data);
+  bool const w = SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kWhitespaceBarcodePlaceholder"),
+                                           Text("/guardwhitespace true"), data, 0);
+  setVerticalScale(data, s, "strechfactorplaceholder");
+  PMReal const y = t ? PMReal(12) : GuardMarkDepth(w);
+  PMReal const height = 72 * s + y;
+  PMReal const width = (w ? 106 : 100) + (t ? 10 : 0) + getSuffixInDataWidth(data);
+  SetBoundsAndTransform(data, height, width, PMReal(t ? 10 : 0), y);
+  return kSuccess;
+}
+
+int BarFixedWidthModifier::modifyEAN8InPostscript(TslMgrPatternData& data, short t) {
+  PMReal const s = HeightFactor(data);
+  SetEANTextOffset(data);
+  bool const w = SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kWhitespaceBarcodePlaceholder"),
+                                           Text("/guardwhitespace true"), data, 0);
+  setVerticalScale(data, s, "strechfactorplaceholder");
+  PMReal const y = t ? PMReal(12) : GuardMarkDepth(w);
+  PMReal const height = 72 * s + y;
+  // The library draws EAN-8's left guard mark in front of the bars: its tip
+  // lies 10.75 points left of the symbol's origin.
+  PMReal const x = w ? PMReal(11) : PMReal(0);
+  PMReal const width = (w ? 78 : 72) + x + getSuffixInDataWidth(data);
+  SetBoundsAndTransform(data, height, width, x, y);
+  return kSuccess;
+}
+
+int BarFixedWidthModifier::modifyUPCEInPostscript(TslMgrPatternData& data, short t) {
+  PMReal const s = HeightFactor(data);
+  SetEANTextOffset(data);
+  setVerticalScale(data, s, "strechfactorplaceholder");
+  PMReal const height = 72 * s + (t ? 12 : 0);
+  PMReal const width = (t ? 76 : 56) + getSuffixInDataWidth(data);
+  SetBoundsAndTransform(data, height, width, PMReal(t ? 10 : 0), PMReal(t ? 12 : 0));
+  return kSuccess;
+}
+
+int BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data, short t) {
+  PMReal const s = HeightFactor(data);
+  PMReal h = 72 * s, W = 100, x = 0, y = 0;
+  int L = 0;
+  SetEANTextOffset(data);
+
+  PMString strip = Text("");
+  if (t) {
+    x = 10;
+    y = 12;
+    W = 110;
+    PMReal const f = GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeFontsize"), PMReal(10));
+    if (f > 10.00000001) h = h + (f - 10);
+    GetStringTessalyParamValue(data, Key("0xA9B00kStrippableOption"), strip);
+  }
+
+  // The lead line is a comment unless the option is on.
+  if (SetBoolOptionInPostscript(Key("0xA9B00kLeadUPCOption"), Text("kUPC_LeadUPCBarcodePlaceholder"), Text("%"),
+                                data, 1)) {
+    x = x + 5;
+    L = 5;
+  }
+
+  if (strip.IsEmpty() || strip == PMString("No symbol")) {
+    data.ReplaceInTemplate("kUPC_StripBarcodePlaceholder", Text("%"), 0);
+  } else {
+    W = W + L + 22;
+    data.ReplaceInTemplate("kUPC_StripBarcodePlaceholder", Text(""), 0);
+    data.ReplaceInTemplate("kUPC_StripOptionBarcodePlaceholder",
+                           Text(strip == PMString("Strippable") ? "/includestrip true" : ""), 0);
+  }
+
+  // Without text the main symbol is not shifted by the text's room, and
+  // neither is the add-on: at 120 it would end past the box.
+  PMString position = AppendNumberToString(Text(""), (t ? 120 : 110) + L);
+  position.Append(" ");
+  position = AppendNumberToString(position, t ? int(12 * s) : 0);
+  position.Append(" ");
+  data.ReplaceInTemplate("kUPC_EAN5Placeholder", position, 0);
+
+  setVerticalScale(data, s, "strechfactorplaceholder");
+  setVerticalScale(data, s * 0.85, "kSuffixTextStrechFactorPlaceholder");
+
+  PMString suffix = Text("");
+  GetStringTessalyParamValue(data, Key("0xA9B00kISBNSuffixParamName"), suffix);
+  std::string const suffixText = suffix.GetPlatformString();
+  // The suffix rule accepts any value that begins with two digits; only an
+  // add-on of 2 or 5 digits can be drawn, and the add-on switches would stay
+  // bare words in the EPS for anything else.
+  if (!suffixText.empty() && (!IsDigits(suffixText) || (suffixText.size() != 2 && suffixText.size() != 5))) {
+    ShowError("0xFFD00kInvalidSuffixStringKey");
+    return kFailure;
+  }
+  int stripX = 64 + L;
+  if (suffixText.empty()) {
+    data.ReplaceInTemplate("kUPC_EAN5IncludeBarcodePlaceholder", Text("%"), 0);
+    data.ReplaceInTemplate("kUPC_EAN2IncludeBarcodePlaceholder", Text("%"), 0);
+    W = W + getSuffixInDataWidth(data);
+  } else if (suffixText.size() == 5) {
+    W = W + 65;
+    data.ReplaceInTemplate("kUPC_EAN5IncludeBarcodePlaceholder", Text(""), 0);
+    data.ReplaceInTemplate("kUPC_EAN2IncludeBarcodePlaceholder", Text("%"), 0);
+    stripX = 95 + L;
+  } else {
+    W = W + 37;
+    data.ReplaceInTemplate("kUPC_EAN5IncludeBarcodePlaceholder", Text("%"), 0);
+    data.ReplaceInTemplate("kUPC_EAN2IncludeBarcodePlaceholder", Text(""), 0);
+    stripX = 81 + L;
+  }
+  data.ReplaceInTemplate("kUPC_StripXPosBarcodePlaceholder", AppendNumberToString(Text("/stripxpos "), stripX), 0);
+  if (!suffixText.empty() &&
+      SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kUPC_EAN5WhitespaceBarcodePlaceholder"),
+                                Text("/guardwhitespace true"), data, 0))
+    W = W + 6;
+
+  h = h + y;
+  W = W + x;
+  SetBoundsAndTransform(data, h, W, x, y);
+  return kSuccess;
+}
+
+int BarFixedWidthModifier::modifyFIMInPostscript(TslMgrPatternData& data, short /*ignored*/) {
+  setVerticalScale(data, HeightFactor(data), "strechfactorplaceholder");
+  SetBoundsAndTransform(data, PMReal(45), PMReal(38.3), PMReal(0), PMReal(0));
+  // The letter goes into the template right behind "fim" inside a string,
+  // where the core's filling of free-standing tokens does not reach. It is
+  // string data, and "~!~10" and up are other parameters' tokens.
+  TslMgrParamInfo const* param = data.FindParam(1);
+  if (!param) return kSuccess;
+  std::string const letter = mossgate::EscapePostScriptString(param->GetCurrentValue()->GetPlatformString());
+  std::string& text = data.m_WorkingText;
+  std::string const token = "~!~1";
+  for (size_t pos = text.find(token); pos != std::string::npos; pos = text.find(token, pos)) {
+    size_t const end = pos + token.size();
+    if (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+      pos = end;
+      continue;
+    }
+    text.replace(pos, token.size(), letter);
+    pos += letter.size();
+  }
+  return kSuccess;
+}
+
+int BarFixedWidthModifier::modifyJapanPostInPostscript(TslMgrPatternData& data, short t) {
+  SetBoolOptionInPostscript(Key("0xA9B00kIncludeCheckDigitTextOption"), Text("textincludecheckintoption"),
+                            Text("/includecheckintext true"), data, 0);
+  PMReal const factor = HeightFactor(data) * 0.25;
+  setVerticalScale(data, factor, "strechfactorplaceholder");
+  PMReal height = 72 * factor, width = 221, x = 0, y = 0;
+  return SetBoundsAndFontPositioning(height, width, x, y, t, PMReal(0), data);
+}
+
+int BarFixedWidthModifier::modifyGenericEANInPostscript(TslMgrPatternData& data, short t) {
+  SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kWhitespaceBarcodePlaceholder"),
+                            Text("/guardwhitespace true"), data, 0);
+  return modifyGenericBarcodeInPostscript(data, t, 72);
+}
+
+int BarFixedWidthModifier::modifyGenericBarcodeInPostscript(TslMgrPatternData& data, short t, int symbolHeight,
+                                                            bool heightFollowsFactor) {
+  PMReal const s = HeightFactor(data);
+  setVerticalScale(data, s, "strechfactorplaceholder");
+  PMReal height = heightFollowsFactor ? PMReal(symbolHeight * s) : PMReal(symbolHeight);
+  PMReal width = 0, x = 0, y = 0;
+  return SetBoundsAndFontPositioning(height, width, x, y, t, PMReal(0), data);
+}
+
+ErrorCode BarFixedWidthModifier::PostModify(TslMgrPatternData& data) {
+  if (*data.GetName() != Key(kFIMName) && SetAltText(data) != kSuccess) return kFailure;
+  PMString font;
+  if (GetStringTessalyParamValue(data, Key("0xA9B00kBarcodeFont"), font) == kSuccess &&
+      SetFontAndStyleInPostscript(data, m_LastFontName, font, Key("0xA9B00kBarcodeFont"),
+                                  Key("0xA9B00kBarcodeFontStyle"), Text("barcodeFontPlaceholder"),
+                                  Text("barcodeDocumentNeededResources1Placeholder")) == kFailure)
+    return kFailure;
+  SetDoubleValueInPostscript(Key("0xA9B00kInkSpreadName"), Text("inkSpreadValuePlaceholder"), data, 1, nullptr);
+  if (SetStringParameterInPostscript(data, Key("0xA9B00kBarcodeColor"), "kBarcodeColorPlaceholder", nullptr,
+                                     nullptr) != kSuccess)
+    return kFailure;
+  return kSuccess;
+}

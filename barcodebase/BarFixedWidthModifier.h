@@ -1,0 +1,38 @@
+#pragma once
+// The modifier of the linear symbols whose geometry is fixed by their
+// symbology: EAN-13, EAN-8, EAN-2, EAN-5, UPC-A, UPC-E, FIM, Japan Post and
+// the three GS1 DataBar forms (ISBN and ISSN keep their keys here too). It
+// turns the option parameters into PostScript option text, places the
+// human-readable text, writes the bar-height factor and sets the EPS box:
+// from the symbology's constants, or from the measured drawing where the
+// width depends on the data.
+#include "TslMgrModifierBase.h"
+
+class BarFixedWidthModifier : public TslMgrModifierBase {
+ public:
+  BarFixedWidthModifier() = default;
+  ~BarFixedWidthModifier() override = default;
+
+  ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) override;
+  ErrorCode PostModify(TslMgrPatternData& data) override;
+
+ private:
+  int modifyGenericEANInPostscript(TslMgrPatternData& data, short includeText);
+  int modifyGenericBarcodeInPostscript(TslMgrPatternData& data, short includeText, int symbolHeight,
+                                       bool heightFollowsFactor = true);
+  int modifyEAN13InPostscript(TslMgrPatternData& data, short includeText);
+  int modifyEAN8InPostscript(TslMgrPatternData& data, short includeText);
+  int modifyUPCEInPostscript(TslMgrPatternData& data, short includeText);
+  int modifyUPCAInPostscript(TslMgrPatternData& data, short includeText);
+  int modifyFIMInPostscript(TslMgrPatternData& data, short ignored);
+  int modifyJapanPostInPostscript(TslMgrPatternData& data, short includeText);
+
+  // Extra box width for an add-on written into the data after a blank.
+  int getSuffixInDataWidth(TslMgrPatternData const& data);
+  // "/height " and the factor at the placeholder.
+  void setVerticalScale(TslMgrPatternData& data, PMReal const& factor, char const* placeholder);
+  // The bar-height factor: the height percentage / 100 (1 when missing or not a number).
+  PMReal HeightFactor(TslMgrPatternData const& data);
+  // "/textyoffset " and the text position less 3 at the text position placeholder.
+  void SetEANTextOffset(TslMgrPatternData& data);
+};

@@ -1,0 +1,70 @@
+#include "StvxPatternProvider.h"
+
+#include <memory>
+
+#include "BarDynamicWidthModifier.h"
+#include "BarFixedWidthModifier.h"
+#include "BarcodeResourceCategory.h"
+#include "StvxCatalogue.h"
+#include "StvxID.h"
+#include "host/objects/PlugIn.h"
+
+std::map<PMString, PatternModifierInterface*> StvxPatternProvider::m_modifierMap;
+
+namespace {
+
+// Owns the class-wide modifiers: the pattern store keeps plain pointers to
+// them, so they live until the plug-in is unloaded, not with any provider.
+struct ModifierOwner {
+  std::vector<std::unique_ptr<PatternModifierInterface>> modifiers;
+};
+ModifierOwner gModifierOwner;
+
+}  // namespace
+
+StvxPatternProvider::StvxPatternProvider(IPMUnknown* boss) : CBarcodePatternProvider(boss) {
+  InitISBNBrackets();
+  InitModifierMap();
+}
+
+StvxPatternProvider::~StvxPatternProvider() = default;
+
+void StvxPatternProvider::InitISBNBrackets() {
+  std::string const category = mossgate::kBarcodeResourceCategory;
+  m_ISBNBracketOpen = std::string(" /setpacking where {pop currentpacking true setpacking} if ") + " 1 dict " +
+                      " dup /renlinear dup /" + category + " findresource put " + " dup /ean13 dup /" + category +
+                      " findresource put " + " begin ";
+  m_ISBNBracketClose = std::string(" /isbn dup load /") + category + " defineresource pop " + " end " +
+                       " /setpacking where {pop setpacking} if ";
+}
+
+void StvxPatternProvider::InitModifierMap() {
+  if (!m_modifierMap.empty()) return;
+  for (stvx::CatalogueEntry const& entry : stvx::kModifierMapOrder) {
+    std::unique_ptr<PatternModifierInterface> modifier;
+    if (entry.modifier == stvx::kFixed)
+      modifier = std::make_unique<BarFixedWidthModifier>();
+    else
+      modifier = std::make_unique<BarDynamicWidthModifier>();
+    m_modifierMap.emplace(PMString(entry.key), modifier.get());
+    gModifierOwner.modifiers.push_back(std::move(modifier));
+  }
+}
+
+std::vector<TslMgrPatternData> const& StvxPatternProvider::GetPatterns() {
+  m_Patterns.clear();
+  // Catalogue order; the other symbologies join the list as their builders come.
+  m_Patterns.push_back(GetEan13Pattern());
+  m_Patterns.push_back(GetEan8Pattern());
+  m_Patterns.push_back(GetEan2Pattern());
+  m_Patterns.push_back(GetEan5Pattern());
+  m_Patterns.push_back(GetUPCEPattern());
+  m_Patterns.push_back(GetUPCAPattern());
+  return m_Patterns;
+}
+
+std::map<PMString, PatternModifierInterface*> StvxPatternProvider::GetPatternNameModifierMap() const {
+  return m_modifierMap;
+}
+
+REGISTER_PMINTERFACE(StvxPatternProvider, kStvxPatternProviderImpl);

@@ -1,0 +1,28 @@
+#pragma once
+// The linear barcode plug-in under test: the real core and OrvaneStavix
+// loaded from the plug-in folder, and frames of a real document to link the
+// store's patterns into.
+#include <string>
+
+#include "TslMgrPatternData.h"
+#include "harness/Harness.h"
+#include "host/model/UIDRef.h"
+
+namespace linear_test {
+
+// A copy of the store's pattern of that name key with its defaults (empty when unknown).
+TslMgrPatternData StorePattern(char const* key);
+
+// A frame of the test document for modifiers that only need its database.
+UIDRef TestFrame();
+// A new, empty rectangle frame in the test document.
+UIDRef NewFrame();
+// How many items the frame holds (its placed graphic, once linked).
+int32 FrameChildren(UIDRef const& frame);
+// The EPS embedded as the frame's artwork; empty when it has none.
+std::string EmbeddedEPS(UIDRef const& frame);
+
+// The EPS text written for a finished pattern (empty when writing failed).
+std::string WriteEPS(TslMgrPatternData& data, harness::TempDir const& dir, std::string const& name);
+
+}  // namespace linear_test
