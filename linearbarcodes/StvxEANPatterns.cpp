@@ -104,19 +104,19 @@ struct AddOnSpec {
 
 }  // namespace
 
-static TslMgrPatternData BuildAddOn(StvxPatternProvider const& provider, AddOnSpec const& spec,
+static TslMgrPatternData BuildAddOn(StvxPatternProvider const& provider, AddOnSpec const& desc,
                                     std::string const& section) {
   std::ostringstream text;
   text << provider.m_Header << "barcodeDocumentNeededResources1Placeholder" << "\n"
        << provider.m_RenLinear << section << kAddOnCallOptions;
   provider.addFontPositionAndInkspreadParamsToTemplate(text);
-  text << " >> def opts " << spec.encoder << provider.m_ResourceCall;
+  text << " >> def opts " << desc.encoder << provider.m_ResourceCall;
   TslMgrPatternData data(text.str());
 
   TslMgrParamInfo param;
-  PMString value(spec.defaultValue, PMString::kNotTranslatable);
-  param.Set(PMString(spec.paramName), ITslMgrData::kTextParam, 1, &value, nullptr, nullptr, nullptr, nullptr, -36,
-            &spec.digits, &spec.digits);
+  PMString value(desc.defaultValue, PMString::kNotTranslatable);
+  param.Set(PMString(desc.paramName), ITslMgrData::kTextParam, 1, &value, nullptr, nullptr, nullptr, nullptr, -36,
+            &desc.digits, &desc.digits);
   provider.addDigitValidation(param);
   data.AddParam(param);
   if (Utils<ITslMgrPrivateUtils> utils; utils) utils->AddAlttextParam(&data, 2);
@@ -128,7 +128,7 @@ static TslMgrPatternData BuildAddOn(StvxPatternProvider const& provider, AddOnSp
   provider.addInkSpreadParam(data, PMString("0xA9B00kInkSpreadName"), ++counter, -40);
   provider.addColorParam(data, ++counter);
   data.SetShouldUseParameterInFileName(1, 1);
-  data.SetName(PMString(spec.patternName));
+  data.SetName(PMString(desc.patternName));
   return data;
 }
 

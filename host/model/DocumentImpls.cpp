@@ -442,19 +442,19 @@ class SwatchUtilsImpl : public CPMUnknown<ISwatchUtils> {
       InterfacePtr<IRenderingObject> r(s, IID_IRENDERINGOBJECT);
       InterfacePtr<ITintData> t(s, IID_ITINTDATA);
       if (!c || !r) continue;
-      SwatchSpec spec{r->GetSwatchName(), c->GetColorSpace(), c->GetColorData(), r->IsSpot(), t ? t->GetTint() : PMReal(-1)};
-      spec.name.SetTranslatable(kFalse);
-      if (target->FindSwatch(spec.name) != kInvalidUID) {
-        PMString base = spec.name;
+      SwatchSpec desc{r->GetSwatchName(), c->GetColorSpace(), c->GetColorData(), r->IsSpot(), t ? t->GetTint() : PMReal(-1)};
+      desc.name.SetTranslatable(kFalse);
+      if (target->FindSwatch(desc.name) != kInvalidUID) {
+        PMString base = desc.name;
         base.Append(suffix);
-        spec.name = base;
-        for (int32 k = 2; target->FindSwatch(spec.name) != kInvalidUID; ++k) {
-          spec.name = base;
-          spec.name.Append(" ");
-          spec.name.AppendNumber(k);
+        desc.name = base;
+        for (int32 k = 2; target->FindSwatch(desc.name) != kInvalidUID; ++k) {
+          desc.name = base;
+          desc.name.Append(" ");
+          desc.name.AppendNumber(k);
         }
       }
-      UID u = NewSwatch(to, spec);
+      UID u = NewSwatch(to, desc);
       if (u != kInvalidUID) out.Append(u);
     }
     return out;

@@ -125,7 +125,7 @@ UIDRef NewPlacedGraphic(const UIDRef& frame, ClassID cls, const PMString& fileNa
   return UIDRef(db, uid);
 }
 
-UID NewSwatch(IDataBase* db, const SwatchSpec& spec) {
+UID NewSwatch(IDataBase* db, const SwatchSpec& desc) {
   InterfacePtr<IWorkspace> ws(QueryWorkspaceOf(db));
   InterfacePtr<ISwatchList> list(ws, IID_ISWATCHLIST);
   if (!list) return kInvalidUID;
@@ -134,10 +134,10 @@ UID NewSwatch(IDataBase* db, const SwatchSpec& spec) {
   InterfacePtr<IColorData> c(r, IID_ICOLORDATA);
   InterfacePtr<ITintData> t(r, IID_ITINTDATA);
   if (!r || !c || !t) return kInvalidUID;
-  r->SetSwatchName(spec.name);
-  r->SetSpot(spec.spot);
-  c->SetColorData(spec.space, spec.components);
-  t->SetTint(spec.tint);
+  r->SetSwatchName(desc.name);
+  r->SetSpot(desc.spot);
+  c->SetColorData(desc.space, desc.components);
+  t->SetTint(desc.tint);
   list->AddSwatch(uid);
   return uid;
 }

@@ -44,6 +44,6 @@ struct SwatchSpec {
   PMReal tint = -1;
 };
 // A new swatch appended to the swatch list of the database's workspace.
-HOST_API UID NewSwatch(IDataBase* db, const SwatchSpec& spec);
+HOST_API UID NewSwatch(IDataBase* db, const SwatchSpec& desc);
 
 }  // namespace host

@@ -70,7 +70,7 @@ std::vector<UIDRef> AddThreadedTextFrames(const UIDRef& doc, const std::vector<P
   return frames;
 }
 
-UID AddSwatch(const UIDRef& doc, const SwatchSpec& spec) { return NewSwatch(doc.GetDataBase(), spec); }
+UID AddSwatch(const UIDRef& doc, const SwatchSpec& desc) { return NewSwatch(doc.GetDataBase(), desc); }
 
 namespace {
 struct Collector : ItemManipulator {

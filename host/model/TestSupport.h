@@ -35,7 +35,7 @@ HOST_API UIDRef AddPlacedGraphic(const UIDRef& frame, ClassID cls = kEPSItem, co
                                  std::vector<uchar> bytes = {'%', '!', 'P', 'S'});
 // Text frames on layer 1 that one story with `text` runs through, in order.
 HOST_API std::vector<UIDRef> AddThreadedTextFrames(const UIDRef& doc, const std::vector<PMRect>& rects, const PMString& text);
-HOST_API UID AddSwatch(const UIDRef& doc, const SwatchSpec& spec);
+HOST_API UID AddSwatch(const UIDRef& doc, const SwatchSpec& desc);
 // Every page item of every spread, parents before children.
 HOST_API std::vector<UIDRef> AllPageItems(const UIDRef& doc);
 
