@@ -19,18 +19,13 @@
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
+#include "PlaceErrors.h"
 
 namespace fs = std::filesystem;
 
 namespace host {
 namespace {
 
-PMString Text(const std::string& s) { return PMString(s, PMString::kNotTranslatable); }
-
-void Fail(const std::string& message) {
-  PMString s = Text(message);
-  ErrorUtils::PMSetGlobalErrorCode(kFailure, &s);
-}
 
 class LinkResourceImpl : public CPMUnknown<ILinkResource>, public Persistent {
  public:

@@ -21,18 +21,13 @@
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
+#include "PlaceErrors.h"
 
 namespace fs = std::filesystem;
 
 namespace host {
 namespace {
 
-PMString Text(const std::string& s) { return PMString(s, PMString::kNotTranslatable); }
-
-void Fail(const std::string& message) {
-  PMString s = Text(message);
-  ErrorUtils::PMSetGlobalErrorCode(kFailure, &s);
-}
 
 // Files larger than this are not read into a document.
 constexpr uintmax_t kMaxImportBytes = uintmax_t(256) << 20;
