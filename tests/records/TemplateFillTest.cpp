@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "host/interp/Interpreter.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,29 +195,6 @@ TEST_F(WritePostscript, HostileValuesAreRefusedOrWrittenAsData) {
   }
 }
 
-// Runs Ghostscript safely on a file; its exit status and what it printed.
-int RunGhostscript(const std::filesystem::path& file, std::string* output) {
-  int pipefd[2];
-  if (pipe(pipefd) != 0) return -1;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipefd[1], 1);
-    dup2(pipefd[1], 2);
-    close(pipefd[0]);
-    close(pipefd[1]);
-    execlp("gs", "gs", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-q", "-sDEVICE=nullpage", file.c_str(), (char*)nullptr);
-    _exit(127);
-  }
-  close(pipefd[1]);
-  char buf[512];
-  ssize_t n;
-  while ((n = read(pipefd[0], buf, sizeof buf)) > 0) output->append(buf, size_t(n));
-  close(pipefd[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(WritePostscript, TheInterpreterSeesHostileTextAsData) {
   // The program prints its string and a marker; a value that escaped its string
   // would end the job before the marker.
@@ -221,11 +203,11 @@ TEST_F(WritePostscript, TheInterpreterSeesHostileTextAsData) {
   d.AddParam(Param(ITslMgrData::kChoiceParam, 2, "x)\nquit\n("));
   d.m_File = dir / "hostile.ps";
   ASSERT_EQ(d.writePostscriptToFile(UIDRef()), kSuccess);
-  std::string output;
-  int status = RunGhostscript(d.m_File, &output);
-  if (status == 127) GTEST_SKIP() << "no Ghostscript";
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_EQ(output, ") quit (\\|x)\nquit\n(|END");
+  std::ifstream in(d.m_File, std::ios::binary);
+  std::string program((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto r = host::Interpreter::Instance().Run(program);
+  EXPECT_TRUE(r.ok) << r.errorMessage;
+  EXPECT_EQ(r.output, ") quit (\\|x)\nquit\n(|END");
 }
 
 }  // namespace
