@@ -5,8 +5,6 @@
 
 #include "host/interp/Interpreter.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
