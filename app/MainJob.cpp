@@ -213,7 +213,6 @@ int RunApply(const ApplyOptions& o) {
 
 class PatternLister : public ItemManipulator {
  public:
-  explicit PatternLister(IDataBase* db) : db_(db) {}
   bool16 ManipulateItem(IHierarchy* item) override {
     InterfacePtr<ITslMgrData> data(item, IID_ITSLMGRDATA);
     if (!data || !data->IsPatternApplied()) return kTrue;
@@ -231,9 +230,6 @@ class PatternLister : public ItemManipulator {
     return kTrue;
   }
   int count = 0;
-
- private:
-  IDataBase* db_;
 };
 
 }  // namespace
@@ -257,7 +253,7 @@ int Show(int argc, char** argv) {
   IDataBase* db = doc.GetDataBase();
   InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
   InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
-  PatternLister lister(db);
+  PatternLister lister;
   for (int32 i = 0; spreads && i < spreads->GetSpreadCount(); ++i) {
     InterfacePtr<ISpread> spread(db, spreads->GetNthSpreadUID(i), IID_ISPREAD);
     if (spread) spread->ManipulateItems(&lister, 0);

@@ -26,6 +26,9 @@ namespace fs = std::filesystem;
 namespace host {
 namespace {
 
+using place::Fail;
+using place::Text;
+
 
 class LinkResourceImpl : public CPMUnknown<ILinkResource>, public Persistent {
  public:

@@ -28,6 +28,9 @@ namespace fs = std::filesystem;
 namespace host {
 namespace {
 
+using place::Fail;
+using place::Text;
+
 
 // Files larger than this are not read into a document.
 constexpr uintmax_t kMaxImportBytes = uintmax_t(256) << 20;

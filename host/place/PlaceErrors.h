@@ -5,7 +5,7 @@
 
 #include "host/base/ErrorUtils.h"
 
-namespace host {
+namespace host::place {
 
 inline PMString Text(const std::string& s) { return PMString(s, PMString::kNotTranslatable); }
 
@@ -14,4 +14,4 @@ inline void Fail(const std::string& message) {
   ErrorUtils::PMSetGlobalErrorCode(kFailure, &s);
 }
 
-}  // namespace host
+}  // namespace host::place
