@@ -5,12 +5,12 @@
 #include "TslMgrID.h"
 #include "TslMgrParamInfo.h"
 #include "TslMgrPatternData.h"
+#include "TslMgrWidgetFlags.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
 
 namespace {
 
-constexpr int32 kNoWidgetFlags = -40;
 
 std::string Placeholder(const std::string& what) { return "~!~" + what + " "; }
 std::string Placeholder(int n) { return Placeholder(std::to_string(n)); }
@@ -54,7 +54,7 @@ TslMgrPatternData Build(const char* name, const std::string& body, const std::ve
   for (const auto& row : rows) {
     PMString value(row.value, PMString::kNotTranslatable);
     param.Set(PMString(row.key), row.type, ++n, &value, row.choices.empty() ? nullptr : &row.choices, nullptr,
-              row.minimum, row.maximum, kNoWidgetFlags, nullptr, nullptr);
+              row.minimum, row.maximum, kWidgetFlagsNone, nullptr, nullptr);
     pattern.AddParam(param);
   }
   pattern.SetName(PMString(name));
