@@ -27,22 +27,18 @@ void WritePiece(CBarcodePatternProvider const& provider, TemplatePiece const& pi
   }
 }
 
-void AddText(CBarcodePatternProvider const& provider, TslMgrPatternData& data, ParamRow const& row, int number) {
+void AddText(CBarcodePatternProvider const& provider, TslMgrPatternData& data, BarcodeParamRow const& row, int number) {
   TslMgrParamInfo param;
   PMString value(row.value, PMString::kNotTranslatable);
   int const maxChars = row.maxChars.value_or(0), minChars = row.minChars.value_or(0);
   param.Set(PMString(row.key), ITslMgrData::kTextParam, number, &value, nullptr, nullptr, nullptr, nullptr,
             row.widgetFlags, row.maxChars ? &maxChars : nullptr, row.minChars ? &minChars : nullptr);
-  for (ValidationRow const& rule : row.rules) {
-    if (rule.baseRule)
-      (provider.*rule.baseRule)(param);
-    else
-      param.AddValidation(rule.expression, rule.mustMatch, PMString(rule.errorKey));
-  }
+  for (ParamRule const& rule : row.rules) param.AddValidation(rule.expression, rule.mustMatch, PMString(rule.errorKey));
+  if (row.baseRule) (provider.*row.baseRule)(param);
   data.AddParam(param);
 }
 
-void AddChoice(TslMgrPatternData& data, ParamRow const& row, int number) {
+void AddChoice(TslMgrPatternData& data, BarcodeParamRow const& row, int number) {
   TslMgrParamInfo param;
   PMString value(row.value, PMString::kNotTranslatable);
   std::vector<PMString> choices;
@@ -53,31 +49,32 @@ void AddChoice(TslMgrPatternData& data, ParamRow const& row, int number) {
 }
 
 // Adds the row's parameters numbered from counter + 1; counter ends on the last of them.
-void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data, ParamRow const& row, int& counter) {
+void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data, BarcodeParamRow const& row,
+               int& counter) {
   switch (row.kind) {
-    case ParamRow::kText:
+    case BarcodeParamRow::kText:
       AddText(provider, data, row, ++counter);
       return;
-    case ParamRow::kAltText:
+    case BarcodeParamRow::kAltText:
       if (Utils<ITslMgrPrivateUtils> utils; utils) utils->AddAlttextParam(&data, counter + 1);
       ++counter;
       return;
-    case ParamRow::kBool:
+    case BarcodeParamRow::kBool:
       provider.addBoolParam(data, PMString(row.key), ++counter, row.widgetFlags, row.on ? 1 : 0);
       return;
-    case ParamRow::kChoice:
+    case BarcodeParamRow::kChoice:
       AddChoice(data, row, ++counter);
       return;
-    case ParamRow::kPercentage:
+    case BarcodeParamRow::kPercentage:
       provider.addPercentageParam(data, PMString(row.key), ++counter, row.widgetFlags, PMReal(row.defaultValue));
       return;
-    case ParamRow::kInkSpread:
+    case BarcodeParamRow::kInkSpread:
       provider.addInkSpreadParam(data, PMString(row.key), ++counter, row.widgetFlags);
       return;
-    case ParamRow::kColor:
+    case BarcodeParamRow::kColor:
       provider.addColorParam(data, ++counter);
       return;
-    case ParamRow::kFixedFontBlock:
+    case BarcodeParamRow::kFixedFontBlock:
       provider.addFontParam(data, PMString("0xA9B00kBarcodeFont"), ++counter, kWidgetFlagsNone);
       provider.addFontStyleParam(data, PMString("0xA9B00kBarcodeFontStyle"), ++counter, kWidgetFlagsNone);
       provider.addMeasurementParam(data, PMString("0xA9B00kBarcodeFontsize"), ++counter, kWidgetFlagsEntry,
@@ -85,7 +82,7 @@ void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data,
       TslMgrFontUtils().AddFontYPositionParam(data, PMString("0xA9B00kBarcodeFontYPosition"), ++counter,
                                               kWidgetFlagsEntry, PMReal(-500), PMReal(500), 0);
       return;
-    case ParamRow::kFontBlock:
+    case BarcodeParamRow::kFontBlock:
       provider.addFontParamsToPattern(data, counter);
       return;
   }
@@ -98,7 +95,7 @@ TslMgrPatternData BuildBarcodePattern(CBarcodePatternProvider const& provider, B
   for (TemplatePiece const& piece : row.pieces) WritePiece(provider, piece, text);
   TslMgrPatternData data(text.str());
   int counter = 0;
-  for (ParamRow const& param : row.params) AddParams(provider, data, param, counter);
+  for (BarcodeParamRow const& param : row.params) AddParams(provider, data, param, counter);
   data.SetShouldUseParameterInFileName(1, 1);
   data.SetName(PMString(row.name));
   return data;

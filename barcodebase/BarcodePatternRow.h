@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PatternRows.h"
 #include "TslMgrPatternData.h"
 #include "TslMgrWidgetFlags.h"
 #include "host/base/Types.h"
@@ -30,19 +31,10 @@ inline TemplatePiece ProviderText(std::string CBarcodePatternProvider::*member) 
 inline TemplatePiece Section(char const* name) { return {TemplatePiece::kSection, name, nullptr}; }
 inline TemplatePiece FontPositionAndInkSpread() { return {TemplatePiece::kFontPositionAndInkSpread, "", nullptr}; }
 
-// A validation rule: an expression that must match (or must not), and the
-// message key of a refusal; or one of the provider base's own rules.
-struct ValidationRow {
-  std::string expression{};
-  short mustMatch = 1;
-  char const* errorKey = "";
-  void (CBarcodePatternProvider::*baseRule)(TslMgrParamInfo&) const = nullptr;
-};
-
 // One parameter, or a block of them, numbered on from the one before.
-struct ParamRow {
+struct BarcodeParamRow {
   enum Kind {
-    kText,            // key, value, flags, character limits, rules
+    kText,            // key, value, flags, character limits, rules, base rule
     kAltText,         // the system's alternative-text parameter
     kBool,            // key, on
     kChoice,          // key, value, choices, flags
@@ -58,7 +50,9 @@ struct ParamRow {
   int32 widgetFlags = kWidgetFlagsNone;
   std::optional<int> maxChars{};
   std::optional<int> minChars{};
-  std::vector<ValidationRow> rules{};
+  std::vector<ParamRule> rules{};
+  // A rule of the provider base (digits only, an add-on suffix), tried with the others.
+  void (CBarcodePatternProvider::*baseRule)(TslMgrParamInfo&) const = nullptr;
   std::vector<char const*> choices{};
   bool on = false;
   double minimum = 0;
@@ -69,7 +63,7 @@ struct ParamRow {
 struct BarcodePatternRow {
   char const* name = "";  // the pattern name key
   std::vector<TemplatePiece> pieces{};
-  std::vector<ParamRow> params{};  // from number 1 on
+  std::vector<BarcodeParamRow> params{};  // from number 1 on
 };
 
 // The pattern of a row, from the provider's current texts, fonts and options.

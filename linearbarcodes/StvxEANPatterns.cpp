@@ -5,19 +5,19 @@
 namespace {
 
 using namespace stvx;
+using mossgate::BarcodeParamRow;
 using mossgate::BarcodePatternRow;
 using mossgate::FontPositionAndInkSpread;
 using mossgate::Literal;
-using mossgate::ParamRow;
+using mossgate::ParamRule;
 using mossgate::ProviderText;
 using mossgate::Section;
-using mossgate::ValidationRow;
 using P = CBarcodePatternProvider;
 
 // 12 or 13 digits (7 or 8 for EAN-8 and UPC-E, 11 or 12 for UPC-A),
 // optionally a blank and a 2- or 5-digit add-on.
-ValidationRow RetailRule(int shortest, int longest, char const* errorKey) {
-  return {"^[0-9]{" + std::to_string(shortest) + "," + std::to_string(longest) + "}(\\ ([0-9]{5}|[0-9]{2}))?$", 1,
+ParamRule RetailRule(int shortest, int longest, char const* errorKey) {
+  return {"^[0-9]{" + std::to_string(shortest) + "," + std::to_string(longest) + "}(\\ ([0-9]{5}|[0-9]{2}))?$", true,
           errorKey};
 }
 
@@ -72,11 +72,11 @@ BarcodePatternRow AddOn(char const* name, char const* paramName, char const* def
             .widgetFlags = kWidgetFlagsEntry,
             .maxChars = digits,
             .minChars = digits,
-            .rules = {{.baseRule = &P::addDigitValidation}}},
+            .baseRule = &P::addDigitValidation},
            kAltText,
            kIncludeText,
            kWhitespace,
-           ParamRow{.kind = ParamRow::kFontBlock},
+           BarcodeParamRow{.kind = BarcodeParamRow::kFontBlock},
            kHeight,
            kInkSpread,
            kColor}};
@@ -154,14 +154,14 @@ BarcodePatternRow const kUPCA{
       .widgetFlags = kWidgetFlagsSuffix,
       .maxChars = 5,
       .minChars = 0,
-      .rules = {{.baseRule = &P::addSuffixValidation}}},
+      .baseRule = &P::addSuffixValidation},
      kIncludeText,
      kWhitespace,
-     {.kind = ParamRow::kBool, .key = "0xA9B00kLeadUPCOption"},
+     {.kind = BarcodeParamRow::kBool, .key = "0xA9B00kLeadUPCOption"},
      FixedFont(1, 20),
      kHeight,
      kInkSpread,
-     {.kind = ParamRow::kChoice,
+     {.kind = BarcodeParamRow::kChoice,
       .key = "0xA9B00kStrippableOption",
       .value = "No symbol",
       .choices = {"No symbol", "Strippable", "Non-strippable"}},

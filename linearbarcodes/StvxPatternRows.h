@@ -19,17 +19,19 @@ inline std::vector<mossgate::TemplatePiece> Linear(std::initializer_list<mossgat
   return all;
 }
 
-inline mossgate::ParamRow const kAltText{.kind = mossgate::ParamRow::kAltText};
-inline mossgate::ParamRow const kIncludeText{
-    .kind = mossgate::ParamRow::kBool, .key = "0xA9B00kIncludeTextOption", .on = true};
-inline mossgate::ParamRow const kWhitespace{.kind = mossgate::ParamRow::kBool, .key = "0xA9B00kWhitespaceOption"};
-inline mossgate::ParamRow const kHeight{
-    .kind = mossgate::ParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100};
-inline mossgate::ParamRow const kInkSpread{.kind = mossgate::ParamRow::kInkSpread, .key = "0xA9B00kInkSpreadName"};
-inline mossgate::ParamRow const kColor{.kind = mossgate::ParamRow::kColor};
+inline mossgate::BarcodeParamRow const kAltText{.kind = mossgate::BarcodeParamRow::kAltText};
+inline mossgate::BarcodeParamRow const kIncludeText{
+    .kind = mossgate::BarcodeParamRow::kBool, .key = "0xA9B00kIncludeTextOption", .on = true};
+inline mossgate::BarcodeParamRow const kWhitespace{.kind = mossgate::BarcodeParamRow::kBool,
+                                                   .key = "0xA9B00kWhitespaceOption"};
+inline mossgate::BarcodeParamRow const kHeight{
+    .kind = mossgate::BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100};
+inline mossgate::BarcodeParamRow const kInkSpread{.kind = mossgate::BarcodeParamRow::kInkSpread,
+                                                  .key = "0xA9B00kInkSpreadName"};
+inline mossgate::BarcodeParamRow const kColor{.kind = mossgate::BarcodeParamRow::kColor};
 
-inline mossgate::ParamRow FixedFont(double smallest, double largest) {
-  return {.kind = mossgate::ParamRow::kFixedFontBlock, .minimum = smallest, .maximum = largest};
+inline mossgate::BarcodeParamRow FixedFont(double smallest, double largest) {
+  return {.kind = mossgate::BarcodeParamRow::kFixedFontBlock, .minimum = smallest, .maximum = largest};
 }
 
 }  // namespace stvx

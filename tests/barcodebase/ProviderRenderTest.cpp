@@ -99,8 +99,8 @@ TEST_F(ProviderRenderTest, ANewSymbologyIsOneRow) {
         .value = "TESSALY",
         .widgetFlags = kWidgetFlagsEntry,
         .maxChars = 20,
-        .rules = {{"^[0-9A-Z]+$", 1, "0xA9B00kTestInvalidEntry"}}},
-       {.kind = ParamRow::kColor}}};
+        .rules = {{"^[0-9A-Z]+$", true, "0xA9B00kTestInvalidEntry"}}},
+       {.kind = BarcodeParamRow::kColor}}};
   TslMgrPatternData data = BuildBarcodePattern(*provider_, code39);
 
   EXPECT_EQ(data.GetName()->GetUTF8String(), "0xA9B001kTestCode39PatternName");
@@ -123,15 +123,15 @@ TEST_F(ProviderRenderTest, RowsNumberTheirParametersOnThroughBlocks) {
   BarcodePatternRow const row{"0xA9B001kTestPatternName",
                               {Literal("~!~1 ~!~15")},
                               {{.key = "0xA9B00kTestData", .value = "1"},
-                               {.kind = ParamRow::kBool, .key = "0xA9B00kIncludeTextOption", .on = true},
-                               {.kind = ParamRow::kFixedFontBlock, .minimum = 1, .maximum = 20},
-                               {.kind = ParamRow::kFontBlock},
-                               {.kind = ParamRow::kChoice,
+                               {.kind = BarcodeParamRow::kBool, .key = "0xA9B00kIncludeTextOption", .on = true},
+                               {.kind = BarcodeParamRow::kFixedFontBlock, .minimum = 1, .maximum = 20},
+                               {.kind = BarcodeParamRow::kFontBlock},
+                               {.kind = BarcodeParamRow::kChoice,
                                 .key = "0xA9B00kTestChoice",
                                 .value = "b",
                                 .choices = {"a", "b"}},
-                               {.kind = ParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100},
-                               {.kind = ParamRow::kColor}}};
+                               {.kind = BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100},
+                               {.kind = BarcodeParamRow::kColor}}};
   TslMgrPatternData data = BuildBarcodePattern(*provider_, row);
   std::vector<std::string> keys;
   for (size_t i = 0; i < data.m_Params.size(); ++i) {
