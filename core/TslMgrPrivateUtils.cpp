@@ -8,6 +8,7 @@
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"
 #include "TslMgrPatternData.h"
+#include "TslMgrWidgetFlags.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostInterfaces.h"
@@ -138,7 +139,7 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
     int const maxChars = 500, minChars = 0;
     TslMgrParamInfo param;
     param.Set(PMString("0xA9B00kAlttextOptionName"), ITslMgrData::kTextParam, number, nullptr, nullptr, nullptr,
-              nullptr, nullptr, -40, &maxChars, &minChars);
+              nullptr, nullptr, kWidgetFlagsNone, &maxChars, &minChars);
     pattern->AddParam(param);
     return kSuccess;
   }
