@@ -8,10 +8,6 @@
 
 #include "CBarcodePatternProvider.h"
 
-namespace stvx2d {
-struct SymbolRow;
-}
-
 class Stvx2DPatternProvider : public CBarcodePatternProvider {
  public:
   explicit Stvx2DPatternProvider(IPMUnknown* boss);
@@ -33,9 +29,6 @@ class Stvx2DPatternProvider : public CBarcodePatternProvider {
 
  private:
   static void initModifierMap();
-  // A pattern from its row: template pieces, then the numbered parameters
-  // and the colour after them.
-  TslMgrPatternData BuildSymbol(stvx2d::SymbolRow const& row) const;
 
   std::vector<TslMgrPatternData> m_Patterns;
 
