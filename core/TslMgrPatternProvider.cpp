@@ -54,9 +54,9 @@ TslMgrPatternData Crosses(TslMgrParamInfo& param) {
                {{"0xA9B00kTslMgrCrossSizeKey", T::kMeasurementParam, "10"},
                 {"0xA9B00kTslMgrElementGapKey", T::kMeasurementParam, "15", {}, 0.5},
                 {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "45"},
-                {"0xA9B00kTslMgrShapeAngleKey", T::kAngleParam, "0"},
-                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1"},
-                {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 "}},
+                {"0xA9B00kTslMgrShapeAngleKey", T::kAngleParam, "0", {}, 0},
+                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0.5},
+                {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 ", {}, 0.5}},
                param);
 }
 
@@ -119,9 +119,9 @@ TslMgrPatternData Scallops(TslMgrParamInfo& param) {
   return Build("0xA9B00kTslMgrScallopsStringKey", body,
                {{"0xA9B00kTslMgrScallopTypeKey", T::kChoiceParam, "1", types},
                 {"0xA9B00kTslMgrScallopSizeKey", T::kMeasurementParam, "20", {}, 0.5},
-                {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "0"},
-                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1"},
-                {"0xA9B00kTslMgrInnerSrokePctKey", T::kPercentParam, "25.0"},
+                {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "0", {}, 0},
+                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0.5},
+                {"0xA9B00kTslMgrInnerSrokePctKey", T::kPercentParam, "25.0", {}, 0.5},
                 {"0xA9B00kTslMgrHorizontalScaleKey", T::kPercentParam, "100.0", {}, 2},
                 {"0xA9B00kTslMgrColorKey", T::kColorParam, "0 1 1 0 "}},
                param);
