@@ -169,7 +169,7 @@ TEST_P(CatalogueValues, EveryChoiceTakesItsOwnValuesAndNoOther) {
     }
     ASSERT_FALSE(param.GetPossibleValues()->empty());
     std::string const first = param.GetPossibleValues()->front().GetUTF8String();
-    for (std::string const other : {first + " ", " " + first, first + "x", std::string("x")}) {
+    for (std::string const& other : {first + " ", " " + first, first + "x", std::string("x")}) {
       TslMgrPatternData data = pattern;
       PMString error;
       EXPECT_EQ(data.SetParam(param.GetParamNumber(), PMString(other, PMString::kNotTranslatable), &error),
