@@ -3,6 +3,7 @@
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrErrorMessageCache.h"
 #include "TslMgrID.h"
+#include "host/model/ISubject.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/CServiceProvider.h"
@@ -10,14 +11,6 @@
 #include "host/objects/PlugIn.h"
 
 namespace {
-
-// The swatch observer is reached by ID only; attach and detach are its first operations.
-class ISwatchesObserverHooks : public IPMUnknown {
- public:
-  DECLARE_IID(0xA9B0C);
-  virtual void AutoAttach() = 0;
-  virtual void AutoDetach() = 0;
-};
 
 IPMUnknown* QuerySessionWorkspace() {
   ISession* session = GetExecutionContextSession();
@@ -37,7 +30,7 @@ class TslMgrStartupShutdownResponder : public CPMUnknown<IStartupShutdownService
     accessor->InitializeData();
     InterfacePtr<IPMUnknown> workspace(QuerySessionWorkspace());
     if (!workspace) return;
-    InterfacePtr<ISwatchesObserverHooks> observer(workspace, ISwatchesObserverHooks::kDefaultIID);
+    InterfacePtr<IObserver> observer(workspace, IID_ITSLMGRSWATCHOBSERVER);
     if (!observer) return;
     observer->AutoAttach();
     InterfacePtr<ITslMgrErrorMessageCache> cache(session, IID_ITSLMGRERRORMESSAGECACHE);
@@ -47,7 +40,7 @@ class TslMgrStartupShutdownResponder : public CPMUnknown<IStartupShutdownService
   void Shutdown() override {
     InterfacePtr<IPMUnknown> workspace(QuerySessionWorkspace());
     if (!workspace) return;
-    InterfacePtr<ISwatchesObserverHooks> observer(workspace, ISwatchesObserverHooks::kDefaultIID);
+    InterfacePtr<IObserver> observer(workspace, IID_ITSLMGRSWATCHOBSERVER);
     if (observer) observer->AutoDetach();
   }
 };

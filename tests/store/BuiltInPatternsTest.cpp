@@ -18,11 +18,12 @@ class BuiltIns : public ::testing::Test {
     host::Application::Instance().Startup();
   }
   static void TearDownTestSuite() { host::Application::Instance().Shutdown(); }
-  static const TslMgrPatternData& Pattern(const char* key) {
+  // A copy of the store's pattern; an empty one, and a failure, when it is missing.
+  static TslMgrPatternData Pattern(const char* key) {
     InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
-    const TslMgrPatternData* p = accessor->GetPattern(PMString(key));
+    const TslMgrPatternData* p = accessor ? accessor->GetPattern(PMString(key)) : nullptr;
     EXPECT_NE(p, nullptr) << key;
-    return *p;
+    return p ? *p : TslMgrPatternData();
   }
 };
 
@@ -96,7 +97,7 @@ TEST_F(BuiltIns, TemplatesAreByteExact) {
   for (const Case& c : {Case{"0xA9B00kTslMgrCrossesStringKey", "crosses.ps"},
                         Case{"0xA9B00kTslMgrLinesStringKey", "lines.ps"},
                         Case{"0xA9B00kTslMgrScallopsStringKey", "scallops.ps"}}) {
-    const TslMgrPatternData& p = Pattern(c.key);
+    const TslMgrPatternData p = Pattern(c.key);
     EXPECT_EQ(p.m_Template, Golden(c.golden)) << c.key;
     EXPECT_EQ(p.m_WorkingText, p.m_Template) << c.key;
     // three header lines, one body line, eleven comment lines
