@@ -87,6 +87,12 @@ bool PostScriptValueText(TslMgrParamInfo const& param, std::string* text) {
       *text = RealText(v);
       return true;
     case ITslMgrData::kIntegerParam: {
+      // Empty is an option not given (the modifier leaves it out), not a
+      // value to write.
+      if (value.IsEmpty()) {
+        text->clear();
+        return true;
+      }
       // A whole number; "3.0" is the integer 3, "3.5" is none.
       if (!ParseReal(value, &v) || std::trunc(v) != v || v < INT32_MIN || v > INT32_MAX) return false;
       PMString s;

@@ -93,7 +93,8 @@ std::vector<std::string> Decode(const std::filesystem::path& png, Reader reader,
       }
       break;
     case Reader::ZXing:
-      argv = {"ZXingReader", "-ispure", "-bytes"};
+      argv = {"ZXingReader", "-bytes"};
+      if (options.pure) argv.insert(argv.begin() + 1, "-ispure");
       if (!options.format.empty()) {
         argv.push_back("-format");
         argv.push_back(options.format);

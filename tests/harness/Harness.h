@@ -44,6 +44,7 @@ enum class Reader {
 struct DecodeOptions {
   bool addOns = false;  // zbar: also read EAN-2 and EAN-5 add-ons
   std::string format;   // ZXing: only this format (for example "DataMatrix")
+  bool pure = true;     // ZXing: -ispure (1.4 finds Micro QR Code only without it)
 };
 
 // The texts of every symbol a reader finds in a picture, in the reader's order.
