@@ -1,7 +1,6 @@
 // The core's own fills: Crosses, Lines and Scallops.
-#include <sstream>
-
 #include "ITslMgrPatternProvider.h"
+#include "PatternRows.h"
 #include "TslMgrID.h"
 #include "TslMgrParamInfo.h"
 #include "TslMgrPatternData.h"
@@ -10,15 +9,8 @@
 
 namespace {
 
-constexpr int32 kNoWidgetFlags = -40;
-
 std::string Placeholder(const std::string& what) { return "~!~" + what + " "; }
 std::string Placeholder(int n) { return Placeholder(std::to_string(n)); }
-
-std::string Header() {
-  return "%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 " + Placeholder("w") + Placeholder("h") +
-         "\n%%DocumentData: Clean7Bit \n";
-}
 
 const std::string& Notice() {
   static const std::string notice =
@@ -36,32 +28,11 @@ const std::string& Notice() {
   return notice;
 }
 
-struct ParamRow {
-  const char* key;
-  ITslMgrData::ParamType type;
-  const char* value;
-  std::vector<PMString> choices;
-  const PMReal* minimum;
-  const PMReal* maximum;
-};
-
-TslMgrPatternData Build(const char* name, const std::string& body, const std::vector<ParamRow>& rows,
+TslMgrPatternData Build(const char* name, const std::string& body, const std::vector<mossgate::ParamRow>& rows,
                         TslMgrParamInfo& param) {
-  std::ostringstream text;
-  text << Header() << body << "\n" << Notice();
-  TslMgrPatternData pattern(text.str());
-  int n = 0;
-  for (const auto& row : rows) {
-    PMString value(row.value, PMString::kNotTranslatable);
-    param.Set(PMString(row.key), row.type, ++n, &value, row.choices.empty() ? nullptr : &row.choices, nullptr,
-              row.minimum, row.maximum, kNoWidgetFlags, nullptr, nullptr);
-    pattern.AddParam(param);
-  }
-  pattern.SetName(PMString(name));
-  return pattern;
+  std::string text = mossgate::PatternHeader(Placeholder("w") + Placeholder("h")) + body + "\n" + Notice();
+  return mossgate::PatternFromRows(name, text, rows, &param);
 }
-
-const PMReal kZero = 0, kTenth = 0.1, kHalf = 0.5, kTwo = 2, kNinety = 90;
 
 TslMgrPatternData Crosses(TslMgrParamInfo& param) {
   std::string body =
@@ -80,12 +51,12 @@ TslMgrPatternData Crosses(TslMgrParamInfo& param) {
       " tpg9 setlinewidth tps9 end } >> tpo9 matrix rotate makepattern /tpw9 exch def tpw9 setpattern fill ";
   using T = ITslMgrData;
   return Build("0xA9B00kTslMgrCrossesStringKey", body,
-               {{"0xA9B00kTslMgrCrossSizeKey", T::kMeasurementParam, "10", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrElementGapKey", T::kMeasurementParam, "15", {}, &kHalf, nullptr},
-                {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "45", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrShapeAngleKey", T::kAngleParam, "0", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 ", {}, nullptr, nullptr}},
+               {{"0xA9B00kTslMgrCrossSizeKey", T::kMeasurementParam, "10"},
+                {"0xA9B00kTslMgrElementGapKey", T::kMeasurementParam, "15", {}, 0.5},
+                {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "45"},
+                {"0xA9B00kTslMgrShapeAngleKey", T::kAngleParam, "0", {}, 0},
+                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0.5},
+                {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 ", {}, 0.5}},
                param);
 }
 
@@ -107,18 +78,17 @@ TslMgrPatternData Lines(TslMgrParamInfo& param) {
   for (int n = 1; n <= 8; ++n) body += Placeholder(n);
   body += Placeholder("w") + Placeholder("h") + "aj tpa9 ad ";
   using T = ITslMgrData;
-  std::vector<PMString> angles;
-  for (const char* a : {"0", "30", "45", "60", "90"}) angles.emplace_back(a, PMString::kNotTranslatable);
+  const std::vector<PMString> angles = mossgate::Choices({"0", "30", "45", "60", "90"});
   return Build("0xA9B00kTslMgrLinesStringKey", body,
-               {{"0xA9B00kTslMgrLineDistanceKey", T::kMeasurementParam, "12", {}, &kTenth, nullptr},
-                {"0xA9B00kTslMgrAngleKey", T::kAngleParam, "20", angles, &kZero, &kNinety},
-                {"0xA9B00kTslMgrIterationsKey", T::kIntegerParam, "1", {}, &kZero, nullptr},
-                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrDashesKey", T::kBooleanParam, "true", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrDashLengthKey", T::kMeasurementParam, "12", {}, &kHalf, nullptr},
-                {"0xA9B00kTslMgrGapLengthKey", T::kMeasurementParam, "6", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrRandomDashKey", T::kBooleanParam, "true", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 ", {}, nullptr, nullptr}},
+               {{"0xA9B00kTslMgrLineDistanceKey", T::kMeasurementParam, "12", {}, 0.1},
+                {"0xA9B00kTslMgrAngleKey", T::kAngleParam, "20", angles, 0, 90},
+                {"0xA9B00kTslMgrIterationsKey", T::kIntegerParam, "1", {}, 0},
+                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1"},
+                {"0xA9B00kTslMgrDashesKey", T::kBooleanParam, "true"},
+                {"0xA9B00kTslMgrDashLengthKey", T::kMeasurementParam, "12", {}, 0.5},
+                {"0xA9B00kTslMgrGapLengthKey", T::kMeasurementParam, "6"},
+                {"0xA9B00kTslMgrRandomDashKey", T::kBooleanParam, "true"},
+                {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 "}},
                param);
 }
 
@@ -145,16 +115,15 @@ TslMgrPatternData Scallops(TslMgrParamInfo& param) {
           "tpk9 setlinewidth tpo9 end } >> tpi9 1 matrix scale tpl9 matrix rotate matrix concatmatrix makepattern "
           "/tpu9 exch def tpu9 setpattern fill ";
   using T = ITslMgrData;
-  std::vector<PMString> types;
-  for (const char* t : {"1", "2", "3"}) types.emplace_back(t, PMString::kNotTranslatable);
+  const std::vector<PMString> types = mossgate::Choices({"1", "2", "3"});
   return Build("0xA9B00kTslMgrScallopsStringKey", body,
-               {{"0xA9B00kTslMgrScallopTypeKey", T::kChoiceParam, "1", types, nullptr, nullptr},
-                {"0xA9B00kTslMgrScallopSizeKey", T::kMeasurementParam, "20", {}, &kHalf, nullptr},
-                {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "0", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrInnerSrokePctKey", T::kPercentParam, "25.0", {}, nullptr, nullptr},
-                {"0xA9B00kTslMgrHorizontalScaleKey", T::kPercentParam, "100.0", {}, &kTwo, nullptr},
-                {"0xA9B00kTslMgrColorKey", T::kColorParam, "0 1 1 0 ", {}, nullptr, nullptr}},
+               {{"0xA9B00kTslMgrScallopTypeKey", T::kChoiceParam, "1", types},
+                {"0xA9B00kTslMgrScallopSizeKey", T::kMeasurementParam, "20", {}, 0.5},
+                {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "0", {}, 0},
+                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0.5},
+                {"0xA9B00kTslMgrInnerSrokePctKey", T::kPercentParam, "25.0", {}, 0.5},
+                {"0xA9B00kTslMgrHorizontalScaleKey", T::kPercentParam, "100.0", {}, 2},
+                {"0xA9B00kTslMgrColorKey", T::kColorParam, "0 1 1 0 "}},
                param);
 }
 
@@ -167,7 +136,10 @@ class TslMgrPatternProvider : public CPMUnknown<ITslMgrPatternProvider> {
   const std::vector<TslMgrPatternData>& GetPatterns() override {
     if (!patterns_.empty()) return patterns_;
     // Crosses and Lines share one record in turn, Scallops starts from a fresh one:
-    // limits not given stay from the parameter defined before.
+    // limits not given stay from the parameter defined before. The two angles
+    // whose default is 0 give their minimum 0 themselves, and the rows after
+    // them give back the 0.5 they would have had, so every default is a value
+    // the parameter takes.
     TslMgrParamInfo shared;
     patterns_.push_back(Crosses(shared));
     patterns_.push_back(Lines(shared));
