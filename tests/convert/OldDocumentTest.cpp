@@ -2,8 +2,12 @@
 // conversion manager: shown, regenerated, decoded; damaged records dropped.
 #include "ConvertEnvironment.h"
 #include "ITslMgrData.h"
+#include "ITslMgrDataAccessor.h"
+#include "ITslMgrPreset.h"
+#include "ITslMgrPresetUtils.h"
 #include "ITslMgrSuite.h"
 #include "TslMgrID.h"
+#include "TslMgrPatternData.h"
 #include "harness/AllocationWatch.h"
 #include "harness/Harness.h"
 #include "host/base/ErrorUtils.h"
@@ -116,6 +120,38 @@ TEST_F(ConvertTest, Format2_0EAN13RegeneratesAfterAChangeAndDecodes) {
   harness::TempDir dir;
   auto read = harness::RenderAndDecode(eps, dir, harness::Reader::Zbar);
   EXPECT_EQ(read.texts, (std::vector<std::string>{"4006381333931"})) << read.render.errorMessage;
+  host::CloseDocument(doc);
+}
+
+// Release 2.0 kept each preset's own data version, and so does its conversion:
+// a preset of today's EAN-13 saved at 2.6 takes none of the upgrades of 2.0
+// (which would give it a second colour parameter).
+TEST_F(ConvertTest, Format2_0PresetKeepsItsDataVersion) {
+  InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
+  const TslMgrPatternData* ean13 = accessor->GetPattern(PMString("0xA9B001kEAN13PatternName"));
+  ASSERT_NE(ean13, nullptr);
+  OldPattern p;
+  p.major = 2;
+  p.minor = 6;
+  p.name = "0xA9B001kEAN13PatternName";
+  for (const auto& param : ean13->m_Params)
+    p.params.push_back({param.GetParamName()->GetUTF8String(), int32(param.GetParamType()),
+                        param.GetCurrentValue()->GetUTF8String(), param.GetParamNumber()});
+  p.params[0].value = "590123412345";
+  IDFile file = folders_.File("presets20.tsldoc");
+  WriteOldDocument(file, {2, 0}, {}, {{"Shop labels", PresetRecord2_0("Shop labels", p)}});
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  UIDRef doc = host::OpenDocument(file);
+  ASSERT_NE(doc.GetDataBase(), nullptr);
+  InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
+  InterfacePtr<IWorkspace> ws(document->GetDocWorkSpace(), IID_IWORKSPACE);
+  InterfacePtr<ITslMgrPreset> preset(Utils<ITslMgrPresetUtils>()->GetPresetUIDRef(ws, PMString("Shop labels")),
+                                     IID_ITSLMGRPRESET);
+  ASSERT_TRUE(preset);
+  EXPECT_EQ(preset->GetPatternName().GetUTF8String(), "0xA9B001kEAN13PatternName");
+  EXPECT_EQ(preset->GetNumberOfParams(), int32(ean13->m_Params.size()));
+  EXPECT_EQ(preset->GetCurrentValue(1)->GetUTF8String(), "590123412345");
   host::CloseDocument(doc);
 }
 

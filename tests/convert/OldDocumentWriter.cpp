@@ -1,8 +1,11 @@
 #include "OldDocumentWriter.h"
 
+#include "ITslMgrPresetUtils.h"
 #include "TslMgrID.h"
 #include "host/base/PMString.h"
 #include "host/model/TestSupport.h"
+#include "host/objects/Application.h"
+#include "host/objects/InterfacePtr.h"
 
 namespace convert_test {
 namespace {
@@ -66,19 +69,22 @@ void Frame(Writer& w, const OldPattern& p) {
   w.Real(p.height);
 }
 
+// Name, value, swatch, number, type: all that format 2.0 stores of a parameter.
+void ParamHead(Writer& w, const OldParam& q) {
+  w.String(q.name);
+  w.String(q.value, PMString::kNotTranslatable);
+  w.Uid(kInvalidUID);
+  w.Int32(q.number);
+  w.Int32(q.type);
+}
+
 void Pattern2_0(Writer& w, const OldPattern& p) {
   Head(w, p);
   NewText(w, Joined(p.templateChunks), p.templateBytes);
   NewText(w, Joined(p.templateChunks));
   Frame(w, p);
   w.Int32(p.paramCount.value_or(int32(p.params.size())));
-  for (const auto& q : p.params) {
-    w.String(q.name);
-    w.String(q.value, PMString::kNotTranslatable);
-    w.Uid(kInvalidUID);
-    w.Int32(q.number);
-    w.Int32(q.type);
-  }
+  for (const auto& q : p.params) ParamHead(w, q);
 }
 
 }  // namespace
@@ -93,11 +99,7 @@ Bytes PageItemRecord1_3(const OldPattern& p) {
   Frame(w, p);
   w.Int32(p.paramCount.value_or(int32(p.params.size())));
   for (const auto& q : p.params) {
-    w.String(q.name);
-    w.String(q.value, PMString::kNotTranslatable);
-    w.Uid(kInvalidUID);
-    w.Int32(q.number);
-    w.Int32(q.type);
+    ParamHead(w, q);
     w.Real(q.minimum);
     w.Real(q.maximum);
     w.Int32(q.widgetFlags);
@@ -128,27 +130,40 @@ Bytes PresetRecord2_0(const std::string& presetName, const OldPattern& p) {
   return w.Take(p.cutAt);
 }
 
-std::vector<UID> WriteOldDocument(const IDFile& file, host::FormatVersion format, const std::vector<OldFrame>& frames) {
-  // A real document with its frames, saved by the host...
+std::vector<UID> WriteOldDocument(const IDFile& file, host::FormatVersion format, const std::vector<OldFrame>& frames,
+                                  const std::vector<OldPreset>& presets) {
+  // A real document with its frames and presets, saved by the host...
   UIDRef doc = host::NewDocument();
+  std::vector<std::pair<UID, const Bytes*>> records;
+  {
+    InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
+    InterfacePtr<IWorkspace> ws(document->GetDocWorkSpace(), IID_IWORKSPACE);
+    Utils<ITslMgrPresetUtils> presetUtils;
+    for (const auto& p : presets) {
+      PMString name(p.name, PMString::kNotTranslatable);
+      if (presetUtils->CreatePreset(ws, name, PMString("0xA9B00kTslMgrCrossesStringKey"), 0) != kSuccess) return {};
+      records.emplace_back(presetUtils->GetPresetUID(ws, name), &p.record);
+    }
+  }
   std::vector<UID> uids;
   double left = 0;
   for (const auto& f : frames) {
     UIDRef frame = host::test::AddRectangleFrame(doc, PMRect(left, 0, left + 144, 72));
     if (f.artwork) host::test::AddPlacedGraphic(frame, kEPSItem, PMString("old.eps"));
     uids.push_back(frame.GetUID());
+    if (!f.record.empty()) records.emplace_back(frame.GetUID(), &f.record);
     left += 200;
   }
   host::SaveDocument(doc, file);
   host::CloseDocument(doc);
-  // ...then the frames get the old records, and the file the old format of the core.
+  // ...then its objects get the old records, and the file the old format of the core.
   auto db = host::DataBase::Open(file, host::DataBase::kDocument, nullptr);
   if (!db) return {};
-  for (size_t i = 0; i < frames.size(); ++i) {
-    if (frames[i].record.empty()) continue;
-    host::ObjectState state = db->Capture(uids[i]);
-    state.impls[kTslMgrDataPersistImpl] = frames[i].record;
-    db->Restore(uids[i], state);
+  for (const auto& [uid, record] : records) {
+    host::ObjectState state = db->Capture(uid);
+    bool preset = db->GetClass(uid) == kTslMgrPresetBoss;
+    state.impls[preset ? kTslMgrPresetPersistImpl : kTslMgrDataPersistImpl] = *record;
+    db->Restore(uid, state);
   }
   const host::FormatVersion current = host::GetFormatVersion(kTslMgrPluginID);
   host::SetFormatVersion(kTslMgrPluginID, format);

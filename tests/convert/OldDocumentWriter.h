@@ -49,8 +49,15 @@ struct OldFrame {
   bool artwork = true;   // a placed EPS graphic inside the frame
 };
 
-// A document file whose frames (in order) hold the records, claiming the core's
-// stored format `format`. Returns the frames' UIDs.
-std::vector<UID> WriteOldDocument(const IDFile& file, host::FormatVersion format, const std::vector<OldFrame>& frames);
+struct OldPreset {
+  std::string name;  // the name in the document's preset table; the record should carry it too
+  Bytes record;
+};
+
+// A document file whose frames (in order) hold the records, and whose
+// workspace holds the presets, claiming the core's stored format `format`.
+// Returns the frames' UIDs.
+std::vector<UID> WriteOldDocument(const IDFile& file, host::FormatVersion format, const std::vector<OldFrame>& frames,
+                                  const std::vector<OldPreset>& presets = {});
 
 }  // namespace convert_test
