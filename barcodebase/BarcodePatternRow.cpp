@@ -27,24 +27,54 @@ void WritePiece(CBarcodePatternProvider const& provider, TemplatePiece const& pi
   }
 }
 
+void AddRules(TslMgrParamInfo& param, BarcodeParamRow const& row) {
+  for (ParamRule const& rule : row.rules) param.AddValidation(rule.expression, rule.mustMatch, PMString(rule.errorKey));
+}
+
 void AddText(CBarcodePatternProvider const& provider, TslMgrPatternData& data, BarcodeParamRow const& row, int number) {
   TslMgrParamInfo param;
   PMString value(row.value, PMString::kNotTranslatable);
   int const maxChars = row.maxChars.value_or(0), minChars = row.minChars.value_or(0);
   param.Set(PMString(row.key), ITslMgrData::kTextParam, number, &value, nullptr, nullptr, nullptr, nullptr,
             row.widgetFlags, row.maxChars ? &maxChars : nullptr, row.minChars ? &minChars : nullptr);
-  for (ParamRule const& rule : row.rules) param.AddValidation(rule.expression, rule.mustMatch, PMString(rule.errorKey));
+  AddRules(param, row);
   if (row.baseRule) (provider.*row.baseRule)(param);
   data.AddParam(param);
 }
 
+// A choice that is a string key is stored as a key; the empty choice is plain text.
+PMString ChoiceText(char const* text, bool isKey) {
+  return isKey && *text ? PMString(text) : PMString(text, PMString::kNotTranslatable);
+}
+
 void AddChoice(TslMgrPatternData& data, BarcodeParamRow const& row, int number) {
   TslMgrParamInfo param;
-  PMString value(row.value, PMString::kNotTranslatable);
+  PMString value = ChoiceText(row.value, row.choiceKeys);
   std::vector<PMString> choices;
-  for (char const* choice : row.choices) choices.emplace_back(choice, PMString::kNotTranslatable);
+  for (char const* choice : row.choices) choices.push_back(ChoiceText(choice, row.choiceKeys));
   param.Set(PMString(row.key), ITslMgrData::kChoiceParam, number, &value, &choices, nullptr, nullptr, nullptr,
             row.widgetFlags, nullptr, nullptr);
+  AddRules(param, row);
+  data.AddParam(param);
+}
+
+void AddInteger(CBarcodePatternProvider const& provider, TslMgrPatternData& data, BarcodeParamRow const& row,
+                int number) {
+  bool const given = *row.value != '\0';
+  if (row.rules.empty()) {
+    int const low = row.lowest.value_or(0), high = row.highest.value_or(0);
+    int const value = given ? std::stoi(row.value) : 0;
+    provider.addIntegerParam(data, PMString(row.key), number, row.widgetFlags, row.lowest ? &low : nullptr,
+                             row.highest ? &high : nullptr, given ? &value : nullptr);
+    return;
+  }
+  // With rules the record is set directly; its own limits hold unless given.
+  TslMgrParamInfo param;
+  PMString value(row.value, PMString::kNotTranslatable);
+  PMReal const low(row.lowest.value_or(0)), high(row.highest.value_or(0));
+  param.Set(PMString(row.key), ITslMgrData::kIntegerParam, number, &value, nullptr, nullptr,
+            row.lowest ? &low : nullptr, row.highest ? &high : nullptr, row.widgetFlags, nullptr, nullptr);
+  AddRules(param, row);
   data.AddParam(param);
 }
 
@@ -64,6 +94,9 @@ void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data,
       return;
     case BarcodeParamRow::kChoice:
       AddChoice(data, row, ++counter);
+      return;
+    case BarcodeParamRow::kInteger:
+      AddInteger(provider, data, row, ++counter);
       return;
     case BarcodeParamRow::kPercentage:
       provider.addPercentageParam(data, PMString(row.key), ++counter, row.widgetFlags, PMReal(row.defaultValue));

@@ -37,7 +37,8 @@ struct BarcodeParamRow {
     kText,            // key, value, flags, character limits, rules, base rule
     kAltText,         // the system's alternative-text parameter
     kBool,            // key, on
-    kChoice,          // key, value, choices, flags
+    kChoice,          // key, value, choices (string keys with choiceKeys), flags, rules
+    kInteger,         // key, value (empty: none), lowest and highest when given, flags, rules
     kPercentage,      // key, defaultValue, flags
     kInkSpread,       // key
     kColor,           // the barcode colour
@@ -58,6 +59,9 @@ struct BarcodeParamRow {
   double minimum = 0;
   double maximum = 0;
   double defaultValue = 0;
+  bool choiceKeys = false;
+  std::optional<int> lowest{};
+  std::optional<int> highest{};
 };
 
 struct BarcodePatternRow {

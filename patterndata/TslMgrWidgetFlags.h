@@ -12,3 +12,5 @@ inline constexpr int32 kWidgetFlagsEntry = -36;
 inline constexpr int32 kWidgetFlagsSuffix = 24;
 // Kept as given: the text's horizontal offset.
 inline constexpr int32 kWidgetFlagsTextXOffset = 28;
+// Kept as given: an option shown to the user that may stay empty.
+inline constexpr int32 kWidgetFlagsOptional = 60;
