@@ -35,6 +35,11 @@ constexpr ClassID kTslMgrSetParamCmdBoss{0xA9B0A};
 constexpr ClassID kTslMgrPatternDataBoss{0xA9B0B};
 constexpr ClassID kTslMgrChangeOptionsCmdBoss{0xA9B0C};
 constexpr ClassID kTslMgrPresetBoss{0xA9B0D};
+constexpr ClassID kTslMgrAddPresetCmdBoss{0xA9B0E};
+constexpr ClassID kTslMgrSetPresetParamCmdBoss{0xA9B10};
+constexpr ClassID kTslMgrDeletePresetCmdBoss{0xA9B11};
+constexpr ClassID kTslMgrSetPresetPatternCmdBoss{0xA9B15};
+constexpr ClassID kTslMgrSetPresetNameCmdBoss{0xA9B16};
 constexpr ClassID kTslMgrMakeLinkCmdBoss{0xA9B12};
 constexpr ClassID kTslMgrInitPatternDataCmdBoss{0xA9B18};
 constexpr ClassID kTslMgrSetIsLinkedToPatternCmdBoss{0xA9B1B};
@@ -54,7 +59,14 @@ constexpr ImplementationID kTslMgrParamTypeDataImpl{0xA9B14};
 constexpr ImplementationID kTslMgrChangeOptionsCmdImpl{0xA9B15};
 constexpr ImplementationID kTslMgrBarCodeOptionsImpl{0xA9B16};
 constexpr ImplementationID kTslMgrStyleNameTableImpl{0xA9B17};
+constexpr ImplementationID kTslMgrAddPresetCmdImpl{0xA9B18};
+constexpr ImplementationID kTslMgrPresetImpl{0xA9B19};
 constexpr ImplementationID kTslMgrPresetPersistImpl{0xA9B1A};
+constexpr ImplementationID kTslMgrSetPresetParamCmdImpl{0xA9B1D};
+constexpr ImplementationID kTslMgrDeletePresetCmdImpl{0xA9B20};
+constexpr ImplementationID kTslMgrPresetUtilsImpl{0xA9B23};
+constexpr ImplementationID kTslMgrSetPresetPatternCmdImpl{0xA9B24};
+constexpr ImplementationID kTslMgrSetPresetNameCmdImpl{0xA9B25};
 constexpr ImplementationID kTslMgrParamDataImpl{0xA9B1E};
 constexpr ImplementationID kTslMgrMakeLinkCmdImpl{0xA9B21};
 constexpr ImplementationID kTslMgrStringDataImpl{0xA9B26};
@@ -65,12 +77,15 @@ constexpr ImplementationID kTslMgrErrorMessageProviderImpl{0xA9B2E};
 constexpr ImplementationID kTslMgrErrorMessageCacheImpl{0xA9B2F};
 constexpr ImplementationID kTslMgrStartupShutdownResponderImpl{0xA9B07};
 constexpr ImplementationID kTslMgrErrorStringServiceImpl{0xA9B22};
+constexpr ImplementationID kTslMgrConversionProviderImpl{0xA9B27};
 // Implementations and classes that only the core's resources name
 constexpr ImplementationID kTslMgrStartupServiceProviderImpl{0xA9B30};
 constexpr ImplementationID kTslMgrErrorStringServiceProviderImpl{0xA9B31};
 constexpr ClassID kTslMgrPatternProviderBoss{0xA9B30};
 constexpr ClassID kTslMgrStartupShutdownBoss{0xA9B31};
 constexpr ClassID kTslMgrErrorStringServiceBoss{0xA9B32};
+constexpr ImplementationID kTslMgrConversionServiceProviderImpl{0xA9B3A};
+constexpr ClassID kTslMgrConversionProviderBoss{0xA9B3A};
 
 // Where the notice that refuses loading beside an old Quiltra sends the user.
 #define kQltr1DownloadPage "https://www.orvane.example/quiltra/download"
