@@ -31,6 +31,8 @@ struct ProgramResult {
   bool started = false;
   int exitCode = -1;
   std::string output;  // standard output
+  std::string errors;  // standard error
+  int signal = 0;      // the signal that ended it, 0 when it exited
 };
 // Runs a program (searched on PATH) with arguments, no shell.
 ProgramResult RunProgram(const std::vector<std::string>& argv);

@@ -69,7 +69,7 @@ TEST_F(BuiltIns, ParameterTables) {
                {{"0xA9B00kTslMgrCrossSizeKey", 5, "10", 0, M, {}},
                 {"0xA9B00kTslMgrElementGapKey", 5, "15", 0.5, M, {}},
                 {"0xA9B00kTslMgrPatternAngleKey", 6, "45", 0.5, M, {}},
-                {"0xA9B00kTslMgrShapeAngleKey", 6, "0", 0.5, M, {}},
+                {"0xA9B00kTslMgrShapeAngleKey", 6, "0", 0, M, {}},  // 0.5 would refuse its default
                 {"0xA9B00kTslMgrStrokeWeightKey", 5, "1", 0.5, M, {}},
                 {"0xA9B00kTslMgrStrokeColorKey", 7, "0 0 0 1 ", 0.5, M, {}}});
   ExpectParams(Pattern("0xA9B00kTslMgrLinesStringKey"),
@@ -85,7 +85,7 @@ TEST_F(BuiltIns, ParameterTables) {
   ExpectParams(Pattern("0xA9B00kTslMgrScallopsStringKey"),
                {{"0xA9B00kTslMgrScallopTypeKey", 8, "1", 0, M, {"1", "2", "3"}},
                 {"0xA9B00kTslMgrScallopSizeKey", 5, "20", 0.5, M, {}},
-                {"0xA9B00kTslMgrPatternAngleKey", 6, "0", 0.5, M, {}},
+                {"0xA9B00kTslMgrPatternAngleKey", 6, "0", 0, M, {}},  // 0.5 would refuse its default
                 {"0xA9B00kTslMgrStrokeWeightKey", 5, "1", 0.5, M, {}},
                 {"0xA9B00kTslMgrInnerSrokePctKey", 4, "25.0", 0.5, M, {}},
                 {"0xA9B00kTslMgrHorizontalScaleKey", 4, "100.0", 2, M, {}},
