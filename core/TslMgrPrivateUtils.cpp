@@ -34,9 +34,6 @@ namespace {
 // as "5901234123457\n) ... (" would pass a rule written for thirteen digits.
 constexpr boost::regex::flag_type kRuleSyntax = boost::regex::perl | boost::regex::no_mod_m;
 
-// The host's service of responders called after a document was opened.
-constexpr ServiceID kAfterOpenDocSignalResponderService{0xE0F};
-
 // English display name of older releases -> the string key that replaces it.
 struct NameKeyEntry {
   const char* english;
