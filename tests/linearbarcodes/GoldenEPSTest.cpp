@@ -45,7 +45,7 @@ class GoldenEPS : public ::testing::TestWithParam<GoldenCase> {
 
 TEST_P(GoldenEPS, AppliedSavedAndRegeneratedArtworkIsUnchanged) {
   GoldenCase const& c = GetParam();
-  std::string const golden = ReadAll(std::filesystem::path(TESSALY_SOURCE_DIR) / "tests/linear/golden" /
+  std::string const golden = ReadAll(std::filesystem::path(TESSALY_SOURCE_DIR) / "tests/linearbarcodes/golden" /
                                      (std::string(c.name) + ".eps"));
   ASSERT_FALSE(golden.empty()) << c.name;
 

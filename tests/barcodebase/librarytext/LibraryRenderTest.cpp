@@ -2,7 +2,7 @@
 // real barcode reader.
 #include "BarcodeLibraryText.h"
 #include "BarcodeResourceCategory.h"
-#include "RunProgram.h"
+#include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using barcodelib_test::ProgramResult;
-using barcodelib_test::RunProgram;
+using harness::ProgramResult;
+using harness::RunProgram;
 using mossgate::BarcodeLibraryText;
 
 const std::string kResourceCall = std::string(" /") + mossgate::kBarcodeResourceCategory + " findresource exec ";
@@ -78,10 +78,10 @@ TEST_F(LibraryRender, Ean13FromTheCutSectionsReadsBack) {
   const fs::path png = dir_ / "ean13.png";
   const ProgramResult gs = RunGhostscript(
       Ean13Program("20 20 translate 0 0 moveto (5901234123457) () /ean13" + kResourceCall), png, 200, 120);
-  ASSERT_EQ(gs.exit_code, 0) << gs.both();
+  ASSERT_EQ(gs.exitCode, 0) << (gs.output + gs.errors);
   const ProgramResult zbar = RunProgram({"zbarimg", "--raw", "-q", png.string()});
-  EXPECT_EQ(zbar.exit_code, 0) << zbar.both();
-  EXPECT_EQ(zbar.out, "5901234123457\n");
+  EXPECT_EQ(zbar.exitCode, 0) << (zbar.output + zbar.errors);
+  EXPECT_EQ(zbar.output, "5901234123457\n");
 }
 
 TEST_F(LibraryRender, RefusedSymbolIsAnOrdinaryErrorWithTheLibrarysName) {
@@ -91,13 +91,13 @@ TEST_F(LibraryRender, RefusedSymbolIsAnOrdinaryErrorWithTheLibrarysName) {
   ProgramResult gs = RunGhostscript(
       Ean13Program("{ " + call + " } stopped { (caught ) print $error /errorname get == } if (went on) ="),
       dir_ / "caught.png", 200, 120);
-  EXPECT_EQ(gs.exit_code, 0) << gs.both();
-  EXPECT_NE(gs.both().find("caught /bwipp.ean13badCharacter\nwent on\n"), std::string::npos) << gs.both();
+  EXPECT_EQ(gs.exitCode, 0) << (gs.output + gs.errors);
+  EXPECT_NE((gs.output + gs.errors).find("caught /bwipp.ean13badCharacter\nwent on\n"), std::string::npos) << (gs.output + gs.errors);
 
   // Not caught: the interpreter reports it by name and the run fails.
   gs = RunGhostscript(Ean13Program(call), dir_ / "uncaught.png", 200, 120);
-  EXPECT_NE(gs.exit_code, 0) << gs.both();
-  EXPECT_NE(gs.both().find("Error: /bwipp.ean13badCharacter"), std::string::npos) << gs.both();
+  EXPECT_NE(gs.exitCode, 0) << (gs.output + gs.errors);
+  EXPECT_NE((gs.output + gs.errors).find("Error: /bwipp.ean13badCharacter"), std::string::npos) << (gs.output + gs.errors);
 }
 
 TEST_F(LibraryRender, AddOnTextOffsetDefaultsToHeightTimes72Plus2) {
@@ -107,9 +107,9 @@ TEST_F(LibraryRender, AddOnTextOffsetDefaultsToHeightTimes72Plus2) {
                              " /txt get 0 get 2 get 10 mul round cvi == (height 1: ) print " + data +
                              " (includetext dontdraw height=1) /" + encoder + kResourceCall + " /txt get 0 get 2 get 10 mul round cvi ==";
     const ProgramResult gs = RunGhostscript(Ean13Program(call), dir_ / "addon.png", 200, 120);
-    EXPECT_EQ(gs.exit_code, 0) << gs.both();
+    EXPECT_EQ(gs.exitCode, 0) << (gs.output + gs.errors);
     // Tenths of a point; the default height is 0.7: 0.7 x 72 + 2 = 52.4.
-    EXPECT_NE(gs.both().find("524\nheight 1: 740\n"), std::string::npos) << encoder << ": " << gs.both();
+    EXPECT_NE((gs.output + gs.errors).find("524\nheight 1: 740\n"), std::string::npos) << encoder << ": " << (gs.output + gs.errors);
   }
 }
 

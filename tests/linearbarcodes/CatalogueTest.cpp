@@ -86,8 +86,8 @@ TEST(LinearProvider, ModifierMapHoldsOneSharedModifierPerCatalogueKey) {
   EXPECT_EQ(modifiers.size(), map.size());
   EXPECT_EQ(map.size(), 46u);
 
-  // A modifier outlives the provider that handed it out. The patterns of the
-  // dynamic-width modifier are not in the catalogue yet: it refuses them.
+  // A modifier outlives the provider that handed it out. The dynamic-width
+  // modifier refuses the patterns of its keys.
   for (auto const& entry : stvx::kModifierMapOrder) {
     if (entry.modifier != stvx::kDynamic) continue;
     TslMgrPatternData data("translateXplaceholder translateYplaceholder moveto");

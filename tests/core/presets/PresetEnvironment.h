@@ -9,7 +9,7 @@
 #include "ITslMgrPreset.h"
 #include "ITslMgrPresetUtils.h"
 #include "ITslMgrStyleNameTable.h"
-#include "suite/SuiteEnvironment.h"
+#include "core/suite/SuiteEnvironment.h"
 
 namespace presettest {
 

@@ -10,7 +10,7 @@
 #include "LinearEnvironment.h"
 #include "ParamValueCheck.h"
 #include "PostScriptValue.h"
-#include "barcodelib/PostScriptScan.h"
+#include "barcodebase/librarytext/PostScriptScan.h"
 #include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
@@ -168,7 +168,7 @@ TEST_P(CatalogueValues, EveryChoiceTakesItsOwnValuesAndNoOther) {
       EXPECT_EQ(mossgate::CheckNewParamValue(param, choice, nullptr), kSuccess) << choice.GetUTF8String();
     ASSERT_FALSE(param.GetPossibleValues()->empty());
     std::string const first = param.GetPossibleValues()->front().GetUTF8String();
-    for (std::string const other : {first + " ", " " + first, first + "x", std::string("x")}) {
+    for (std::string const& other : {first + " ", " " + first, first + "x", std::string("x")}) {
       TslMgrPatternData data = pattern;
       PMString error;
       EXPECT_EQ(data.SetParam(param.GetParamNumber(), PMString(other, PMString::kNotTranslatable), &error),

@@ -21,7 +21,7 @@ struct OldParam {
   // Stored by format 1.3 only.
   double minimum = 0, maximum = 1000;
   int32 widgetFlags = -1, maxChars = -1, minChars = 0;
-  std::vector<std::string> choices;
+  std::vector<std::string> choices{};
 };
 
 struct OldPattern {

@@ -174,7 +174,9 @@ TEST_F(InterpreterTest, KeptDefinitionsAreLoadedOnceAndStillMeasured) {
     EXPECT_NEAR(b.bottom, 95, 1e-3);
     auto after = gs().GetCounts();
     EXPECT_EQ(after.jobs - before.jobs, 1);
-    if (round == 1) EXPECT_LT(after.bytesSent - before.bytesSent, (long long)eps.size()) << "sent whole";
+    if (round == 1) {
+      EXPECT_LT(after.bytesSent - before.bytesSent, (long long)eps.size()) << "sent whole";
+    }
   }
   // What a job does to them is undone with the job.
   ASSERT_TRUE(gs().RunEPS(harness::MakeEPS(100, 100, defs + "userdict /TslKeptBox {} put")).ok);

@@ -1,6 +1,6 @@
 // The build step refuses a library text on which one of its edits does not
 // apply exactly once, instead of embedding a text it was not written for.
-#include "RunProgram.h"
+#include "harness/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using barcodelib_test::ProgramResult;
-using barcodelib_test::RunProgram;
+using harness::ProgramResult;
+using harness::RunProgram;
 
 std::string ReleaseText() {
   std::ifstream in(TESSALY_SOURCE_DIR "/node_modules/bwip-js/barcode.ps", std::ios::binary);
@@ -48,7 +48,7 @@ class GenerateLibraryText : public ::testing::Test {
 
 TEST_F(GenerateLibraryText, AcceptsThePinnedRelease) {
   const ProgramResult run = Generate(release_);
-  EXPECT_EQ(run.exit_code, 0) << run.both();
+  EXPECT_EQ(run.exitCode, 0) << (run.output + run.errors);
   EXPECT_GT(fs::file_size(dir_ / "out.cpp"), release_.size());
 }
 
@@ -76,8 +76,8 @@ TEST_F(GenerateLibraryText, RefusesATextOnWhichAnEditDoesNotApplyExactlyOnce) {
     ASSERT_NE(at, std::string::npos) << c.what;
     text.replace(at, c.from.size(), c.to);
     const ProgramResult run = Generate(text);
-    EXPECT_EQ(run.exit_code, 1) << c.what;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.what << ": " << run.errors;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../store/FakeProviders.h"
+#include "core/store/FakeProviders.h"
 #include "ITslMgrDataAccessor.h"
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"

@@ -56,7 +56,7 @@ void ExpectParams(const TslMgrPatternData& p, const std::vector<Row>& rows) {
 }
 
 std::string Golden(const char* name) {
-  std::ifstream in(std::string(TESSALY_SOURCE_DIR) + "/tests/store/golden/" + name, std::ios::binary);
+  std::ifstream in(std::string(TESSALY_SOURCE_DIR) + "/tests/core/store/golden/" + name, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
