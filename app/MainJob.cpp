@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ColourValue.h"
 #include "HostSession.h"
 #include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
@@ -227,11 +228,20 @@ int RunApply(const ApplyOptions& o) {
 
   // The values go into the pattern before it is linked: one regeneration, one undo step.
   std::map<PMString, PMString> values;
+  std::vector<std::pair<int, ColourValue>> swatchColours;  // set afterwards, as the panel does
   for (const auto& [which, value] : o.sets) {
     int n = FindParam(pattern, which);
     const PMString* name = n == 0 ? nullptr : pattern->GetParamName(n);
     if (!name) return Fail("the pattern has no parameter \"" + which + "\"");
-    values[*name] = PMString(value, PMString::kNotTranslatable);
+    if (pattern->GetParamType(n) != ITslMgrData::kColorParam) {
+      values[*name] = PMString(value, PMString::kNotTranslatable);
+      continue;
+    }
+    ColourValue colour;
+    std::string why;
+    if (!ParseColourValue(doc, value, Translated(*name), &colour, &why)) return Fail(why);
+    if (colour.swatch == kInvalidUID) values[*name] = colour.text;
+    else swatchColours.emplace_back(n, colour);
   }
   PMString message;
   ErrorCode applied = preset ? ApplyPresetToSelection(suite, preset, values, &message)
@@ -241,6 +251,11 @@ int RunApply(const ApplyOptions& o) {
   // A preset whose pattern's plug-in is missing has said so and applied nothing.
   if (InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA); !stored || !stored->IsPatternApplied())
     return Fail("the pattern \"" + Translated(key) + "\" is not available");
+  for (const auto& [n, colour] : swatchColours) {
+    if (suite->SetParamSelection(ITslMgrData::kColorParam, n, colour.text, &message, &colour.swatch) != kSuccess)
+      return Fail(message.IsEmpty() ? GlobalErrorText() : Translated(message));
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  }
 
   if (host::SaveDocument(doc, IDFile(o.doc), &error) != kSuccess) return Fail(Translated(error));
   UIDRef graphic = ContentOf(frame);

@@ -84,6 +84,17 @@ void UndoHistory::Push(PMString name, std::map<UID, ObjectState> before) {
   index_ = steps_.size();
 }
 
+size_t UndoHistory::MemoryBytes() const {
+  size_t bytes = steps_.capacity() * sizeof(Step);
+  for (const Step& s : steps_)
+    for (const auto* states : {&s.before, &s.after})
+      for (const auto& [uid, st] : *states) {
+        bytes += sizeof(uid) + sizeof(st) + 32;  // a map node
+        for (const auto& [impl, data] : st.impls) bytes += sizeof(impl) + 32 + data.capacity();
+      }
+  return bytes;
+}
+
 ErrorCode UndoHistory::Undo() {
   if (!CanUndo() || ChangeLog::Instance().Depth() > 0) return kFailure;
   Step& s = steps_[--index_];
@@ -416,6 +427,12 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
   return db;
 }
 
+namespace {
+UID gConvertingObject = kInvalidUID;
+}
+
+UID ConvertingObject() { return gConvertingObject; }
+
 bool DataBase::Convert(PMString* error) {
   auto& app = Application::Instance();
   for (ClassID cls : app.ProvidersOf(kConversionService)) {
@@ -440,8 +457,10 @@ bool DataBase::Convert(PMString* error) {
             }
             MemoryStream src(rec);
             MemoryStream dst;
+            gConvertingObject = uid;
             ImplementationID id = cp->ConvertTag(impl, o.cls, n, int32(rec.size()), &src, &dst,
                                                  IConversionProvider::kFirstIteration);
+            gConvertingObject = kInvalidUID;
             if (src.IsBad() || dst.IsBad()) {
               *error = PMString("a record of an older format could not be converted", PMString::kNotTranslatable);
               return false;
