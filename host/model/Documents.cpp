@@ -229,9 +229,16 @@ ErrorCode CloseDocument(const UIDRef& doc) {
     SendDocumentSignal(kBeforeCloseDocSignalResponderService, UIDRef(it->get(), (*it)->GetRootUID()));
     it = std::find_if(docs.begin(), docs.end(), [&](auto& d) { return d.get() == doc.GetDataBase(); });
     if (it == docs.end()) return kFailure;  // a responder closed it
+    // The front document changes while the closing one is still open, so its
+    // observers can let go of it.
+    if (GetActiveDocument() == it->get()) {
+      IDataBase* next = nullptr;
+      for (auto& d : docs)
+        if (d.get() != it->get()) next = d.get();
+      SetActiveDocument(next);
+    }
     std::unique_ptr<DataBase> db = std::move(*it);
     docs.erase(it);
-    if (GetActiveDocument() == db.get()) SetActiveDocument(docs.empty() ? nullptr : docs.back().get());
     Dispose(std::move(db));
     return kSuccess;
   }
