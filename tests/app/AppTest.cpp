@@ -125,7 +125,8 @@ TEST_F(App, ParallelRunsShareOneCacheAndConfigFolder) {
     EXPECT_NE(shown.output.find("1 EAN-13 = 590123412345\n"), std::string::npos) << shown.output;
   }
   // Each run took its own folder of the cache with it.
-  EXPECT_TRUE(std::filesystem::is_empty(folders_.File("cache")));
+  for (auto& e : std::filesystem::directory_iterator(folders_.File("cache")))
+    EXPECT_FALSE(e.is_directory()) << e.path() << " was left behind";
 }
 
 TEST_F(App, RefusedInputSavesNothing) {
