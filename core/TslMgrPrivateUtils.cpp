@@ -15,6 +15,7 @@
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostInterfaces.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/model/DocSignals.h"
 #include "host/model/IDocument.h"
 #include "host/fonts/IFontFamily.h"
 #include "host/fonts/IPMFont.h"

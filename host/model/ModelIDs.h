@@ -70,8 +70,6 @@ constexpr ClassID kTextAttrFontStyleBoss{0x1B02};   // font style attribute
 
 // Services
 constexpr ServiceID kConversionService{0x5201};
-// The responders called after a document was opened.
-constexpr ServiceID kAfterOpenDocSignalResponderService{0xE0F};
 
 // Implementations the model registers (plug-ins may put them on their own classes).
 constexpr ImplementationID kDocumentImpl{0x5301};

@@ -10,7 +10,7 @@
 #include "TslMgrParamInfo.h"
 #include "TslMgrPatternData.h"
 #include "host/commands/CommandIDs.h"
-#include "host/model/ModelIDs.h"
+#include "host/model/DocSignals.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
 

@@ -14,7 +14,7 @@
 #include "host/commands/ICommandData.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
-#include "host/model/ModelIDs.h"
+#include "host/model/DocSignals.h"
 #include "host/model/ISwatch.h"
 #include "host/model/TestSupport.h"
 #include "host/objects/Application.h"
