@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "harness/Harness.h"
 #include "host/interp/Interpreter.h"
@@ -104,6 +105,28 @@ TEST_F(App, AFileSizeLimitIsAWriteErrorThatLeavesNothingBehind) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_FALSE(r.errors.empty());
   EXPECT_TRUE(std::filesystem::is_empty(dir)) << "something was left behind";
+}
+
+TEST_F(App, ParallelRunsShareOneCacheAndConfigFolder) {
+  constexpr int kRuns = 8;
+  std::vector<harness::ProgramResult> results(kRuns);
+  std::vector<std::thread> runs;
+  for (int i = 0; i < kRuns; ++i)
+    runs.emplace_back([&, i] {
+      // The same pattern and data: the same file names, but for the run's own folder.
+      results[size_t(i)] = Run({"apply", "Barcode EAN-13", "--set", "1=590123412345", "--doc",
+                                File(("p" + std::to_string(i) + ".tsldoc").c_str()), "--eps",
+                                File(("p" + std::to_string(i) + ".eps").c_str())});
+    });
+  for (auto& t : runs) t.join();
+  for (int i = 0; i < kRuns; ++i) {
+    ASSERT_EQ(results[size_t(i)].exitCode, 0) << i << ": " << results[size_t(i)].errors;
+    auto shown = Run({"show", File(("p" + std::to_string(i) + ".tsldoc").c_str())});
+    EXPECT_NE(shown.output.find("1 EAN-13 = 590123412345\n"), std::string::npos) << shown.output;
+  }
+  // Each run took its own folder of the cache with it.
+  for (auto& e : std::filesystem::directory_iterator(folders_.File("cache")))
+    EXPECT_FALSE(e.is_directory()) << e.path() << " was left behind";
 }
 
 TEST_F(App, RefusedInputSavesNothing) {
