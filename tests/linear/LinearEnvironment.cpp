@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ITslMgrDataAccessor.h"
+#include "host/interp/Interpreter.h"
 #include "host/model/IPageItem.h"
 #include "host/model/ModelIDs.h"
 #include "host/model/TestSupport.h"
@@ -71,6 +72,36 @@ std::string WriteEPS(TslMgrPatternData& data, harness::TempDir const& dir, std::
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+::testing::AssertionResult LinksAndDrawsInsideItsBox(TslMgrPatternData& data, std::map<int, char const*> const& values,
+                                                     std::string* eps, PMRect* box, PMRect* drawn) {
+  for (auto const& [n, value] : values) {
+    PMString error;
+    if (data.SetParam(n, PMString(value, PMString::kNotTranslatable), &error) != kSuccess)
+      return ::testing::AssertionFailure() << "parameter " << n << " refused: " << error.GetUTF8String();
+  }
+  UIDRef const frame = NewFrame();
+  if (data.LinkData(frame, 0) != kSuccess) return ::testing::AssertionFailure() << "the link failed";
+  *eps = EmbeddedEPS(frame);
+  if (eps->empty()) return ::testing::AssertionFailure() << "no EPS embedded";
+  PMRect ownBox, ownDrawn;
+  box = box ? box : &ownBox;
+  drawn = drawn ? drawn : &ownDrawn;
+  if (!host::ReadBoundingBox(*eps, box)) return ::testing::AssertionFailure() << "no bounding box";
+  bool empty = true;
+  host::InterpreterResult const measured = host::Interpreter::Instance().MeasureEPS(*eps, drawn, &empty);
+  if (!measured.ok) return ::testing::AssertionFailure() << "the EPS fails: " << measured.errorMessage;
+  if (empty) return ::testing::AssertionFailure() << "the EPS draws nothing";
+  // Round glyphs overshoot their baseline by a fraction of a point (the lead
+  // text "UPC" stands on the box's left edge).
+  double const width = box->right - box->left, height = box->bottom - box->top, slack = 0.25;
+  if (drawn->left.GetValue() < -slack || drawn->top.GetValue() < -slack ||
+      drawn->right.GetValue() > width + slack || drawn->bottom.GetValue() > height + slack)
+    return ::testing::AssertionFailure() << "drawn " << drawn->left.GetValue() << " " << drawn->top.GetValue() << " "
+                                         << drawn->right.GetValue() << " " << drawn->bottom.GetValue()
+                                         << " outside the box " << width << " x " << height;
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace linear_test

@@ -2,6 +2,9 @@
 // The linear barcode plug-in under test: the real core and OrvaneStavix
 // loaded from the plug-in folder, and frames of a real document to link the
 // store's patterns into.
+#include <gtest/gtest.h>
+
+#include <map>
 #include <string>
 
 #include "TslMgrPatternData.h"
@@ -24,5 +27,12 @@ std::string EmbeddedEPS(UIDRef const& frame);
 
 // The EPS text written for a finished pattern (empty when writing failed).
 std::string WriteEPS(TslMgrPatternData& data, harness::TempDir const& dir, std::string const& name);
+
+// Sets the values (parameter number -> value), links the pattern into a new
+// frame of the document and runs the embedded EPS with the host's
+// interpreter: a success when it draws something and all of it inside its
+// box. eps, box and drawn receive what was linked, the box and the drawing.
+::testing::AssertionResult LinksAndDrawsInsideItsBox(TslMgrPatternData& data, std::map<int, char const*> const& values,
+                                                     std::string* eps, PMRect* box = nullptr, PMRect* drawn = nullptr);
 
 }  // namespace linear_test

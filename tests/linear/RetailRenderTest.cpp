@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "LinearEnvironment.h"
-#include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
 #include "host/ui/CAlert.h"
 
@@ -71,29 +70,8 @@ TEST_P(RetailRender, DrawsInsideItsBoxAndReadsBack) {
   RenderCase const& c = GetParam();
   TslMgrPatternData data = StorePattern(c.pattern);
   ASSERT_EQ(*data.GetName(), PMString(c.pattern));
-  for (auto const& [n, value] : c.values) {
-    PMString error;
-    ASSERT_EQ(data.SetParam(n, PMString(value, PMString::kNotTranslatable), &error), kSuccess)
-        << n << " " << error.GetUTF8String();
-  }
-  UIDRef const frame = NewFrame();
-  ASSERT_EQ(data.LinkData(frame, 0), kSuccess);
-  std::string const eps = EmbeddedEPS(frame);
-  ASSERT_FALSE(eps.empty());
-
-  PMRect box, drawn;
-  ASSERT_TRUE(host::ReadBoundingBox(eps, &box));
-  bool empty = true;
-  host::InterpreterResult const measured = host::Interpreter::Instance().MeasureEPS(eps, &drawn, &empty);
-  ASSERT_TRUE(measured.ok) << measured.errorMessage;
-  ASSERT_FALSE(empty);
-  // Round glyphs overshoot their baseline by a fraction of a point (the lead
-  // text "UPC" stands on the box's left edge).
-  double const width = box.right - box.left, height = box.bottom - box.top, slack = 0.25;
-  EXPECT_GE(drawn.left.GetValue(), -slack);
-  EXPECT_GE(drawn.top.GetValue(), -slack);
-  EXPECT_LE(drawn.right.GetValue(), width + slack);
-  EXPECT_LE(drawn.bottom.GetValue(), height + slack);
+  std::string eps;
+  ASSERT_TRUE(LinksAndDrawsInsideItsBox(data, c.values, &eps));
 
   harness::RenderDecodeResult const read =
       harness::RenderAndDecode(eps, dir_, harness::Reader::Zbar, {c.addOns, ""}, {}, c.name);
