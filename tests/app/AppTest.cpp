@@ -71,6 +71,41 @@ TEST_F(App, TakesAColourAsASwatchOfTheDocumentOrAsColourText) {
   EXPECT_FALSE(std::filesystem::exists(File("refused.tsldoc")));
 }
 
+TEST_F(App, APictureTooLargeToRenderWritesNothing) {
+  const std::vector<std::string> cases[] = {
+      {"Crosses", "--size", "10000x10000", "--dpi", "300"},  // refused with the options
+      {"Barcode EAN-13", "--set", "Barcode Height=100000", "--dpi", "2400"},  // its artwork is the larger
+  };
+  for (const auto& c : cases) {
+    std::filesystem::path dir = folders_.File(("run" + c[0]).c_str());
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> args = {"apply"};
+    args.insert(args.end(), c.begin(), c.end());
+    for (const char* f : {"--doc", "a.tsldoc", "--eps", "a.eps", "--png", "a.png"}) {
+      args.push_back(f);
+      if (f[0] != '-') args.back() = (dir / f).string();
+    }
+    auto r = Run(args);
+    EXPECT_EQ(r.exitCode, 1) << c[0];
+    EXPECT_NE(r.errors.find("the picture would be too large: at most 30000 pixels a side"), std::string::npos)
+        << r.errors;
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << c[0] << ": something was written";
+  }
+}
+
+TEST_F(App, AFileSizeLimitIsAWriteErrorThatLeavesNothingBehind) {
+  std::filesystem::path dir = folders_.File("limited");
+  std::filesystem::create_directories(dir);
+  auto r = harness::RunProgram({"prlimit", "--fsize=4000", TESSALY_APP, "apply", "Crosses", "--doc",
+                                (dir / "a.tsldoc").string(), "--eps", (dir / "a.eps").string(), "--png",
+                                (dir / "a.png").string()});
+  ASSERT_TRUE(r.started);
+  EXPECT_EQ(r.signal, 0) << "killed by a signal";
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_FALSE(r.errors.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(dir)) << "something was left behind";
+}
+
 TEST_F(App, RefusedInputSavesNothing) {
   struct Case {
     std::vector<std::string> args;
@@ -100,6 +135,29 @@ TEST_F(App, RefusedInputSavesNothing) {
     EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
     EXPECT_FALSE(std::filesystem::exists(File("refused.tsldoc"))) << c.args.back();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The panel as it stands for a frame of a saved document, as text and as a picture.
+TEST_F(App, PrintsAndDrawsThePanelForASelectedFrame) {
+  ASSERT_EQ(Run({"apply", "Crosses", "--doc", File("p.tsldoc")}).exitCode, 0);
+  auto shown = Run({"show", File("p.tsldoc")});
+  auto at = shown.output.find("frame ");
+  ASSERT_NE(at, std::string::npos) << shown.output;
+  std::string uid = shown.output.substr(at + 6, shown.output.find(':', at) - at - 6);
+  auto r = Run({"panel", "--doc", File("p.tsldoc"), "--select", uid, "--png", File("p.png")});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("0xE8D00 palette (0, 0, 207, 267) shown enabled\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("button (130, 215, 202, 230) shown enabled \"Refresh\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"Cross Size\""), std::string::npos) << r.output;
+  EXPECT_GT(std::filesystem::file_size(File("p.png")), 0u);
+  EXPECT_NE(Run({"panel", "--doc", File("p.tsldoc"), "--select", "99999"}).exitCode, 0);
+  auto empty = Run({"panel"});
+  EXPECT_EQ(empty.exitCode, 0);
+  EXPECT_NE(empty.output.find("button (130, 28, 202, 43) shown enabled \"Add\""), std::string::npos) << empty.output;
 }
 
 }  // namespace

@@ -1,0 +1,270 @@
+// Documents and the application defaults on disk.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+
+#include "ModelTestPlugIn.h"
+#include "host/model/DataBase.h"
+#include "host/objects/InterfacePtr.h"
+#include "host/ui/CAlert.h"
+
+namespace {
+
+using namespace host;
+
+PMRect BoundsOf(const UIDRef& item) {
+  InterfacePtr<IGeometry> g(item, IID_IGEOMETRY);
+  return g ? g->GetBoundingBox() : PMRect(-1, -1, -1, -1);
+}
+
+std::vector<uchar> ReadAll(const IDFile& f) {
+  std::ifstream in(f, std::ios::binary);
+  return std::vector<uchar>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const IDFile& f, const std::vector<uchar>& bytes) {
+  std::ofstream out(f, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A document with one of everything, saved to `file`; the frame holding test data is returned.
+UIDRef BuildAndSave(const IDFile& file) {
+  UIDRef doc = test::NewDocument();
+  UIDRef a = test::AddRectangleFrame(doc, PMRect(10, 20, 110, 70));
+  UIDRef b = test::AddRectangleFrame(doc, PMRect(0, 0, 5, 5));
+  test::AddPlacedGraphic(a, kEPSItem, PMString("a.eps"), {'%', '!', 0, 255});
+  test::AddGroup(doc, UIDList(b));
+  test::AddThreadedTextFrames(doc, {PMRect(0, 100, 50, 150), PMRect(60, 100, 110, 150)}, PMString("Hello"));
+  test::AddSwatch(doc, SwatchSpec{PMString("Spot Red"), kPMCsCMYK, {0, 1, 1, 0}, kTrue, 0.5});
+  test::AddSwatch(doc, SwatchSpec{PMString("Screen"), kPMCsRGB, {0.2, 0.4, 0.6}, kFalse, -1});
+  InterfacePtr<IItemLockData> lock(a, IID_IITEMLOCKDATA);
+  lock->SetLocked(kTrue);
+  EXPECT_EQ(SetValueCmd(UIDList(a), 42), kSuccess);
+  PMString error;
+  EXPECT_EQ(SaveDocument(doc, file, &error), kSuccess) << error.GetUTF8String();
+  EXPECT_FALSE(doc.GetDataBase()->IsModified());
+  return a;
+}
+
+// What a document holds, as text, for comparing a document with its reopened copy.
+std::string Describe(const UIDRef& doc) {
+  std::string out;
+  IDataBase* db = doc.GetDataBase();
+  for (const UIDRef& item : test::AllPageItems(doc)) {
+    PMRect r = BoundsOf(item);
+    InterfacePtr<IHierarchy> h(item, IID_IHIERARCHY);
+    out += std::to_string(db->GetClass(item.GetUID()).Get()) + " parent " + std::to_string(h->GetParentUID()) + " [" +
+           std::to_string(double(r.left)) + " " + std::to_string(double(r.top)) + " " + std::to_string(double(r.right)) +
+           " " + std::to_string(double(r.bottom)) + "]";
+    InterfacePtr<IItemLockData> lock(item, IID_IITEMLOCKDATA);
+    if (lock && lock->IsLocked()) out += " locked";
+    InterfacePtr<ITestData> data(item, IID_ITESTDATA);
+    if (data && data->GetValue()) out += " value " + std::to_string(data->GetValue()) + " " + data->GetText();
+    InterfacePtr<IGraphicItemData> placed(item, IID_IGRAPHICITEMDATA);
+    if (placed) out += " file " + placed->GetFileName().GetUTF8String() + " " + std::to_string(placed->GetBytes().size());
+    UIDRef story = GetStoryOfFrame(item);
+    InterfacePtr<ITextModel> text(story, IID_ITEXTMODEL);
+    InterfacePtr<IFrameList> frames(story, IID_IFRAMELIST);
+    if (text) out += " text " + text->GetText().GetUTF8String() + " in " + std::to_string(frames->GetFrameCount());
+    out += "\n";
+  }
+  InterfacePtr<ISwatchList> swatches(Utils<ISwatchUtils>()->QuerySwatchList(db));
+  for (int32 i = 0; i < swatches->GetSwatchCount(); ++i) {
+    UIDRef s(db, swatches->GetNthSwatchUID(i));
+    InterfacePtr<IColorData> c(s, IID_ICOLORDATA);
+    InterfacePtr<ITintData> t(s, IID_ITINTDATA);
+    out += "swatch " + Utils<ISwatchUtils>()->GetSwatchName(s).GetUTF8String() +
+           (Utils<ISwatchUtils>()->IsSpotColor(s) ? " spot" : "");
+    if (c) {
+      out += " space " + std::to_string(c->GetColorSpace());
+      for (PMReal v : c->GetColorData()) out += " " + std::to_string(double(v));
+      out += " tint " + std::to_string(double(t->GetTint()));
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+TEST_F(ModelTest, DocumentSavesClosesAndReopensEqual) {
+  IDFile file = folders_.File("doc.tsl");
+  UIDRef frame = BuildAndSave(file);
+  std::string before = Describe(UIDRef(frame.GetDataBase(), frame.GetDataBase()->GetRootUID()));
+  ASSERT_EQ(CloseDocument(UIDRef(frame.GetDataBase(), 0)), kSuccess);
+  EXPECT_TRUE(GetOpenDocuments().empty());
+
+  Counters().reads = 0;
+  PMString error;
+  UIDRef doc = OpenDocument(file, &error);
+  ASSERT_NE(doc, UIDRef::gNull) << error.GetUTF8String();
+  // Stored state is read when an object is first used, not when the file is opened.
+  EXPECT_EQ(Counters().reads, 0);
+  EXPECT_EQ(Describe(doc), before);
+  EXPECT_EQ(Counters().reads, 1);  // only the frame whose data was stored
+  EXPECT_FALSE(doc.GetDataBase()->IsModified());
+  EXPECT_NE(before.find("value 42 set"), std::string::npos);
+  EXPECT_NE(before.find("swatch None\nswatch Black space 6 0.000000 0.000000 0.000000 1.000000 tint -1.000000\n"),
+            std::string::npos);
+  EXPECT_NE(before.find("text Hello in 2"), std::string::npos);
+}
+
+TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
+  IDFile file = folders_.File("doc.tsl");
+  UIDRef frame = BuildAndSave(file);
+  CloseDocument(UIDRef(frame.GetDataBase(), 0));
+  const std::vector<uchar> good = ReadAll(file);
+
+  struct Case {
+    const char* what;
+    std::vector<uchar> bytes;
+    const char* message;
+  };
+  auto flipped = good;
+  flipped[good.size() / 2] ^= 0x5A;
+  auto wrongMagic = good;
+  wrongMagic[0] = 'X';
+  const std::vector<Case> cases = {
+      {"empty", {}, "it is not a Tessaly document"},
+      {"wrong magic", wrongMagic, "it is not a Tessaly document"},
+      {"cut in the header", std::vector<uchar>(good.begin(), good.begin() + 20), "damaged or incomplete"},
+      {"cut in the middle", std::vector<uchar>(good.begin(), good.begin() + long(good.size() / 2)), "damaged or incomplete"},
+      {"last byte missing", std::vector<uchar>(good.begin(), good.end() - 1), "damaged or incomplete"},
+      {"one byte changed", flipped, "damaged or incomplete"},
+  };
+  for (const Case& c : cases) {
+    IDFile bad = folders_.File(std::string("bad-") + c.what);
+    WriteAll(bad, c.bytes);
+    PMString error;
+    EXPECT_EQ(OpenDocument(bad, &error), UIDRef::gNull) << c.what;
+    EXPECT_NE(error.GetUTF8String().find(c.message), std::string::npos) << c.what << ": " << error.GetUTF8String();
+    EXPECT_NE(error.GetUTF8String().find(bad.string()), std::string::npos) << c.what;
+  }
+  PMString error;
+  EXPECT_EQ(OpenDocument(folders_.File("missing.tsl"), &error), UIDRef::gNull);
+  EXPECT_NE(error.GetUTF8String().find("no such file"), std::string::npos);
+  EXPECT_EQ(OpenDocument(folders_.Root(), &error), UIDRef::gNull);
+  EXPECT_NE(error.GetUTF8String().find("it is a folder"), std::string::npos) << error.GetUTF8String();
+  // Huge files (sparse, 3 GB) are refused from their header and size, without being read.
+  for (bool magic : {true, false}) {
+    IDFile huge = folders_.File(magic ? "huge.tsl" : "huge.bin");
+    WriteAll(huge, magic ? std::vector<uchar>(good.begin(), good.begin() + 8) : std::vector<uchar>{'x'});
+    std::filesystem::resize_file(huge, 3ull << 30);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(OpenDocument(huge, &error), UIDRef::gNull);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_NE(error.GetUTF8String().find(magic ? "larger than a Tessaly document can be" : "not a Tessaly document"),
+              std::string::npos)
+        << error.GetUTF8String();
+    std::filesystem::remove(huge);
+  }
+  EXPECT_TRUE(GetOpenDocuments().empty());
+  EXPECT_EQ(Counters().reads, 0);  // nothing of a refused file was read
+  // The good file still opens.
+  EXPECT_NE(OpenDocument(file, &error), UIDRef::gNull);
+}
+
+TEST_F(ModelTest, FailedSaveKeepsTheOldFile) {
+  IDFile file = folders_.File("doc.tsl");
+  UIDRef frame = BuildAndSave(file);
+  const auto saved = ReadAll(file);
+  // A file-size limit below the document makes the save fail, as a full disk
+  // would; the application takes the limit's signal as a write error.
+  SetValueCmd(UIDList(frame), 7);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = saved.size() / 2;
+  setrlimit(RLIMIT_FSIZE, &small);
+  PMString error;
+  ErrorCode saving = SaveDocument(frame, {}, &error);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(saving, kFailure);
+  EXPECT_FALSE(error.IsEmpty());
+  EXPECT_EQ(ReadAll(file), saved);
+  EXPECT_TRUE(frame.GetDataBase()->IsModified());
+  // Nothing of the failed save is left beside the file.
+  for (auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    EXPECT_EQ(entry.path().filename().string().find(".saving"), std::string::npos) << entry.path();
+}
+
+TEST_F(ModelTest, OlderFormatIsConvertedBeforeAnythingReadsIt) {
+  SetFormatVersion(kTestPluginID, {1, 0});
+  Counters().writeForm = 0;
+  IDFile file = folders_.File("old.tsl");
+  UIDRef frame = BuildAndSave(file);
+  UID uid = frame.GetUID();
+  CloseDocument(frame);
+  Counters().writeForm = 2;
+  SetFormatVersion(kTestPluginID, {2, 0});
+
+  UIDRef doc = OpenDocument(file);
+  ASSERT_NE(doc, UIDRef::gNull);
+  InterfacePtr<ITestData> data(doc.GetDataBase(), uid, IID_ITESTDATA);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->GetValue(), 42);
+  EXPECT_EQ(data->GetText(), "converted");
+  EXPECT_EQ(Counters().oldReads, 0);
+  // Saved again, the document carries the current format.
+  ASSERT_EQ(SaveDocument(doc), kSuccess);
+  CloseDocument(doc);
+  auto reopened = DataBase::Open(file, DataBase::kDocument, nullptr);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->StoredVersions().at(kTestPluginID), (FormatVersion{2, 0}));
+}
+
+TEST_F(ModelTest, ReadingThatRunsCommandsWorksAndLeavesNoUndoStep) {
+  Counters().writeForm = 1;
+  IDFile file = folders_.File("regen.tsl");
+  UIDRef frame = BuildAndSave(file);
+  UID uid = frame.GetUID();
+  CloseDocument(frame);
+  Counters().writeForm = 2;
+
+  UIDRef doc = OpenDocument(file);
+  ASSERT_NE(doc, UIDRef::gNull);
+  InterfacePtr<IItemLockData> lock(doc.GetDataBase(), uid, IID_IITEMLOCKDATA);
+  lock->SetLocked(kFalse);
+  EXPECT_EQ(ValueOf(UIDRef(doc.GetDataBase(), uid)), 42);  // reading the older record locks the frame by a command
+  EXPECT_EQ(Counters().oldReads, 1);
+  EXPECT_TRUE(lock->IsLocked());
+  EXPECT_FALSE(GetUndoHistory(doc.GetDataBase())->CanUndo());
+  EXPECT_TRUE(doc.GetDataBase()->IsModified());
+}
+
+TEST_F(ModelTest, ApplicationDefaultsSurviveARestart) {
+  IDataBase* defaults = GetExecutionContextSession()->GetApplicationDataBase();
+  ASSERT_TRUE(defaults);
+  InterfacePtr<IWorkspace> ws(GetExecutionContextSession()->QueryWorkspace());
+  ASSERT_TRUE(ws);
+  EXPECT_EQ(ws->GetDataBase(), defaults);
+  EXPECT_NE(NewSwatch(defaults, SwatchSpec{PMString("Brand"), kPMCsCMYK, {0.1, 0.2, 0.3, 0.4}}), kInvalidUID);
+  AlertSink::Instance().SetSuppressed({0xA9B00});
+  EXPECT_FALSE(GetUndoHistory(defaults));  // the defaults keep no history
+
+  Application::Instance().Shutdown();
+  EXPECT_TRUE(std::filesystem::exists(ApplicationDefaultsFile()));
+  AlertSink::Instance().SetSuppressed({});
+  LoadTestPlugIn({2, 0});
+
+  IDataBase* again = GetExecutionContextSession()->GetApplicationDataBase();
+  ASSERT_TRUE(again);
+  EXPECT_NE(Utils<ISwatchUtils>()->FindSwatch(again, PMString("Brand")), kInvalidUID);
+  EXPECT_EQ(AlertSink::Instance().Suppressed(), std::vector<int32>{0xA9B00});
+}
+
+TEST_F(ModelTest, DamagedDefaultsAreSetAsideAndFreshOnesUsed) {
+  Application::Instance().Shutdown();
+  WriteAll(ApplicationDefaultsFile(), {'T', 'S', 'L', 'Y', 'D', 'B', '0', '1', 1, 2, 3, 4, 5});
+  ScriptedAlerts alerts;
+  LoadTestPlugIn({2, 0});
+  IDataBase* defaults = GetExecutionContextSession()->GetApplicationDataBase();
+  ASSERT_TRUE(defaults);
+  EXPECT_NE(Utils<ISwatchUtils>()->GetDefaultSwatchUID(defaults), kInvalidUID);
+  EXPECT_TRUE(std::filesystem::exists(ApplicationDefaultsFile().string() + ".damaged"));
+  EXPECT_EQ(alerts.Count(AlertRecord::kSystemNotice), 1u);
+}
+
+}  // namespace
