@@ -74,12 +74,14 @@ std::vector<RenderCase> const kCases = {
     {"qr_1000", kQRCode, {{1, Long(1000)}}, Reader::ZXing, "QRCode", Long(1000)},
     {"qr_utf8", kQRCode, {{1, kUTF8}}, Reader::ZXing, "QRCode", kUTF8},
     {"qr_level_L_version_10", kQRCode, {{5, "L"}, {3, "10"}}, Reader::ZXing, "QRCode", "https://www.orvane.example/tessaly"},
+    {"qr_level_M", kQRCode, {{5, "M"}}, Reader::ZXing, "QRCode", "https://www.orvane.example/tessaly"},
+    {"qr_level_Q_version_40", kQRCode, {{5, "Q"}, {3, "40"}}, Reader::ZXing, "QRCode", "https://www.orvane.example/tessaly"},
     {"qr_level_H", kQRCode, {{5, "H"}}, Reader::ZXing, "QRCode", "https://www.orvane.example/tessaly"},
     {"qr_micro_M4", kQRCode, {{1, "TESSALY 2026"}, {2, "micro"}, {3, "M4"}}, Reader::ZXing, "MicroQRCode", "TESSALY 2026"},
     {"datamatrix_default", kDataMatrix, {}, Reader::Dmtx, "DataMatrix", "Welcome to Data Matrix"},
     {"datamatrix_printable", kDataMatrix, {{1, Printable(true)}}, Reader::Dmtx, "DataMatrix", Printable(false)},
     {"datamatrix_url", kDataMatrix, {{1, kURL}}, Reader::Dmtx, "DataMatrix", kURL},
-    {"datamatrix_1000", kDataMatrix, {{1, Long(1000)}}, Reader::ZXing, "DataMatrix", Long(1000)},
+    {"datamatrix_1000", kDataMatrix, {{1, Long(1000)}}, Reader::Dmtx, "DataMatrix", Long(1000)},
     {"datamatrix_utf8", kDataMatrix, {{1, kUTF8}}, Reader::Dmtx, "DataMatrix", kUTF8},
     {"datamatrix_rows_columns", kDataMatrix, {{3, "16,48"}}, Reader::Dmtx, "DataMatrix", "Welcome to Data Matrix"},
     {"pdf417_default", kPDF417, {}, Reader::ZXing, "PDF417", "This is PDF417"},
@@ -88,6 +90,7 @@ std::vector<RenderCase> const kCases = {
     {"pdf417_1000", kPDF417, {{1, Long(1000)}, {4, "12"}}, Reader::ZXing, "PDF417", Long(1000)},
     {"pdf417_utf8", kPDF417, {{1, kUTF8}, {4, "3"}}, Reader::ZXing, "PDF417", kUTF8},
     {"pdf417_level_8_rows_20", kPDF417, {{3, "8"}, {4, "6"}, {5, "20"}}, Reader::ZXing, "PDF417", "This is PDF417"},
+    {"pdf417_level_0", kPDF417, {{3, "0"}, {4, "2"}}, Reader::ZXing, "PDF417", "This is PDF417"},
     {"pdf417_no_columns_compact", kPDF417, {{4, ""}, {7, "true"}}, Reader::ZXing, "PDF417", "This is PDF417"},
     {"aztec_default", kAztec, {}, Reader::ZXing, "Aztec", "Welcome to Aztec Code"},
     {"aztec_printable", kAztec, {{1, Printable(true)}}, Reader::ZXing, "Aztec", Printable(false)},
@@ -100,6 +103,18 @@ std::vector<RenderCase> const kCases = {
     {"maxicode_printable", kMaxiCode, {{1, Printable(true).substr(0, 60)}}, Reader::ZXing, "MaxiCode", Printable(false).substr(0, 60)},
     {"maxicode_url", kMaxiCode, {{1, kURL}}, Reader::ZXing, "MaxiCode", kURL},
     {"maxicode_mode_5", kMaxiCode, {{2, "5"}}, Reader::ZXing, "MaxiCode", "This is Maxi Code"},
+    {"maxicode_mode_6", kMaxiCode, {{2, "6"}}, Reader::ZXing, "MaxiCode", "This is Maxi Code"},
+    // No reader here reads Aztec runes.
+    {"aztec_rune", kAztec, {{1, "123"}, {2, "rune"}}, Reader::ZXing, nullptr, ""},
+    // Structured carrier messages: the whole nine-digit postal code comes
+    // back (mode 2); an alphanumeric one is padded to six characters (mode 3).
+    {"maxicode_structured_mode_2", kMaxiCode,
+     {{1, "[)>^03001^02996152382802^029840^029001^0291Z00004951^029UPSN^029^004"}}, Reader::ZXing, "MaxiCode",
+     "[)>\x1e" "01\x1d" "96152382802\x1d" "840\x1d" "001\x1d" "1Z00004951\x1dUPSN\x1d\x04"},
+    {"maxicode_structured_mode_3", kMaxiCode,
+     {{1, "[)>^03001^02996B1050^029056^029999^0291Z00004951^029UPSN^029^004"}}, Reader::ZXing, "MaxiCode",
+     "[)>\x1e" "01\x1d" "96B1050 \x1d" "056\x1d" "999\x1d" "1Z00004951\x1dUPSN\x1d\x04"},
+    {"aztec_level_10_full", kAztec, {{5, "10"}}, Reader::ZXing, "Aztec", "Welcome to Aztec Code"},
     {"micropdf417_default", kMicroPDF417, {}, Reader::ZXing, nullptr, ""},
     {"micropdf417_rows_columns", kMicroPDF417, {{2, "20,2"}, {3, "3"}}, Reader::ZXing, nullptr, ""},
     {"codeone_default", kCodeOne, {}, Reader::ZXing, nullptr, ""},
@@ -117,28 +132,14 @@ TEST_P(MatrixRender, DrawsInsideItsBoxAndReadsBack) {
   RenderCase const& c = GetParam();
   TslMgrPatternData data = StorePattern(c.pattern);
   ASSERT_EQ(*data.GetName(), PMString(c.pattern));
-  for (auto const& [n, value] : c.values) {
-    PMString error;
-    ASSERT_EQ(data.SetParam(n, PMString(value, PMString::kNotTranslatable), &error), kSuccess)
-        << n << " " << error.GetUTF8String();
-  }
+  ASSERT_TRUE(SetValues(data, c.values));
   TslMgrPatternData const before = data;
   UIDRef const frame = NewFrame();
   ASSERT_EQ(data.LinkData(frame, 0), kSuccess) << WhyItFailed(before);
   std::string const eps = EmbeddedEPS(frame);
   ASSERT_FALSE(eps.empty());
 
-  PMRect box, drawn;
-  ASSERT_TRUE(host::ReadBoundingBox(eps, &box));
-  bool empty = true;
-  host::InterpreterResult const measured = host::Interpreter::Instance().MeasureEPS(eps, &drawn, &empty);
-  ASSERT_TRUE(measured.ok) << measured.errorMessage;
-  ASSERT_FALSE(empty);
-  double const width = box.right - box.left, height = box.bottom - box.top, slack = 0.01;
-  EXPECT_GE(drawn.left.GetValue(), -slack);
-  EXPECT_GE(drawn.top.GetValue(), -slack);
-  EXPECT_LE(drawn.right.GetValue(), width + slack);
-  EXPECT_LE(drawn.bottom.GetValue(), height + slack);
+  EXPECT_TRUE(DrawsInsideItsBox(eps, 0.01));
   for (auto const& alert : alerts_.Alerts()) ADD_FAILURE() << alert.message;
   if (!c.format) return;
 

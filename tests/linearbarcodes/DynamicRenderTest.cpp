@@ -18,7 +18,7 @@ namespace {
 struct DrawCase {
   char const* name;  // also the picture's file name
   char const* pattern;
-  std::map<int, char const*> values;  // parameter number -> value; the defaults otherwise
+  std::map<int, std::string> values;  // parameter number -> value; the defaults otherwise
   // What both readers read (check characters that the reader keeps
   // included). Empty for a postal symbol, whose bars are counted instead.
   char const* decoded = "";
@@ -96,7 +96,8 @@ TEST_P(DynamicRender, DrawsInsideItsBoxAndReadsBack) {
   TslMgrPatternData data = StorePattern(c.pattern);
   ASSERT_EQ(*data.GetName(), PMString(c.pattern));
   std::string eps;
-  ASSERT_TRUE(LinksAndDrawsInsideItsBox(data, c.values, &eps));
+  ASSERT_TRUE(LinksIntoANewFrame(data, c.values, &eps));
+  EXPECT_TRUE(DrawsInsideItsBox(eps, 0.25));
   for (auto const& alert : alerts_.Alerts()) ADD_FAILURE() << alert.message;
 
   if (c.bars) {

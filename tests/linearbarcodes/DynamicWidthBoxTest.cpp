@@ -11,6 +11,7 @@
 
 #include "BarDynamicWidthModifier.h"
 #include "LinearEnvironment.h"
+#include "host/interp/Interpreter.h"
 #include "host/ui/CAlert.h"
 
 namespace linear_test {
@@ -236,8 +237,12 @@ TEST_P(DynamicWidthFit, TheBoxFitsTheDrawing) {
   FitCase const& c = GetParam();
   TslMgrPatternData data = StorePattern(c.pattern);
   std::string eps;
+  ASSERT_TRUE(LinksIntoANewFrame(data, {{1, c.data}, {3, c.text ? "true" : "false"}}, &eps));
+  ASSERT_TRUE(DrawsInsideItsBox(eps, 0.25));
   PMRect box, drawn;
-  ASSERT_TRUE(LinksAndDrawsInsideItsBox(data, {{1, c.data}, {3, c.text ? "true" : "false"}}, &eps, &box, &drawn));
+  bool empty = true;
+  ASSERT_TRUE(host::ReadBoundingBox(eps, &box));
+  ASSERT_TRUE(host::Interpreter::Instance().MeasureEPS(eps, &drawn, &empty).ok);
   double const width = double(box.right - box.left), drawnWidth = double(drawn.right - drawn.left);
   EXPECT_GE(width - drawnWidth, 0.99);
   EXPECT_LE(width - drawnWidth, 2.01);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LinearEnvironment.h"
+#include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
 #include "host/ui/CAlert.h"
 
@@ -19,7 +20,7 @@ namespace {
 struct RenderCase {
   char const* name;  // also the EPS file name
   char const* pattern;
-  std::map<int, char const*> values;  // parameter number -> value; the defaults otherwise
+  std::map<int, std::string> values;  // parameter number -> value; the defaults otherwise
   // What zbar reads, check digit included, in any order. zbar reads UPC-A
   // and UPC-E as the EAN-13 they stand for.
   std::vector<std::string> decoded;
@@ -70,8 +71,15 @@ TEST_P(RetailRender, DrawsInsideItsBoxAndReadsBack) {
   RenderCase const& c = GetParam();
   TslMgrPatternData data = StorePattern(c.pattern);
   ASSERT_EQ(*data.GetName(), PMString(c.pattern));
-  std::string eps;
-  ASSERT_TRUE(LinksAndDrawsInsideItsBox(data, c.values, &eps));
+  ASSERT_TRUE(SetValues(data, c.values));
+  UIDRef const frame = NewFrame();
+  ASSERT_EQ(data.LinkData(frame, 0), kSuccess);
+  std::string const eps = EmbeddedEPS(frame);
+  ASSERT_FALSE(eps.empty());
+
+  // Round glyphs overshoot their baseline by a fraction of a point (the lead
+  // text "UPC" stands on the box's left edge).
+  EXPECT_TRUE(DrawsInsideItsBox(eps, 0.25));
 
   harness::RenderDecodeResult const read =
       harness::RenderAndDecode(eps, dir_, harness::Reader::Zbar, {c.addOns, ""}, {}, c.name);

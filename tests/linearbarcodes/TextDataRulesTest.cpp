@@ -133,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, TextDataRules, ::testing::ValuesIn(kCases),
 TEST(TextDataRules, FIMOffersItsFourLettersAndNothingElse) {
   TslMgrPatternData data = StorePattern("0xA9B001kFIMPatternName");
   ASSERT_EQ(data.m_Params.size(), 3u);
+  EXPECT_EQ(*data.m_Params[1].GetParamName(), PMString("0xA9B00kInkSpreadName"));
+  EXPECT_EQ(*data.m_Params[2].GetParamName(), PMString("0xA9B00kBarcodeColor"));
+  EXPECT_EQ(data.m_FileNameParams, std::vector<int32>{1});
   for (char const* letter : {"A", "B", "C", "D"}) EXPECT_EQ(data.SetParam(1, PMString(letter), nullptr), kSuccess);
   EXPECT_NE(data.SetParam(1, PMString("E"), nullptr), kSuccess);
 }
