@@ -22,6 +22,18 @@ using host::AlertRecord;
 constexpr const char* kSpotColour = "0 1 1 0 (Spot Red) findcmykcustomcolor 1 setcustomcolor";
 constexpr const char* kBlueColour = "1 0.5 0 0 setcmykcolor";
 
+// The object of a signal that asks responders to pass it over.
+class SkipQuery : public IBoolData {
+ public:
+  IPMUnknown* QueryInterface(PMIID iid) const override {
+    return iid == IID_ISIGNALSKIPQUERY ? const_cast<SkipQuery*>(this) : nullptr;
+  }
+  void AddRef() const override {}
+  void Release() const override {}
+  void Set(bool16) override {}
+  bool16 GetBool() const override { return kTrue; }
+};
+
 class SwatchTrackingTest : public PresetTest {
  protected:
   void SetUp() override {
@@ -161,6 +173,19 @@ TEST_F(SwatchTrackingTest, OpenedDocumentsAreTrackedAndInterchangeOpeningsRegene
   EXPECT_EQ(Control()->Modifications(), 2);
   host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
   EXPECT_EQ(Control()->Modifications(), 2);  // the flag was cleared
+
+  // A signal whose object answers yes to the skip query changes nothing.
+  Control()->ResetCounts();
+  ASSERT_EQ(Utils<ITslMgrPrivateUtils>()->SetAfterDocResponderINXState(1), kSuccess);
+  SkipQuery skip;
+  host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_, &skip);
+  EXPECT_EQ(Control()->Modifications(), 0);
+  ASSERT_EQ(Utils<ITslMgrPrivateUtils>()->SetAfterDocResponderINXState(0), kSuccess);
+
+  // Before closing, tracking stops: an edit then leaves the frames alone.
+  host::SendDocumentSignal(kBeforeCloseDocSignalResponderService, doc_);
+  ASSERT_EQ(EditSwatch(doc_, spot_, {0, 1, 0, 0}), kSuccess);
+  EXPECT_EQ(Control()->Modifications(), 0);
 }
 
 TEST_F(SwatchTrackingTest, DefaultsSwatchDeletionReachesTheApplicationPresets) {
