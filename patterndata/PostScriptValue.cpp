@@ -45,7 +45,8 @@ bool IsSystemColorText(std::string const& text) {
 namespace {
 
 bool IsBareCMYK(std::string const& text) {
-  static const boost::regex form("(?:-?\\d+(?:\\.\\d+)? ){3}-?\\d+(?:\\.\\d+)? ?",
+  // ".4" as well as "0.4": the decorative fills write their defaults so.
+  static const boost::regex form("(?:-?(?:\\d+(?:\\.\\d+)?|\\.\\d+) ){3}-?(?:\\d+(?:\\.\\d+)?|\\.\\d+) ?",
                                  boost::regex::perl | boost::regex::no_mod_m);
   try {
     return boost::regex_match(text, form);
