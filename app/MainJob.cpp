@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrSuite.h"
+#include "ITslMgrUtils.h"
 #include "LayoutHelper.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
@@ -177,21 +179,22 @@ int RunApply(const ApplyOptions& o) {
   if (!suite) return Fail("the core plug-in is not loaded");
   if (!suite->CanPatternSelection()) return Fail("the frame cannot take a pattern");
   InterfacePtr<ITslMgrData> pattern(static_cast<ITslMgrData*>(CreateObject(kTslMgrPatternDataBoss, IID_ITSLMGRDATA)));
-  if (!pattern) return Fail("the core plug-in is not loaded");
+  Utils<ITslMgrUtils> utils;
+  if (!pattern || !utils) return Fail("the core plug-in is not loaded");
   pattern->Set(key);
-  if (suite->PatternSelection(pattern, kFalse) != kSuccess) return Fail(GlobalErrorText());
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 
-  InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA);
+  // The values go into the pattern before it is linked: one regeneration, one undo step.
+  std::map<PMString, PMString> values;
   for (const auto& [which, value] : o.sets) {
-    int n = stored ? FindParam(stored, which) : 0;
-    if (n == 0) return Fail("the pattern has no parameter \"" + which + "\"");
-    PMString message;
-    ErrorCode r = suite->SetParamSelection(stored->GetParamType(n), n, PMString(value, PMString::kNotTranslatable),
-                                           &message, nullptr);
-    if (r != kSuccess) return Fail(message.IsEmpty() ? GlobalErrorText() : Translated(message));
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    int n = FindParam(pattern, which);
+    const PMString* name = n == 0 ? nullptr : pattern->GetParamName(n);
+    if (!name) return Fail("the pattern has no parameter \"" + which + "\"");
+    values[*name] = PMString(value, PMString::kNotTranslatable);
   }
+  PMString message;
+  if (utils->ApplyPattern(key, frame, values, &message) != kSuccess)
+    return Fail(message.IsEmpty() ? GlobalErrorText() : Translated(message));
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 
   if (host::SaveDocument(doc, IDFile(o.doc), &error) != kSuccess) return Fail(Translated(error));
   UIDRef graphic = ContentOf(frame);

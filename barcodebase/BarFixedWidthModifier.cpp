@@ -1,5 +1,6 @@
 #include "BarFixedWidthModifier.h"
 
+#include <optional>
 #include <string>
 
 #include "PostScriptValue.h"
@@ -82,86 +83,86 @@ int BarFixedWidthModifier::getSuffixInDataWidth(TslMgrPatternData const& data) {
   return 0;
 }
 
+// One row per symbology: its key, the retail data check that comes first,
+// and its rule; rows without a rule are measured symbols of a given height.
+struct BarFixedWidthModifier::Rule {
+  char const* key;
+  bool readsTextOption = true;
+  std::optional<mossgate::RetailSymbol> check{};
+  int (BarFixedWidthModifier::*modify)(TslMgrPatternData&, short) = nullptr;
+  int measuredHeight = 0;
+  // The truncated DataBar's bars are 13 points whatever height is asked for,
+  // so its box does not follow the height factor.
+  bool heightFollowsFactor = true;
+};
+
+BarFixedWidthModifier::Rule const* BarFixedWidthModifier::FindRule(PMString const& name) {
+  using M = BarFixedWidthModifier;
+  using mossgate::RetailSymbol;
+  static Rule const kRules[] = {
+      {.key = kUPCAName, .check = RetailSymbol::kUPCA, .modify = &M::modifyUPCAInPostscript},
+      {.key = kFIMName, .readsTextOption = false, .modify = &M::modifyFIMInPostscript},
+      {.key = "0xA9B001kJapanPostPatternName", .modify = &M::modifyJapanPostInPostscript},
+      {.key = "0xA9B001kUPCEPatternName", .check = RetailSymbol::kUPCE, .modify = &M::modifyUPCEInPostscript},
+      {.key = "0xA9B001kEAN5PatternName", .modify = &M::modifyGenericEANInPostscript},
+      {.key = "0xA9B001kEAN13PatternName", .check = RetailSymbol::kEAN13, .modify = &M::modifyEAN13InPostscript},
+      {.key = "0xA9B001kEAN8PatternName", .check = RetailSymbol::kEAN8, .modify = &M::modifyEAN8InPostscript},
+      {.key = "0xA9B001kEAN2PatternName", .modify = &M::modifyGenericEANInPostscript},
+      {.key = "0xA9B001kRSS14PatternName", .measuredHeight = 73},
+      {.key = "0xA9B001kRSSLimitedPatternName", .measuredHeight = 73},
+      {.key = "0xA9B001kdatabartruncatedPatternName", .measuredHeight = 13, .heightFollowsFactor = false},
+  };
+  for (Rule const& rule : kRules)
+    if (name == Key(rule.key)) return &rule;
+  return nullptr;
+}
+
 ErrorCode BarFixedWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef const& item) {
   m_TargetItemRef = item;
-  PMString const& name = *data.GetName();
+  Rule const* rule = FindRule(*data.GetName());
   short t = 0;
-  if (name != Key(kFIMName))
+  if (!rule || rule->readsTextOption)
     t = SetBoolOptionInPostscript(Key("0xA9B00kIncludeTextOption"), Text("textincludeoption"),
                                   Text("/includetext true"), data, 0)
             ? 1
             : 0;
-
-  // ISBN and ISSN draw their own text lines and add-ons; their rules come
-  // with their patterns. Until then their links are refused.
-  if (name == Key("0xA9B001kISSNPatternName")) return kFailure;
-  if (name == Key("0xA9B001kISBNPatternName")) return kFailure;
-  if (name == Key(kUPCAName)) {
-    if (RefuseBadRetailData(data, mossgate::RetailSymbol::kUPCA) != kSuccess) return kFailure;
-    return modifyUPCAInPostscript(data, t);
-  }
-  if (name == Key(kFIMName)) return modifyFIMInPostscript(data, 0);
-  if (name == Key("0xA9B001kJapanPostPatternName")) return modifyJapanPostInPostscript(data, t);
-  if (name == Key("0xA9B001kUPCEPatternName")) {
-    if (RefuseBadRetailData(data, mossgate::RetailSymbol::kUPCE) != kSuccess) return kFailure;
-    return modifyUPCEInPostscript(data, t);
-  }
-  if (name == Key("0xA9B001kEAN5PatternName")) return modifyGenericEANInPostscript(data, t);
-  if (name == Key("0xA9B001kEAN13PatternName")) {
-    if (RefuseBadRetailData(data, mossgate::RetailSymbol::kEAN13) != kSuccess) return kFailure;
-    return modifyEAN13InPostscript(data, t);
-  }
-  if (name == Key("0xA9B001kEAN8PatternName")) {
-    if (RefuseBadRetailData(data, mossgate::RetailSymbol::kEAN8) != kSuccess) return kFailure;
-    return modifyEAN8InPostscript(data, t);
-  }
-  if (name == Key("0xA9B001kEAN2PatternName")) return modifyGenericEANInPostscript(data, t);
-  if (name == Key("0xA9B001kRSS14PatternName")) return modifyGenericBarcodeInPostscript(data, t, 73);
-  if (name == Key("0xA9B001kRSSLimitedPatternName")) return modifyGenericBarcodeInPostscript(data, t, 73);
-  // The truncated symbol's bars are 13 points whatever height is asked for,
-  // so its box does not follow the height factor.
-  if (name == Key("0xA9B001kdatabartruncatedPatternName"))
-    return modifyGenericBarcodeInPostscript(data, t, 13, false);
-  return kFailure;
+  // ISBN and ISSN have no row: they draw their own text lines and add-ons.
+  if (!rule) return kFailure;
+  if (rule->check && RefuseBadRetailData(data, *rule->check) != kSuccess) return kFailure;
+  if (rule->modify) return (this->*rule->modify)(data, t);
+  return modifyGenericBarcodeInPostscript(data, t, rule->measuredHeight, rule->heightFollowsFactor);
 }
 
-int BarFixedWidthModifier::modifyEAN13InPostscript(TslMgrPatternData& data, short t) {
+// The box of EAN-13, EAN-8 and UPC-E: the bars, the text's room left and
+// right of them, the guard marks' white space and an add-on in the data.
+int BarFixedWidthModifier::modifyRetailInPostscript(TslMgrPatternData& data, short t, RetailBox const& box) {
   PMReal const s = HeightFactor(data);
   SetEANTextOffset(data);
-  bool const w = SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kWhitespaceBarcodePlaceholder"),
+  bool const w = box.offersWhitespace &&
+                 SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kWhitespaceBarcodePlaceholder"),
                                            Text("/guardwhitespace true"), data, 0);
   setVerticalScale(data, s, "strechfactorplaceholder");
   PMReal const y = t ? PMReal(12) : GuardMarkDepth(w);
   PMReal const height = 72 * s + y;
-  PMReal const width = (w ? 106 : 100) + (t ? 10 : 0) + getSuffixInDataWidth(data);
-  SetBoundsAndTransform(data, height, width, PMReal(t ? 10 : 0), y);
-  return kSuccess;
-}
-
-int BarFixedWidthModifier::modifyEAN8InPostscript(TslMgrPatternData& data, short t) {
-  PMReal const s = HeightFactor(data);
-  SetEANTextOffset(data);
-  bool const w = SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kWhitespaceBarcodePlaceholder"),
-                                           Text("/guardwhitespace true"), data, 0);
-  setVerticalScale(data, s, "strechfactorplaceholder");
-  PMReal const y = t ? PMReal(12) : GuardMarkDepth(w);
-  PMReal const height = 72 * s + y;
-  // The library draws EAN-8's left guard mark in front of the bars: its tip
-  // lies 10.75 points left of the symbol's origin.
-  PMReal const x = w ? PMReal(11) : PMReal(0);
-  PMReal const width = (w ? 78 : 72) + x + getSuffixInDataWidth(data);
+  PMReal const x = (t ? box.textLeft : 0) + (w ? box.guardLeft : 0);
+  PMReal const width = box.barsWidth + (w ? 6 : 0) + x + (t ? box.textRight : 0) + getSuffixInDataWidth(data);
   SetBoundsAndTransform(data, height, width, x, y);
   return kSuccess;
 }
 
+int BarFixedWidthModifier::modifyEAN13InPostscript(TslMgrPatternData& data, short t) {
+  return modifyRetailInPostscript(data, t, {.barsWidth = 100, .textLeft = 10});
+}
+
+int BarFixedWidthModifier::modifyEAN8InPostscript(TslMgrPatternData& data, short t) {
+  // The library draws EAN-8's left guard mark in front of the bars: its tip
+  // lies 10.75 points left of the symbol's origin.
+  return modifyRetailInPostscript(data, t, {.barsWidth = 72, .guardLeft = 11});
+}
+
 int BarFixedWidthModifier::modifyUPCEInPostscript(TslMgrPatternData& data, short t) {
-  PMReal const s = HeightFactor(data);
-  SetEANTextOffset(data);
-  setVerticalScale(data, s, "strechfactorplaceholder");
-  PMReal const height = 72 * s + (t ? 12 : 0);
-  PMReal const width = (t ? 76 : 56) + getSuffixInDataWidth(data);
-  SetBoundsAndTransform(data, height, width, PMReal(t ? 10 : 0), PMReal(t ? 12 : 0));
-  return kSuccess;
+  return modifyRetailInPostscript(data, t,
+                                  {.barsWidth = 56, .textLeft = 10, .textRight = 10, .offersWhitespace = false});
 }
 
 int BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data, short t) {

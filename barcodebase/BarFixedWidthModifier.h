@@ -17,6 +17,20 @@ class BarFixedWidthModifier : public TslMgrModifierBase {
   ErrorCode PostModify(TslMgrPatternData& data) override;
 
  private:
+  struct Rule;
+  // The row of a pattern name key; null for a key this modifier does not finish.
+  static Rule const* FindRule(PMString const& name);
+
+  // The box of a retail symbol drawn at its nominal size.
+  struct RetailBox {
+    int barsWidth = 0;
+    int textLeft = 0;   // room for the text left of the bars
+    int textRight = 0;  // and right of them
+    int guardLeft = 0;  // a guard mark drawn left of the origin
+    bool offersWhitespace = true;
+  };
+  int modifyRetailInPostscript(TslMgrPatternData& data, short includeText, RetailBox const& box);
+
   int modifyGenericEANInPostscript(TslMgrPatternData& data, short includeText);
   int modifyGenericBarcodeInPostscript(TslMgrPatternData& data, short includeText, int symbolHeight,
                                        bool heightFollowsFactor = true);

@@ -6,6 +6,7 @@
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"
 #include "TslMgrFontUtils.h"
+#include "TslMgrWidgetFlags.h"
 #include "host/fonts/IFontMgr.h"
 #include "host/objects/Application.h"
 
@@ -150,7 +151,7 @@ void CBarcodePatternProvider::addColorParam(TslMgrPatternData& data, int number)
   TslMgrParamInfo param;
   PMString value("0 0 0 1 setcmykcolor", PMString::kNotTranslatable);
   param.Set(PMString("0xA9B00kBarcodeColor"), ITslMgrData::kColorParam, number, &value, nullptr, nullptr, nullptr,
-            nullptr, -40, nullptr, nullptr);
+            nullptr, kWidgetFlagsNone, nullptr, nullptr);
   data.AddParam(param);
 }
 
@@ -176,14 +177,15 @@ void CBarcodePatternProvider::addFontStyleParam(TslMgrPatternData& data, PMStrin
 
 void CBarcodePatternProvider::addFontParamsToPattern(TslMgrPatternData& data, int& counter) const {
   TslMgrFontUtils fontUtils;
-  addFontParam(data, PMString("0xA9B00kBarcodeFont"), ++counter, -40);
-  addFontStyleParam(data, PMString("0xA9B00kBarcodeFontStyle"), ++counter, -40);
-  addMeasurementParam(data, PMString("0xA9B00kBarcodeFontsize"), ++counter, -36, PMReal(1), PMReal(400), PMReal(10));
-  fontUtils.AddFontYPositionParam(data, PMString("0xA9B00kBarcodeFontYPosition"), ++counter, -36, PMReal(-500),
-                                  PMReal(500), 2);
-  fontUtils.AddFontXPositionParam(data, -36, ++counter);
-  fontUtils.AddFontYJustificationParam(data, -40, ++counter, nullptr);
-  fontUtils.AddFontXJustificationParam(data, -40, ++counter, nullptr);
+  addFontParam(data, PMString("0xA9B00kBarcodeFont"), ++counter, kWidgetFlagsNone);
+  addFontStyleParam(data, PMString("0xA9B00kBarcodeFontStyle"), ++counter, kWidgetFlagsNone);
+  addMeasurementParam(data, PMString("0xA9B00kBarcodeFontsize"), ++counter, kWidgetFlagsEntry, PMReal(1),
+                      PMReal(400), PMReal(10));
+  fontUtils.AddFontYPositionParam(data, PMString("0xA9B00kBarcodeFontYPosition"), ++counter, kWidgetFlagsEntry,
+                                  PMReal(-500), PMReal(500), 2);
+  fontUtils.AddFontXPositionParam(data, kWidgetFlagsEntry, ++counter);
+  fontUtils.AddFontYJustificationParam(data, kWidgetFlagsNone, ++counter, nullptr);
+  fontUtils.AddFontXJustificationParam(data, kWidgetFlagsNone, ++counter, nullptr);
 }
 
 void CBarcodePatternProvider::addFontPositionAndInkspreadParamsToTemplate(std::ostringstream& templateText) const {

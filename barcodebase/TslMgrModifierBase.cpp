@@ -87,7 +87,7 @@ int TslMgrModifierBase::SetStringParameterInPostscript(TslMgrPatternData& data, 
   std::string value = param ? param->GetCurrentValue()->GetPlatformString() : std::string();
   // The colour line of the EPS header runs as code: only the colour texts the
   // system writes itself may stand there.
-  if (placeholder == kColorPlaceholder && !mossgate::IsSystemColorText(value)) return kFailure;
+  if (placeholder == kColorPlaceholder && !mossgate::NormalizedColorText(value, &value)) return kFailure;
   std::string text = value;
   if (before && !value.empty()) {
     // Between "(" and ")" the value is the body of a PostScript string.

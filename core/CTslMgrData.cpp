@@ -1,51 +1,15 @@
 #include "CTslMgrData.h"
 
-namespace {
-// Minimum and maximum of a missing parameter alike.
-constexpr double kNoLimit = 1000000.0;
-}  // namespace
+#include "TslMgrParamRead.h"
 
-PMString const* CTslMgrData::GetParamValue(int n) const {
-  TslMgrParamInfo const* p = m_PatternData.FindParam(n);
-  return p ? p->GetCurrentValue() : nullptr;
-}
-
-ITslMgrData::ParamType CTslMgrData::GetParamType(int n) const {
-  TslMgrParamInfo const* p = m_PatternData.FindParam(n);
-  return p ? p->GetParamType() : ParamType(-1);
-}
-
+PMString const* CTslMgrData::GetParamValue(int n) const { return mossgate::ParamValue(m_PatternData, n); }
+ITslMgrData::ParamType CTslMgrData::GetParamType(int n) const { return mossgate::ParamType(m_PatternData, n); }
 std::vector<PMString> const* CTslMgrData::GetPossibleValues(int n) const {
-  TslMgrParamInfo const* p = m_PatternData.FindParam(n);
-  return p ? p->GetPossibleValues() : nullptr;
+  return mossgate::ParamChoices(m_PatternData, n);
 }
-
-int32 CTslMgrData::GetWidgetFlags(int n) const {
-  TslMgrParamInfo const* p = m_PatternData.FindParam(n);
-  return p ? p->GetWidgetFlags() : -1;
-}
-
-int32 CTslMgrData::GetMaxChars(int n) const {
-  TslMgrParamInfo const* p = m_PatternData.FindParam(n);
-  return p ? p->m_MaxChars : -1;
-}
-
-PMReal CTslMgrData::GetMaxValue(int n) const {
-  TslMgrParamInfo const* p = m_PatternData.FindParam(n);
-  return p ? p->m_Max : PMReal(kNoLimit);
-}
-
-PMReal CTslMgrData::GetMinValue(int n) const {
-  TslMgrParamInfo const* p = m_PatternData.FindParam(n);
-  return p ? p->m_Min : PMReal(kNoLimit);
-}
-
-UID CTslMgrData::GetColorUID(int n) const {
-  TslMgrParamInfo const* p = m_PatternData.FindParam(n);
-  return p ? p->GetColorUID() : kInvalidUID;
-}
-
-PMString const* CTslMgrData::GetParamName(int n) const {
-  TslMgrParamInfo const* p = m_PatternData.FindParam(n);
-  return p ? p->GetParamName() : nullptr;
-}
+int32 CTslMgrData::GetWidgetFlags(int n) const { return mossgate::ParamWidgetFlags(m_PatternData, n); }
+int32 CTslMgrData::GetMaxChars(int n) const { return mossgate::ParamMaxChars(m_PatternData, n); }
+PMReal CTslMgrData::GetMaxValue(int n) const { return mossgate::ParamMax(m_PatternData, n); }
+PMReal CTslMgrData::GetMinValue(int n) const { return mossgate::ParamMin(m_PatternData, n); }
+UID CTslMgrData::GetColorUID(int n) const { return mossgate::ParamColor(m_PatternData, n); }
+PMString const* CTslMgrData::GetParamName(int n) const { return mossgate::ParamName(m_PatternData, n); }

@@ -54,9 +54,9 @@ TslMgrPatternData Crosses(TslMgrParamInfo& param) {
                {{"0xA9B00kTslMgrCrossSizeKey", T::kMeasurementParam, "10"},
                 {"0xA9B00kTslMgrElementGapKey", T::kMeasurementParam, "15", {}, 0.5},
                 {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "45"},
-                {"0xA9B00kTslMgrShapeAngleKey", T::kAngleParam, "0"},
-                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1"},
-                {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 "}},
+                {"0xA9B00kTslMgrShapeAngleKey", T::kAngleParam, "0", {}, 0},
+                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0.5},
+                {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 ", {}, 0.5}},
                param);
 }
 
@@ -119,9 +119,9 @@ TslMgrPatternData Scallops(TslMgrParamInfo& param) {
   return Build("0xA9B00kTslMgrScallopsStringKey", body,
                {{"0xA9B00kTslMgrScallopTypeKey", T::kChoiceParam, "1", types},
                 {"0xA9B00kTslMgrScallopSizeKey", T::kMeasurementParam, "20", {}, 0.5},
-                {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "0"},
-                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1"},
-                {"0xA9B00kTslMgrInnerSrokePctKey", T::kPercentParam, "25.0"},
+                {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "0", {}, 0},
+                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0.5},
+                {"0xA9B00kTslMgrInnerSrokePctKey", T::kPercentParam, "25.0", {}, 0.5},
                 {"0xA9B00kTslMgrHorizontalScaleKey", T::kPercentParam, "100.0", {}, 2},
                 {"0xA9B00kTslMgrColorKey", T::kColorParam, "0 1 1 0 "}},
                param);
@@ -136,7 +136,10 @@ class TslMgrPatternProvider : public CPMUnknown<ITslMgrPatternProvider> {
   const std::vector<TslMgrPatternData>& GetPatterns() override {
     if (!patterns_.empty()) return patterns_;
     // Crosses and Lines share one record in turn, Scallops starts from a fresh one:
-    // limits not given stay from the parameter defined before.
+    // limits not given stay from the parameter defined before. The two angles
+    // whose default is 0 give their minimum 0 themselves, and the rows after
+    // them give back the 0.5 they would have had, so every default is a value
+    // the parameter takes.
     TslMgrParamInfo shared;
     patterns_.push_back(Crosses(shared));
     patterns_.push_back(Lines(shared));

@@ -42,6 +42,11 @@ class TslMgrPlugIn : public PlugIn {
     host::SetFormatVersion(me, {2, 1});
     om.AddInToClass(kUtilsBoss, IID_ITSLMGRPRIVATEUTILS, kTslMgrPrivateUtilsImpl, me);
     om.AddInToClass(kUtilsBoss, IID_ITSLMGRUTILS, kTslMgrUtilsImpl, me);
+    om.AddInToClass(kUtilsBoss, IID_ITSLMGRPRESETUTILS, kTslMgrPresetUtilsImpl, me);
+    // Presets live per workspace: the application's and each document's.
+    om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSTYLENAMETABLE, kTslMgrStyleNameTableImpl, me);
+    om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSTYLENAMETABLE, kTslMgrStyleNameTableImpl, me);
+    om.DeclareClass(kTslMgrPresetBoss, kInvalidClass, me, {{IID_ITSLMGRPRESET, kTslMgrPresetPersistImpl}});
     om.AddInToClass(kSessionBoss, IID_ITSLMGRDATAACCESSOR, kTslMgrDataAccessorImpl, me);
     om.AddInToClass(kSessionBoss, IID_ITSLMGRERRORMESSAGECACHE, kTslMgrErrorMessageCacheImpl, me);
     // Every frame carries its pattern data; the panel's transient pattern-data boss carries one too.
@@ -81,6 +86,23 @@ class TslMgrPlugIn : public PlugIn {
                     {{IID_ICOMMAND, kTslMgrInitPatternDataCmdImpl}, {IID_ISTRINGDATA, kTslMgrStringDataImpl}});
     om.DeclareClass(kTslMgrSetIsLinkedToPatternCmdBoss, kInvalidClass, me,
                     {{IID_ICOMMAND, kTslMgrSetIsLinkedToPatternCmdImpl}, {IID_IBOOLDATA, kBoolDataImpl}});
+    DeclarePresetCommands(om, me);
+  }
+
+  static void DeclarePresetCommands(host::ObjectModel& om, PluginID me) {
+    // The add command hands back the new preset in its UID data.
+    om.DeclareClass(kTslMgrAddPresetCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrAddPresetCmdImpl},
+                     {IID_ITSLMGRPRESET, kTslMgrPresetImpl},
+                     {IID_IUIDDATA, kUIDDataImpl}});
+    om.DeclareClass(kTslMgrDeletePresetCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrDeletePresetCmdImpl}, {IID_IUIDLISTDATA, kUIDListDataImpl}});
+    om.DeclareClass(kTslMgrSetPresetParamCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrSetPresetParamCmdImpl}, {IID_ITSLMGRPARAMDATA, kTslMgrParamDataImpl}});
+    om.DeclareClass(kTslMgrSetPresetPatternCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrSetPresetPatternCmdImpl}, {IID_ISTRINGDATA, kTslMgrStringDataImpl}});
+    om.DeclareClass(kTslMgrSetPresetNameCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrSetPresetNameCmdImpl}, {IID_ISTRINGDATA, kTslMgrStringDataImpl}});
   }
 
   std::vector<ClassID> ServiceProviderClasses() const override {

@@ -3,11 +3,14 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"
 #include "TslMgrPatternData.h"
+#include "TslMgrWidgetFlags.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostInterfaces.h"
@@ -42,6 +45,27 @@ struct NameKeyEntry {
 constexpr NameKeyEntry kNameKeyTable[] = {
 #include "TslMgrNameKeyTable.inc"
 };
+
+// Compiled rules by their text: every value typed is checked against the
+// same few rules, and compiling one costs more than the match. A rule that
+// does not compile is kept as null. Bounded, since documents may carry rules
+// of their own.
+std::shared_ptr<boost::regex const> CompiledRule(std::string const& expression) {
+  constexpr size_t kMaxRules = 512;
+  static std::mutex mutex;
+  static std::unordered_map<std::string, std::shared_ptr<boost::regex const>> rules;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = rules.find(expression);
+  if (it != rules.end()) return it->second;
+  std::shared_ptr<boost::regex const> compiled;
+  try {
+    compiled = std::make_shared<boost::regex const>(expression, kRuleSyntax);
+  } catch (std::exception const&) {
+  }
+  if (rules.size() >= kMaxRules) rules.clear();
+  rules.emplace(expression, compiled);
+  return compiled;
+}
 
 PMString NotTranslatable(std::string const& text) { return PMString(text, PMString::kNotTranslatable); }
 
@@ -138,7 +162,7 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
     int const maxChars = 500, minChars = 0;
     TslMgrParamInfo param;
     param.Set(PMString("0xA9B00kAlttextOptionName"), ITslMgrData::kTextParam, number, nullptr, nullptr, nullptr,
-              nullptr, nullptr, -40, &maxChars, &minChars);
+              nullptr, nullptr, kWidgetFlagsNone, &maxChars, &minChars);
     pattern->AddParam(param);
     return kSuccess;
   }
@@ -148,16 +172,17 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
     std::string const text = value.GetPlatformString();
     for (auto const& [expression, rule] : rules) {
       auto const& [mustMatch, ruleMessage] = rule;
-      bool found = false;
-      try {
-        boost::regex re(expression, kRuleSyntax);
-        found = boost::regex_search(text, re);
-      } catch (std::exception const&) {
-        // A bad expression or a match too complex refuses the value.
-        message = ruleMessage;
-        return true;
+      // A bad expression or a match too complex refuses the value.
+      std::shared_ptr<boost::regex const> re = CompiledRule(expression);
+      bool refused = !re;
+      if (re) {
+        try {
+          refused = boost::regex_search(text, *re) != mustMatch;
+        } catch (std::exception const&) {
+          refused = true;
+        }
       }
-      if (found != mustMatch) {
+      if (refused) {
         message = ruleMessage;
         return true;
       }

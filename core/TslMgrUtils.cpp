@@ -158,6 +158,9 @@ ErrorCode TslMgrUtils::PrepareApply(const PMString& name, const UIDRef& frame, T
   if (!p || !data) return kFailure;
   *copy = *p;
   copy->CopyParamValues(*data->Get());
+  // Colours take the document's default swatch now, as a frame's stored
+  // pattern has them after its first link, so the modifier sees the same values.
+  copy->InitParams(frame.GetDataBase());
   // The store's pattern holds no size, so the frame is measured.
   *measure = data->IsPatternApplied() && !HasNoSize(*copy) ? 0 : 1;
   return kSuccess;

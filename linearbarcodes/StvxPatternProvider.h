@@ -29,16 +29,6 @@ class StvxPatternProvider : public CBarcodePatternProvider {
   void InitISBNBrackets();
   static void InitModifierMap();
 
-  // The data parameter (number 1) with its limits and one validation rule.
-  void addDataParam(TslMgrPatternData& data, char const* name, char const* value, int widgetFlags,
-                    int const* maxChars, int const* minChars, std::string const& rule, short mustMatch,
-                    char const* errorKey) const;
-  void addAlttextParam(TslMgrPatternData& data, int number) const;
-  // The four font parameters of the fixed-width patterns.
-  void addFixedFontParams(TslMgrPatternData& data, int first, PMReal const& minSize, PMReal const& maxSize) const;
-  // The pieces every template starts with: header, font resources line, renderer.
-  std::string TemplateStart() const;
-
   std::string m_ISBNBracketOpen;
   std::string m_ISBNBracketClose;
   std::vector<TslMgrPatternData> m_Patterns;

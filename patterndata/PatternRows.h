@@ -8,6 +8,7 @@
 
 #include "TslMgrParamInfo.h"
 #include "TslMgrPatternData.h"
+#include "TslMgrWidgetFlags.h"
 
 namespace mossgate {
 
@@ -27,7 +28,7 @@ struct ParamRow {
   std::optional<double> minimum = {};
   std::optional<double> maximum = {};
   int number = 0;  // the placeholder's number; 0 for the position
-  int widgetFlags = -40;  // none
+  int widgetFlags = kWidgetFlagsNone;
   std::optional<int> maxChars = {};
   std::optional<int> minChars = {};
   std::optional<int> decimalShift = {};

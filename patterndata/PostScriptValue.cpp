@@ -1,5 +1,6 @@
 #include "PostScriptValue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,31 +29,60 @@ std::string EscapePostScriptString(std::string const& bytes) {
   return out;
 }
 
-bool IsSystemColorText(std::string const& text) {
-  if (text.empty()) return true;
+namespace {
+
+// The colour forms, with any white space between and around their tokens:
+// four numbers, then nothing (the bare form), "setcmykcolor", or an escaped
+// name in parentheses, "findcmykcustomcolor", the tint and "setcustomcolor".
+// Groups: 1-4 the numbers, 5 "setcmykcolor", 6 the name, 7 the tint, 8 the
+// white space at the end.
+bool MatchColor(std::string const& text, boost::smatch* m) {
+  // A number as PostScript reads it; ".4" as well as "0.4" (the decorative
+  // fills give their defaults so).
+  static const std::string n = "(-?(?:\\d+(?:\\.\\d+)?|\\.\\d+))";
   static const boost::regex form(
-      "(?:-?\\d+(?:\\.\\d+)? ){4}"
-      "(?:setcmykcolor ?"
-      "|\\((?:[^()\\\\]|\\\\[()\\\\]|\\\\[0-7]{3})*\\) findcmykcustomcolor -?\\d+(?:\\.\\d+)? setcustomcolor)",
+      "\\s*" + n + "\\s+" + n + "\\s+" + n + "\\s+" + n +
+          "(?:\\s+(setcmykcolor)"
+          "|\\s+(\\((?:[^()\\\\]|\\\\[()\\\\]|\\\\[0-7]{3})*\\))\\s+findcmykcustomcolor\\s+" +
+          n + "\\s+setcustomcolor)?(\\s*)",
       boost::regex::perl | boost::regex::no_mod_m);
   try {
-    return boost::regex_match(text, form);
+    return boost::regex_match(text, *m, form);
   } catch (std::exception const&) {
     return false;
   }
 }
 
+std::string Numbers(boost::smatch const& m) {
+  return m.str(1) + " " + m.str(2) + " " + m.str(3) + " " + m.str(4) + " ";
+}
+
+}  // namespace
+
+bool NormalizedColorText(std::string const& text, std::string* normalized) {
+  std::string out;
+  if (!text.empty()) {
+    boost::smatch m;
+    if (!MatchColor(text, &m) || (!m[5].matched && !m[6].matched)) return false;
+    out = Numbers(m);
+    out += m[5].matched ? std::string("setcmykcolor") : m.str(6) + " findcmykcustomcolor " + m.str(7) + " setcustomcolor";
+    if (m[8].length() > 0) out += ' ';
+  }
+  if (normalized) *normalized = out;
+  return true;
+}
+
+bool IsSystemColorText(std::string const& text) { return NormalizedColorText(text, nullptr); }
+
 namespace {
 
-bool IsBareCMYK(std::string const& text) {
-  // ".4" as well as "0.4": the decorative fills write their defaults so.
-  static const boost::regex form("(?:-?(?:\\d+(?:\\.\\d+)?|\\.\\d+) ){3}-?(?:\\d+(?:\\.\\d+)?|\\.\\d+) ?",
-                                 boost::regex::perl | boost::regex::no_mod_m);
-  try {
-    return boost::regex_match(text, form);
-  } catch (std::exception const&) {
-    return false;
-  }
+// Four bare CMYK numbers are how the built-in fills give their default
+// colour; written as they stand they would set no colour at all.
+bool BareCMYKText(std::string const& text, std::string* out) {
+  boost::smatch m;
+  if (!MatchColor(text, &m) || m[5].matched || m[6].matched) return false;
+  *out = Numbers(m) + "setcmykcolor ";
+  return true;
 }
 
 bool ParseReal(PMString const& value, double* v) {
@@ -68,6 +98,13 @@ std::string RealText(double v) {
 }
 
 }  // namespace
+
+bool IsPossibleValue(TslMgrParamInfo const& param, PMString const& value) {
+  std::vector<PMString> const& choices = *param.GetPossibleValues();
+  std::string const& text = value.GetUTF8String();
+  return std::any_of(choices.begin(), choices.end(),
+                     [&](PMString const& choice) { return choice.GetUTF8String() == text; });
+}
 
 bool PostScriptValueText(TslMgrParamInfo const& param, std::string* text) {
   PMString const& value = *param.GetCurrentValue();
@@ -88,6 +125,12 @@ bool PostScriptValueText(TslMgrParamInfo const& param, std::string* text) {
       *text = RealText(v);
       return true;
     case ITslMgrData::kIntegerParam: {
+      // Empty is an option not given (the modifier leaves it out), not a
+      // value to write.
+      if (value.IsEmpty()) {
+        text->clear();
+        return true;
+      }
       // A whole number; "3.0" is the integer 3, "3.5" is none.
       if (!ParseReal(value, &v) || std::trunc(v) != v || v < INT32_MIN || v > INT32_MAX) return false;
       PMString s;
@@ -100,18 +143,14 @@ bool PostScriptValueText(TslMgrParamInfo const& param, std::string* text) {
       *text = value.GetPlatformString();
       return true;
     case ITslMgrData::kColorParam:
-      // Four bare CMYK numbers are how the built-in fills give their default
-      // colour; written as they stand they would set no colour at all.
-      if (IsBareCMYK(value.GetPlatformString())) {
-        *text = value.GetPlatformString();
-        if (text->back() != ' ') *text += ' ';
-        *text += "setcmykcolor ";
-        return true;
-      }
-      if (!IsSystemColorText(value.GetPlatformString())) return false;
-      *text = value.GetPlatformString();
-      return true;
+      if (BareCMYKText(value.GetPlatformString(), text)) return true;
+      return NormalizedColorText(value.GetPlatformString(), text);
     case ITslMgrData::kChoiceParam:
+      // A template may use a choice as a bare token (a name, a number, a
+      // procedure), where no escaping helps: only the provider's own choices.
+      if (!IsPossibleValue(param, value)) return false;
+      *text = EscapePostScriptString(value.GetPlatformString());
+      return true;
     case ITslMgrData::kTextParam:
     default:
       *text = EscapePostScriptString(value.GetPlatformString());

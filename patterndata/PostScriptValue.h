@@ -4,6 +4,8 @@
 // colours only in the forms this system writes.
 #include <string>
 
+#include "host/base/PMString.h"
+
 class TslMgrParamInfo;
 
 namespace mossgate {
@@ -12,15 +14,22 @@ namespace mossgate {
 // outside 0x20-0x7E become "\ooo".
 std::string EscapePostScriptString(std::string const& bytes);
 
-// True for the colour texts the system writes: empty, four numbers each
-// followed by a blank and "setcmykcolor" (a trailing blank allowed), or the
-// four numbers, an escaped name in parentheses, "findcmykcustomcolor", the
-// tint and "setcustomcolor".
+// True for the colour texts the system writes: empty, four numbers and
+// "setcmykcolor", or the four numbers, an escaped name in parentheses,
+// "findcmykcustomcolor", the tint and "setcustomcolor"; any white space may
+// stand between and around the tokens (older releases wrote it so).
 bool IsSystemColorText(std::string const& text);
+// The same test; a text that passes is given with single blanks between its
+// tokens, no white space in front and at most one blank at the end.
+bool NormalizedColorText(std::string const& text, std::string* normalized);
+
+// True when the value is exactly one of the parameter's possible values.
+bool IsPossibleValue(TslMgrParamInfo const& param, PMString const& value);
 
 // The text that replaces the parameter's placeholder; false when the value
 // cannot be written safely (a number that does not parse, a boolean that is
-// neither "true" nor "false", a colour in no form of the system).
+// neither "true" nor "false", a colour in no form of the system, a choice
+// that is none of the parameter's possible values).
 bool PostScriptValueText(TslMgrParamInfo const& param, std::string* text);
 
 }  // namespace mossgate

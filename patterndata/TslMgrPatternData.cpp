@@ -5,6 +5,7 @@
 
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrUtils.h"
+#include "ParamValueCheck.h"
 #include "host/base/StringUtils.h"
 #include "host/objects/Application.h"
 
@@ -55,6 +56,7 @@ ErrorCode TslMgrPatternData::SetParam(int n, PMString const& value, PMString* er
     return kFailure;
   }
   TslMgrParamInfo& param = m_Params[size_t(n) - 1];
+  if (mossgate::CheckNewParamValue(param, value, error) != kSuccess) return kFailure;
   if (ErrorCode r = param.SetCurrentValue(value, error); r != kSuccess) return r;
   return checkAssociatedParameters(param, value);
 }
@@ -72,6 +74,7 @@ ErrorCode TslMgrPatternData::SetParam(PMString const& name, PMString const& valu
     return kFailure;
   }
   TslMgrParamInfo copy(*it);
+  if (mossgate::CheckNewParamValue(copy, value, error) != kSuccess) return kFailure;
   ErrorCode r = copy.SetCurrentValue(value, error);
   if (r != kSuccess) return r;
   // Back where it was found: the stored number may not be its position.

@@ -61,11 +61,15 @@ ErrorCode TslMgrPatternData::writePostscriptToFile(UIDRef const& frame) {
   // one value that cannot be written safely leaves the text and the disk alone.
   std::vector<std::pair<std::string, std::string>> fills;
   fills.reserve(m_Params.size());
+  // A parameter the text does not use needs no text (an empty font choice
+  // where no font is installed, say).
   for (auto& param : m_Params) {
     param.Init(frame);
+    std::string token = "~!~" + mossgate::to_string<int>(param.GetParamNumber());
+    if (m_WorkingText.find(token) == std::string::npos) continue;
     std::string text;
     if (!mossgate::PostScriptValueText(param, &text)) return kFailure;
-    fills.emplace_back("~!~" + mossgate::to_string<int>(param.GetParamNumber()), std::move(text));
+    fills.emplace_back(std::move(token), std::move(text));
   }
   for (auto const& [token, text] : fills) ReplaceInTemplate(token, PMString(text, PMString::kNotTranslatable), 1);
 

@@ -235,6 +235,14 @@ std::vector<IDataBase*> GetOpenDocuments() {
   return out;
 }
 
+bool IsOpenDataBase(const IDataBase* db) {
+  if (!db) return false;
+  if (db == State().defaults.get()) return true;
+  for (auto& d : State().documents)
+    if (d.get() == db) return true;
+  return false;
+}
+
 UndoHistory* GetUndoHistory(IDataBase* db) {
   DataBase* d = Find(db);
   return d ? &d->History() : nullptr;

@@ -26,6 +26,9 @@ HOST_API ErrorCode SaveDocument(const UIDRef& doc, const IDFile& file = {}, PMSt
 HOST_API ErrorCode CloseDocument(const UIDRef& doc);
 HOST_API void CloseAllDocuments();
 HOST_API std::vector<IDataBase*> GetOpenDocuments();
+// Whether the database is an open document or the application defaults
+// (observers of a closed one must not reach it).
+HOST_API bool IsOpenDataBase(const IDataBase* db);
 // The undo history of a document's database; nullptr for others.
 HOST_API UndoHistory* GetUndoHistory(IDataBase* db);
 

@@ -37,6 +37,7 @@ constexpr PMIID IID_ITEXTTARGET{0x27E};
 constexpr PMIID IID_ILAYOUTSELECTIONSUITE{0x5008};  // host
 constexpr PMIID IID_ICONVERSIONPROVIDER{0x5009};    // host
 constexpr PMIID IID_IALERTPREFERENCES{0x500A};      // host: don't-show-again choices
+constexpr PMIID IID_IACTIVECONTEXT{0x500B};         // host: protocol of changes of the front document
 constexpr PMIID IID_ITEXTATTRIBUTES{0x21B};
 constexpr PMIID IID_ITEXTATTRUID{0x1B01};
 constexpr PMIID IID_ITEXTATTRFONT{0x1B0D};
@@ -60,6 +61,10 @@ constexpr ClassID kNoneSwatchBoss{0x510D};
 constexpr ClassID kAbstractSelectionBoss{0x510E};
 constexpr ClassID kLayoutSelectionBoss{0x510F};
 constexpr ClassID kTextSelectionBoss{0x5110};
+// Messages the session's subject sends: the active selection changed (protocol
+// IID_ISELECTIONMANAGER), the front document changed (protocol IID_IACTIVECONTEXT).
+constexpr ClassID kSelectionChangedMessage{0x5111};      // host
+constexpr ClassID kActiveContextChangedMessage{0x5112};  // host
 constexpr ClassID kTextAttrFontUIDBoss{0x1B2B};     // font family attribute
 constexpr ClassID kTextAttrFontStyleBoss{0x1B02};   // font style attribute
 

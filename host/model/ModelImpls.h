@@ -4,4 +4,6 @@ namespace host {
 void DeclareModelClasses();
 void DeclareSelectionClasses();
 void DeclareCommandClasses();
+// Tells a selection change that a command made, once it has ended.
+void DeliverPendingSelectionChange();
 }  // namespace host

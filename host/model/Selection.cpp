@@ -3,6 +3,8 @@
 
 #include "IDataBase.h"
 #include "IPageItem.h"
+#include "ISubject.h"
+#include "host/commands/CmdUtils.h"
 #include "host/objects/CPMUnknown.h"
 #include "ISelection.h"
 #include "ModelImpls.h"
@@ -34,6 +36,25 @@ IPMUnknown* SessionBoss(ClassID cls, IPMUnknown*& slot) {
     slot = b;
   }
   return slot;
+}
+
+// Observers of the session hear of each change of the selection; a change
+// made by a command is told once the outermost command has ended, so no
+// observer looks at a half-done change.
+bool gSelectionPending = false;
+
+void NotifySession(ClassID message, PMIID protocol) {
+  InterfacePtr<ISubject> subject(GetExecutionContextSession(), IID_ISUBJECT);
+  if (subject) subject->ModelChange(message, protocol, nullptr);
+}
+
+void SelectionChanged() {
+  if (CommandDepth() > 0) {
+    gSelectionPending = true;
+    return;
+  }
+  gSelectionPending = false;
+  NotifySession(kSelectionChangedMessage, IID_ISELECTIONMANAGER);
 }
 
 bool HasText() { return State().doc && State().story != kInvalidUID && State().doc->IsValidUID(State().story); }
@@ -110,8 +131,16 @@ class SelectionUtilsImpl : public CPMUnknown<ISelectionUtils> {
 
 void SetActiveDocument(IDataBase* db) {
   if (State().doc == db) return;
-  DeselectAll();
+  State().items.clear();
+  State().story = kInvalidUID;
   State().doc = db;
+  // Told at once: a document about to close must lose its observers first.
+  NotifySession(kActiveContextChangedMessage, IID_IACTIVECONTEXT);
+  SelectionChanged();
+}
+
+void DeliverPendingSelectionChange() {
+  if (gSelectionPending) SelectionChanged();
 }
 
 IDataBase* GetActiveDocument() { return State().doc; }
@@ -129,6 +158,7 @@ void SelectItems(const UIDList& items, Selection::Action action) {
       s.items.push_back(u);
     }
   }
+  SelectionChanged();
 }
 
 void SelectText(const UIDRef& story, int32 start, int32 length) {
@@ -137,12 +167,14 @@ void SelectText(const UIDRef& story, int32 start, int32 length) {
   State().story = story.GetUID();
   State().start = start;
   State().length = length;
+  SelectionChanged();
 }
 
 void DeselectAll() {
   State().items.clear();
   State().story = kInvalidUID;
   State().start = State().length = 0;
+  SelectionChanged();
 }
 
 UIDList GetSelectedItems() {
@@ -163,7 +195,9 @@ void ReleaseSelection() {
     *b = nullptr;
   }
   s.doc = nullptr;
-  DeselectAll();
+  s.items.clear();
+  s.story = kInvalidUID;
+  gSelectionPending = false;
 }
 
 void DeclareSelectionClasses() {
@@ -182,6 +216,8 @@ void DeclareSelectionClasses() {
   om.DeclareClass(kLayoutSelectionBoss, kInvalidClass, h, {{IID_ILAYOUTTARGET, kLayoutTargetImpl}});
   om.DeclareClass(kTextSelectionBoss, kInvalidClass, h, {{IID_ITEXTTARGET, kTextTargetImpl}});
   om.AddInToClass(kUtilsBoss, IID_ISELECTIONUTILS, kSelectionUtilsImpl, h);
+  // The session tells of selection and front-document changes.
+  om.AddInToClass(kSessionBoss, IID_ISUBJECT, kSubjectImpl, h);
 }
 
 }  // namespace host

@@ -89,6 +89,7 @@ class SubjectImpl : public CPMUnknown<ISubject> {
 }  // namespace
 
 void FlushLazyNotifications() {
+  DeliverPendingSelectionChange();
   // Observers may cause further notifications; deliver until none is left.
   for (int round = 0; round < 16 && !LazyQueue().empty(); ++round) {
     auto q = std::move(LazyQueue());

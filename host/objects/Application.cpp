@@ -8,6 +8,7 @@
 #include "host/base/StringTable.h"
 #include "host/fonts/FontCatalog.h"
 #include "host/model/Documents.h"
+#include "host/ui/ViewResources.h"
 
 namespace host {
 
@@ -261,6 +262,7 @@ IK2ServiceProvider* Application::QueryProvider(ClassID cls) {
 
 void Application::Startup() {
   InitModel(*this);  // the model supplies the session workspace and closes documents at shutdown
+  ui::EnsureUI();
   if (started_) return;
   started_ = true;
   for (ClassID cls : ProvidersOf(kStartupShutdownService)) {

@@ -60,8 +60,12 @@ class HOST_API Application {
   IWorkspace* QueryWorkspace() const { return workspace_ ? workspace_() : nullptr; }
   IDataBase* GetApplicationDataBase() const { return appDb_ ? appDb_() : nullptr; }
 
-  // Called at shutdown, before plug-ins unload (the model closes documents here).
-  void AddShutdownHook(std::function<void()> f) { shutdownHooks_.push_back(std::move(f)); }
+  // Called at shutdown, before plug-ins unload (the model closes documents here);
+  // a hook added first runs before the others (windows close before documents).
+  void AddShutdownHook(std::function<void()> f, bool first = false) {
+    if (first) shutdownHooks_.insert(shutdownHooks_.begin(), std::move(f));
+    else shutdownHooks_.push_back(std::move(f));
+  }
 
  private:
   Application();

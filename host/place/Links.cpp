@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <unordered_map>
 
 #include "FileUtils.h"
 #include "ILinks.h"
@@ -60,6 +61,10 @@ class LinkResourceImpl : public CPMUnknown<ILinkResource>, public Persistent {
   ResourceState state_ = kUnknown;
 };
 
+class LinkManagerImpl;
+// The link manager of a link's document (the only implementation of it).
+LinkManagerImpl* ManagerOf(IDataBase* db);
+
 class LinkImpl : public CPMUnknown<ILink>, public Persistent {
  public:
   using CPMUnknown::CPMUnknown;
@@ -68,15 +73,8 @@ class LinkImpl : public CPMUnknown<ILink>, public Persistent {
   ILinkResource* QueryResource() const override {
     return static_cast<ILinkResource*>(InstantiateInterface(::GetDataBase(this), resource_, IID_ILINKRESOURCE));
   }
-  void Set(UID object, UID resource) override {
-    PreDirty();
-    object_ = object;
-    resource_ = resource;
-  }
-  void ReadWrite(IPMStream* s, ImplementationID) override {
-    s->XferReference(object_);
-    s->XferReference(resource_);
-  }
+  void Set(UID object, UID resource) override;
+  void ReadWrite(IPMStream* s, ImplementationID) override;
 
  private:
   UID object_ = kInvalidUID, resource_ = kInvalidUID;
@@ -88,31 +86,101 @@ class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent {
   int32 GetLinkCount() const override { return int32(links_.size()); }
   UID GetNthLinkUID(int32 n) const override { return n >= 0 && n < GetLinkCount() ? links_[size_t(n)] : kInvalidUID; }
   int32 QueryLinksByObjectUID(UID object, UIDList& links) const override {
-    IDataBase* db = ::GetDataBase(this);
-    links = UIDList(db);
+    links = UIDList(::GetDataBase(this));
     if (object == kInvalidUID) return 0;
-    for (UID l : links_) {
-      InterfacePtr<ILink> link(db, l, IID_ILINK);
-      if (link && link->GetObject() == object) links.Append(l);
-    }
+    Index();
+    auto it = byObject_.find(object);
+    if (it == byObject_.end()) return 0;
+    for (UID l : it->second) links.Append(l);
     return links.Length();
+  }
+  // Whether any listed link shows the resource.
+  bool IsResourceShown(UID resource) const {
+    Index();
+    auto it = shown_.find(resource);
+    return it != shown_.end() && it->second > 0;
   }
   void AddLink(UID link) override {
     if (std::find(links_.begin(), links_.end(), link) != links_.end()) return;
     PreDirty();
     links_.push_back(link);
+    if (indexed_) Enter(link);
   }
   void RemoveLink(UID link) override {
     auto it = std::find(links_.begin(), links_.end(), link);
     if (it == links_.end()) return;
     PreDirty();
     links_.erase(it);
+    if (indexed_) Leave(link);
   }
-  void ReadWrite(IPMStream* s, ImplementationID) override { s->XferUIDs(links_); }
+  // A listed link changed what it points at, or was read again.
+  void LinkChanged(UID link) {
+    if (indexed_ && entries_.count(link)) indexed_ = false;
+  }
+  void ReadWrite(IPMStream* s, ImplementationID) override {
+    s->XferUIDs(links_);
+    if (s->IsReading()) indexed_ = false;
+  }
 
  private:
+  // Listed links by object, and how many show each resource, kept up to date
+  // as links come and go (made again only after a listed link changed or the
+  // list was read): finding a frame's links must not scan them all.
+  void Index() const {
+    if (indexed_) return;
+    entries_.clear();
+    byObject_.clear();
+    shown_.clear();
+    for (UID l : links_) Enter(l);
+    indexed_ = true;
+  }
+  void Enter(UID l) const {
+    InterfacePtr<ILink> link(::GetDataBase(this), l, IID_ILINK);
+    if (!link) return;
+    entries_[l] = {link->GetObject(), link->GetResource()};
+    byObject_[link->GetObject()].push_back(l);
+    ++shown_[link->GetResource()];
+  }
+  void Leave(UID l) const {
+    auto e = entries_.find(l);
+    if (e == entries_.end()) return;
+    auto [object, resource] = e->second;
+    entries_.erase(e);
+    auto b = byObject_.find(object);
+    if (b != byObject_.end()) {
+      std::erase(b->second, l);
+      if (b->second.empty()) byObject_.erase(b);
+    }
+    if (--shown_[resource] <= 0) shown_.erase(resource);
+  }
+
   std::vector<UID> links_;
+  mutable std::unordered_map<UID, std::pair<UID, UID>> entries_;  // link -> object, resource
+  mutable std::unordered_map<UID, std::vector<UID>> byObject_;     // in list order
+  mutable std::unordered_map<UID, int32> shown_;
+  mutable bool indexed_ = false;
 };
+
+LinkManagerImpl* ManagerOf(IDataBase* db) {
+  if (!db) return nullptr;
+  InterfacePtr<ILinkManager> mgr(db, db->GetRootUID(), IID_ILINKMANAGER);
+  // The document boss holds no other implementation of the link manager.
+  return static_cast<LinkManagerImpl*>(mgr.get());
+}
+
+void LinkImpl::Set(UID object, UID resource) {
+  PreDirty();
+  object_ = object;
+  resource_ = resource;
+  if (LinkManagerImpl* mgr = ManagerOf(::GetDataBase(this))) mgr->LinkChanged(::GetUID(this));
+}
+
+void LinkImpl::ReadWrite(IPMStream* s, ImplementationID) {
+  s->XferReference(object_);
+  s->XferReference(resource_);
+  if (!s->IsReading()) return;
+  if (LinkManagerImpl* mgr = ManagerOf(::GetDataBase(this))) mgr->LinkChanged(::GetUID(this));
+}
 
 class LinksCmdDataImpl : public CPMUnknown<ILinksCmdData> {
  public:
@@ -294,12 +362,7 @@ void DeleteLinksOfObject(IDataBase* db, uint32 object) {
     mgr->RemoveLink(l);
     db->DeleteUID(l);
     // A resource goes with the last link that shows it.
-    bool shared = false;
-    for (int32 i = 0; i < mgr->GetLinkCount() && !shared; ++i) {
-      InterfacePtr<ILink> other(db, mgr->GetNthLinkUID(i), IID_ILINK);
-      shared = other && other->GetResource() == resource;
-    }
-    if (!shared && db->IsValidUID(resource)) db->DeleteUID(resource);
+    if (!static_cast<LinkManagerImpl*>(mgr.get())->IsResourceShown(resource) && db->IsValidUID(resource)) db->DeleteUID(resource);
   }
 }
 

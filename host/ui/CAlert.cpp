@@ -18,7 +18,12 @@ AlertSink& AlertSink::Instance() {
 }
 
 int16 AlertSink::Show(AlertRecord r) {
-  if (handler_) return handler_(r);
+  if (handler_) {
+    ++showing_;
+    int16 answer = handler_(r);
+    --showing_;
+    return answer;
+  }
   static const char* kinds[] = {"Error", "Information", "Warning", "Warning", "Question", "Notice"};
   std::cerr << kinds[r.kind] << ": " << (r.header.empty() ? "" : r.header + ": ") << r.message << "\n";
   return 0;

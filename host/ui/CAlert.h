@@ -30,6 +30,8 @@ class HOST_API AlertSink {
   void SetHandler(Handler h) { handler_ = std::move(h); }
   void ResetHandler() { handler_ = nullptr; }
   int16 Show(AlertRecord r);
+  // True while an alert is up (its handler has not returned yet).
+  bool IsShowing() const { return showing_ > 0; }
   // Don't-show-again suppressions by alert ID; kept in the application defaults.
   bool IsSuppressed(int32 id) const;
   void Suppress(int32 id);
@@ -39,6 +41,7 @@ class HOST_API AlertSink {
  private:
   Handler handler_;
   std::vector<int32> suppressed_;
+  int showing_ = 0;
 };
 
 // Records alerts and answers modal questions in turn from a script (tests).

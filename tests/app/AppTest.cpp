@@ -46,11 +46,20 @@ TEST_F(App, AppliesAPatternSavesItAndShowsIt) {
 }
 
 TEST_F(App, RefusedInputSavesNothing) {
-  struct Case { std::vector<std::string> args; };
+  struct Case {
+    std::vector<std::string> args;
+    const char* message = "";  // what standard error says, in part
+  };
   const Case cases[] = {
-      {{"apply", "Crosses", "--set", "1=12\n) quit ("}},
+      {{"apply", "Crosses", "--set", "1=12\n) quit ("}, "\"Cross Size\" takes a number from 0 to 1000000"},
       {{"apply", "Lines", "--set", "9=1 0 0 0 setcmykcolor quit"}},
-      {{"apply", "Lines", "--set", "Iterations=12 quit"}},
+      {{"apply", "Lines", "--set", "Iterations=12 quit"}, "\"Iterations\" takes a whole number from 0 to 90"},
+      {{"apply", "Scallops", "--set", "Scallop Type=1 /PWNED = flush"}, "\"Scallop Type\" takes one of: 1, 2, 3"},
+      {{"apply", "Scallops", "--set", "Scallop Type=% 1"}, "takes one of"},
+      {{"apply", "Lines", "--set", "Angle=2147483647"}, "\"Angle\" takes a number from 0 to 90"},
+      {{"apply", "Lines", "--set", "Line Distance=-1e308"}, "from 0.1 to 1000000"},
+      {{"apply", "Crosses", "--set", "Element Gap=-2147483649"}, "from 0.5 to 1000000"},
+      {{"apply", "Barcode EAN-13", "--set", "Font size=2147483647"}, "\"Font size\" takes a number from 6 to 18"},
       {{"apply", "Crosses", "--set", "99=1"}},
       {{"apply", "No Such Pattern"}},
       {{"apply", "Crosses", "--size", "0x10"}},
@@ -61,8 +70,9 @@ TEST_F(App, RefusedInputSavesNothing) {
     args.push_back("--doc");
     args.push_back(File("refused.tsldoc"));
     auto r = Run(args);
-    EXPECT_NE(r.exitCode, 0) << c.args[1];
-    EXPECT_FALSE(std::filesystem::exists(File("refused.tsldoc"))) << c.args[1];
+    EXPECT_NE(r.exitCode, 0) << c.args.back();
+    EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+    EXPECT_FALSE(std::filesystem::exists(File("refused.tsldoc"))) << c.args.back();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "BarcodeBaseEnvironment.h"
+#include "BarcodePatternRow.h"
 #include "TslMgrModifierBase.h"
 #include "harness/Harness.h"
 
@@ -83,6 +84,70 @@ TEST_F(ProviderRenderTest, RefusedDataIsAnInterpreterErrorWithTheLibrarysName) {
   host::InterpreterResult run = host::Interpreter::Instance().RunEPS(Write(data));
   EXPECT_FALSE(run.ok);
   EXPECT_EQ(run.errorName, "bwipp.ean13badCharacter") << run.errorMessage;
+}
+
+// A symbology the catalogue lacks, added as one row and nothing else.
+TEST_F(ProviderRenderTest, ANewSymbologyIsOneRow) {
+  using namespace mossgate;
+  using P = CBarcodePatternProvider;
+  BarcodePatternRow const code39{
+      "0xA9B001kTestCode39PatternName",
+      {ProviderText(&P::m_Header), ProviderText(&P::m_RenLinear), Section("ENCODER code39"),
+       Literal(" translateXplaceholder translateYplaceholder moveto (~!~1) (height=1 inkspread=0) /code39"),
+       ProviderText(&P::m_ResourceCall)},
+      {{.key = "0xA9B00kTestData",
+        .value = "TESSALY",
+        .widgetFlags = kWidgetFlagsEntry,
+        .maxChars = 20,
+        .rules = {{"^[0-9A-Z]+$", true, "0xA9B00kTestInvalidEntry"}}},
+       {.kind = BarcodeParamRow::kColor}}};
+  TslMgrPatternData data = BuildBarcodePattern(*provider_, code39);
+
+  EXPECT_EQ(data.GetName()->GetUTF8String(), "0xA9B001kTestCode39PatternName");
+  ASSERT_EQ(data.m_Params.size(), 2u);
+  EXPECT_EQ(data.m_Params[1].GetParamName()->GetUTF8String(), "0xA9B00kBarcodeColor");
+  EXPECT_EQ(data.m_Params[1].GetParamNumber(), 2);
+  EXPECT_EQ(data.m_FileNameParams, std::vector<int32>{1});
+  PMString error;
+  EXPECT_NE(data.SetParam(1, PMString("tessaly"), &error), kSuccess);
+  EXPECT_NE(error.GetUTF8String().find("0xA9B00kTestInvalidEntry"), std::string::npos) << error.GetUTF8String();
+
+  harness::RenderDecodeResult read = harness::RenderAndDecode(Write(data), dir_, harness::Reader::Zbar);
+  ASSERT_TRUE(read.render.ok) << read.render.errorMessage;
+  EXPECT_EQ(read.texts, (std::vector<std::string>{"TESSALY"}));
+}
+
+// Blocks take as many numbers as they add parameters, and the next row goes on after them.
+TEST_F(ProviderRenderTest, RowsNumberTheirParametersOnThroughBlocks) {
+  using namespace mossgate;
+  BarcodePatternRow const row{"0xA9B001kTestPatternName",
+                              {Literal("~!~1 ~!~15")},
+                              {{.key = "0xA9B00kTestData", .value = "1"},
+                               {.kind = BarcodeParamRow::kBool, .key = "0xA9B00kIncludeTextOption", .on = true},
+                               {.kind = BarcodeParamRow::kFixedFontBlock, .minimum = 1, .maximum = 20},
+                               {.kind = BarcodeParamRow::kFontBlock},
+                               {.kind = BarcodeParamRow::kChoice,
+                                .key = "0xA9B00kTestChoice",
+                                .value = "b",
+                                .choices = {"a", "b"}},
+                               {.kind = BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100},
+                               {.kind = BarcodeParamRow::kColor}}};
+  TslMgrPatternData data = BuildBarcodePattern(*provider_, row);
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < data.m_Params.size(); ++i) {
+    EXPECT_EQ(data.m_Params[i].GetParamNumber(), int32(i + 1));
+    keys.push_back(data.m_Params[i].GetParamName()->GetUTF8String());
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{
+                      "0xA9B00kTestData", "0xA9B00kIncludeTextOption", "0xA9B00kBarcodeFont",
+                      "0xA9B00kBarcodeFontStyle", "0xA9B00kBarcodeFontsize", "0xA9B00kBarcodeFontYPosition",
+                      "0xA9B00kBarcodeFont", "0xA9B00kBarcodeFontStyle", "0xA9B00kBarcodeFontsize",
+                      "0xA9B00kBarcodeFontYPosition", "0xA9B00kBarcodeFontXPosition",
+                      "0xA9B00kBarcodeFontYJustification", "0xA9B00kBarcodeFontXJustification",
+                      "0xA9B00kTestChoice", "0xA9B00kBarcodeHeight", "0xA9B00kBarcodeColor"}));
+  EXPECT_EQ(data.m_Params[4].m_Max, PMReal(20));
+  EXPECT_EQ(data.m_Params[13].GetCurrentValue()->GetUTF8String(), "b");
+  EXPECT_EQ(data.m_Params[13].GetPossibleValues()->size(), 2u);
 }
 
 }  // namespace

@@ -44,13 +44,22 @@ ProgramResult RunProgram(const std::vector<std::string>& args) {
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
   posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  // Standard error goes to a file of its own, read after the program ends.
+  char errorsPath[] = "/tmp/tessaly-stderr-XXXXXX";
+  int errorsFd = mkstemp(errorsPath);
+  if (errorsFd >= 0) {
+    posix_spawn_file_actions_adddup2(&fa, errorsFd, 2);
+    unlink(errorsPath);
+  } else {
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  }
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&fa);
   close(fds[1]);
   if (rc != 0) {
     close(fds[0]);
+    if (errorsFd >= 0) close(errorsFd);
     return result;
   }
   result.started = true;
@@ -64,6 +73,16 @@ ProgramResult RunProgram(const std::vector<std::string>& args) {
   int status = 0;
   waitpid(pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  if (errorsFd >= 0) {
+    lseek(errorsFd, 0, SEEK_SET);
+    for (;;) {
+      ssize_t n = read(errorsFd, buf, sizeof buf);
+      if (n > 0) result.errors.append(buf, size_t(n));
+      else if (n == 0 || errno != EINTR) break;
+    }
+    close(errorsFd);
+  }
   return result;
 }
 
@@ -93,7 +112,8 @@ std::vector<std::string> Decode(const std::filesystem::path& png, Reader reader,
       }
       break;
     case Reader::ZXing:
-      argv = {"ZXingReader", "-ispure", "-bytes"};
+      argv = {"ZXingReader", "-bytes"};
+      if (options.pure) argv.insert(argv.begin() + 1, "-ispure");
       if (!options.format.empty()) {
         argv.push_back("-format");
         argv.push_back(options.format);

@@ -31,6 +31,8 @@ struct ProgramResult {
   bool started = false;
   int exitCode = -1;
   std::string output;  // standard output
+  std::string errors;  // standard error
+  int signal = 0;      // the signal that ended it, 0 when it exited
 };
 // Runs a program (searched on PATH) with arguments, no shell.
 ProgramResult RunProgram(const std::vector<std::string>& argv);
@@ -44,6 +46,7 @@ enum class Reader {
 struct DecodeOptions {
   bool addOns = false;  // zbar: also read EAN-2 and EAN-5 add-ons
   std::string format;   // ZXing: only this format (for example "DataMatrix")
+  bool pure = true;     // ZXing: -ispure (1.4 finds Micro QR Code only without it)
 };
 
 // The texts of every symbol a reader finds in a picture, in the reader's order.

@@ -52,6 +52,8 @@ struct BoxCase {
   std::vector<char const*> written;  // further texts the rule writes
 };
 
+void PrintTo(BoxCase const& c, std::ostream* os) { *os << c.name; }
+
 TslMgrPatternData EAN13() { return StorePattern("0xA9B001kEAN13PatternName"); }
 TslMgrPatternData EAN8() { return StorePattern("0xA9B001kEAN8PatternName"); }
 TslMgrPatternData EAN2() { return StorePattern("0xA9B001kEAN2PatternName"); }

@@ -14,15 +14,14 @@
 namespace linear_test {
 namespace {
 
-// "EAN13_2" for the third case of "0xA9B001kEAN13PatternName".
+// The case's own name, for the test name and for printing.
 template <typename Info>
 std::string CaseName(Info const& info) {
-  std::string key = info.param.pattern;
-  key = key.substr(key.find('k') + 1);
-  return key.substr(0, key.find("PatternName")) + "_" + std::to_string(info.index);
+  return info.param.name;
 }
 
 struct RefusedValue {
+  char const* name;
   char const* pattern;
   int n;
   char const* value;
@@ -30,19 +29,19 @@ struct RefusedValue {
 };
 
 std::vector<RefusedValue> const kRefusedValues = {
-    {"0xA9B001kEAN13PatternName", 1, "59012341234570", "0xA9B00kEan13InvalidEntry"},
-    {"0xA9B001kEAN13PatternName", 1, "59012341234A", "0xA9B00kEan13InvalidEntry"},
-    {"0xA9B001kEAN13PatternName", 1, "590123412345\n) =", "0xA9B00kEan13InvalidEntry"},
-    {"0xA9B001kEAN13PatternName", 1, "590123412345 123", "0xA9B00kEan13InvalidEntry"},
-    {"0xA9B001kEAN8PatternName", 1, "123456", "0xA9B00kEan8InvalidEntry"},
-    {"0xA9B001kEAN8PatternName", 1, "9651234\n", "0xA9B00kEan8InvalidEntry"},
+    {"EAN13_fourteen_digits", "0xA9B001kEAN13PatternName", 1, "59012341234570", "0xA9B00kEan13InvalidEntry"},
+    {"EAN13_letter", "0xA9B001kEAN13PatternName", 1, "59012341234A", "0xA9B00kEan13InvalidEntry"},
+    {"EAN13_newline_and_code", "0xA9B001kEAN13PatternName", 1, "590123412345\n) =", "0xA9B00kEan13InvalidEntry"},
+    {"EAN13_three_digit_addon", "0xA9B001kEAN13PatternName", 1, "590123412345 123", "0xA9B00kEan13InvalidEntry"},
+    {"EAN8_six_digits", "0xA9B001kEAN8PatternName", 1, "123456", "0xA9B00kEan8InvalidEntry"},
+    {"EAN8_newline", "0xA9B001kEAN8PatternName", 1, "9651234\n", "0xA9B00kEan8InvalidEntry"},
     // Within UPC-E's character limits, but not 7 or 8 digits.
-    {"0xA9B001kUPCEPatternName", 1, "012345", "0xA9B00kUPCEInvalidEntry"},
-    {"0xA9B001kUPCAPatternName", 1, "036000291452 1", "0xA9B00kUPCAInvalidEntry"},
-    {"0xA9B001kUPCAPatternName", 1, "03600029145\n)pop", "0xA9B00kUPCAInvalidEntry"},
-    {"0xA9B001kUPCAPatternName", 3, "1", "0xFFD00kInvalidSuffixStringKey"},
-    {"0xA9B001kEAN2PatternName", 1, "1a", "0xFFD00kAcceptsOnlyNumericErrorCode"},
-    {"0xA9B001kEAN5PatternName", 1, "1234\n", "0xFFD00kAcceptsOnlyNumericErrorCode"},
+    {"UPCE_six_digits", "0xA9B001kUPCEPatternName", 1, "012345", "0xA9B00kUPCEInvalidEntry"},
+    {"UPCA_one_digit_addon", "0xA9B001kUPCAPatternName", 1, "036000291452 1", "0xA9B00kUPCAInvalidEntry"},
+    {"UPCA_newline_and_code", "0xA9B001kUPCAPatternName", 1, "03600029145\n)pop", "0xA9B00kUPCAInvalidEntry"},
+    {"UPCA_suffix_one_digit", "0xA9B001kUPCAPatternName", 3, "1", "0xFFD00kInvalidSuffixStringKey"},
+    {"EAN2_letter", "0xA9B001kEAN2PatternName", 1, "1a", "0xFFD00kAcceptsOnlyNumericErrorCode"},
+    {"EAN5_newline", "0xA9B001kEAN5PatternName", 1, "1234\n", "0xFFD00kAcceptsOnlyNumericErrorCode"},
 };
 
 class RefusedByRule : public ::testing::TestWithParam<RefusedValue> {};
@@ -57,9 +56,13 @@ TEST_P(RefusedByRule, WithThePatternsMessageAndTheValueKept) {
   EXPECT_EQ(*data.FindParam(c.n)->GetCurrentValue(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Retail, RefusedByRule, ::testing::ValuesIn(kRefusedValues), CaseName<::testing::TestParamInfo<RefusedValue>>);
+INSTANTIATE_TEST_SUITE_P(Retail, RefusedByRule, ::testing::ValuesIn(kRefusedValues),
+                         CaseName<::testing::TestParamInfo<RefusedValue>>);
+
+void PrintTo(RefusedValue const& c, std::ostream* os) { *os << c.name; }
 
 struct RefusedAtLink {
+  char const* name;
   char const* pattern;
   int n;
   char const* value;
@@ -68,24 +71,28 @@ struct RefusedAtLink {
   char const* libraryError;  // what the library says when the refused value is drawn anyway
 };
 
+void PrintTo(RefusedAtLink const& c, std::ostream* os) { *os << c.name; }
+
 std::vector<RefusedAtLink> const kRefusedAtLink = {
-    {"0xA9B001kEAN13PatternName", 1, "5901234123458", "The check digit of 5901234123458 is wrong: it should be 7.",
-     "5901234123457", "bwipp.ean13badCheckDigit"},
-    {"0xA9B001kEAN13PatternName", 1, "5901234123450 12", "The check digit of 5901234123450 is wrong: it should be 7.",
-     "5901234123457 12", "bwipp.ean13badCheckDigit"},
-    {"0xA9B001kEAN8PatternName", 1, "96512341", "The check digit of 96512341 is wrong: it should be 0.", "96512340",
-     "bwipp.ean8badCheckDigit"},
-    {"0xA9B001kUPCAPatternName", 1, "036000291453", "The check digit of 036000291453 is wrong: it should be 2.",
-     "036000291452", "bwipp.upcAbadCheckDigit"},
-    {"0xA9B001kUPCEPatternName", 1, "01234567", "The check digit of 01234567 is wrong: it should be 5.", "01234565",
-     "bwipp.upcEbadCheckDigit"},
-    {"0xA9B001kUPCEPatternName", 1, "2123456", "The UPC-E number 2123456 must begin with 0 or 1.", "0123456",
-     "bwipp.upcEbadNumberSystem"},
+    {"EAN13_wrong_check_digit", "0xA9B001kEAN13PatternName", 1, "5901234123458",
+     "The check digit of 5901234123458 is wrong: it should be 7.", "5901234123457", "bwipp.ean13badCheckDigit"},
+    {"EAN13_wrong_check_digit_with_addon", "0xA9B001kEAN13PatternName", 1, "5901234123450 12",
+     "The check digit of 5901234123450 is wrong: it should be 7.", "5901234123457 12", "bwipp.ean13badCheckDigit"},
+    {"EAN8_wrong_check_digit", "0xA9B001kEAN8PatternName", 1, "96512341",
+     "The check digit of 96512341 is wrong: it should be 0.", "96512340", "bwipp.ean8badCheckDigit"},
+    {"UPCA_wrong_check_digit", "0xA9B001kUPCAPatternName", 1, "036000291453",
+     "The check digit of 036000291453 is wrong: it should be 2.", "036000291452", "bwipp.upcAbadCheckDigit"},
+    {"UPCE_wrong_check_digit", "0xA9B001kUPCEPatternName", 1, "01234567",
+     "The check digit of 01234567 is wrong: it should be 5.", "01234565", "bwipp.upcEbadCheckDigit"},
+    {"UPCE_number_system_2", "0xA9B001kUPCEPatternName", 1, "2123456",
+     "The UPC-E number 2123456 must begin with 0 or 1.", "0123456", "bwipp.upcEbadNumberSystem"},
     // The suffix rule finds two digits at the start of these; only 2 or 5 digits are an add-on.
-    {"0xA9B001kUPCAPatternName", 3, "123", "The suffix must be empty or have 2 or 5 digits.", nullptr, nullptr},
-    {"0xA9B001kUPCAPatternName", 3, "1234", "The suffix must be empty or have 2 or 5 digits.", nullptr, nullptr},
-    {"0xA9B001kUPCAPatternName", 3, "12a45", "The suffix must be empty or have 2 or 5 digits.", "12345",
-     "bwipp.ean5badCharacter"},
+    {"UPCA_suffix_three_digits", "0xA9B001kUPCAPatternName", 3, "123",
+     "The suffix must be empty or have 2 or 5 digits.", nullptr, nullptr},
+    {"UPCA_suffix_four_digits", "0xA9B001kUPCAPatternName", 3, "1234",
+     "The suffix must be empty or have 2 or 5 digits.", nullptr, nullptr},
+    {"UPCA_suffix_letter", "0xA9B001kUPCAPatternName", 3, "12a45", "The suffix must be empty or have 2 or 5 digits.",
+     "12345", "bwipp.ean5badCharacter"},
 };
 
 class RefusedByModifier : public ::testing::TestWithParam<RefusedAtLink> {

@@ -27,6 +27,8 @@ struct RenderCase {
   bool addOns = false;                // read with zbar's EAN-2 and EAN-5 symbologies on
 };
 
+void PrintTo(RenderCase const& c, std::ostream* os) { *os << c.name; }
+
 // EAN-13 add-ons are written into the data after a blank; UPC-A takes its
 // add-on as the suffix (parameter 3).
 std::vector<RenderCase> const kCases = {

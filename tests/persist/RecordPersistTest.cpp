@@ -56,7 +56,10 @@ TEST(RecordPersist, CurrentRecordComesBackAsStoredAndWritesTheSameBytes) {
 
   // The fields the record does not hold come from the provider's pattern.
   TslMgrParamInfo const& first = p.m_Params[0];
-  TslMgrParamInfo const& fromStore = Store("0xA9B001kCode39PatternName")->m_Params[0];
+  TslMgrPatternData const* storePattern = Store("0xA9B001kCode39PatternName");
+  ASSERT_NE(storePattern, nullptr);
+  ASSERT_FALSE(storePattern->m_Params.empty());
+  TslMgrParamInfo const& fromStore = storePattern->m_Params[0];
   EXPECT_EQ(first.m_PossibleValues, fromStore.m_PossibleValues);
   EXPECT_DOUBLE_EQ(first.m_Min.GetValue(), 1.0);
   EXPECT_DOUBLE_EQ(first.m_Max.GetValue(), 99.0);

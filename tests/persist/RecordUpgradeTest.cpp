@@ -4,7 +4,13 @@
 // provider offers RSS Limited.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "OldRecordWriter.h"
+#include "host/interp/Interpreter.h"
+#include "host/model/UIDRef.h"
+#include "host/place/FileUtils.h"
 
 namespace persist_test {
 namespace {
@@ -156,6 +162,46 @@ TEST(RecordUpgrade, WhichVersionsTakeTheStoresTemplate) {
     std::string const what = std::string(c.name) + " " + std::to_string(c.major) + "." + std::to_string(c.minor);
     EXPECT_EQ(p.m_Template, c.takesStore ? StoreTemplate(c.name) : "% stored template\n") << what;
     EXPECT_EQ(p.m_Params.size(), 2u) << what;
+  }
+}
+
+TEST(RecordUpgrade, OldColoursAt2_4AreWrittenWithSingleBlanksAndDrawn) {
+  struct Case {
+    const char* stored;
+    const char* written;  // nullptr: the value cannot be written
+    const char* drawn;    // the colour the interpreter then holds
+  };
+  const Case cases[] = {
+      {"0 1 1 0 ", "0 1 1 0 setcmykcolor", "[0.0 1.0 1.0 0.0]"},
+      {" 0 0 0 100", "0 0 0 100 setcmykcolor", "[0.0 0.0 0.0 1.0]"},
+      {"0 0 0 100\n", "0 0 0 100 setcmykcolor", "[0.0 0.0 0.0 1.0]"},
+      {"\t1 0 0 0\r\n", "1 0 0 0 setcmykcolor", "[1.0 0.0 0.0 0.0]"},
+      {"0 0 0 1 setcmykcolor\nquit", nullptr, nullptr},
+      {"0 0 0 1 (PWNED) print", nullptr, nullptr},
+  };
+  IDFile folder;
+  ASSERT_TRUE(FileUtils::GetAppLocalCachedDataFolder(&folder));
+  for (auto const& c : cases) {
+    OldRecord r = Record("fake.Absent", {{"0xA9B00kBarcodeColor", 1, 7, c.stored}});
+    r.templateText = "%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 10 10\n"
+                     "~!~1 0 0 10 10 rectfill currentcmykcolor 4 array astore ==\n";
+    r.workingText = r.templateText;
+    TslMgrPatternData p = ReadRecord(WriteRecord(r), 2, 4);
+    p.m_File = folder / "old-colour.eps";
+    std::filesystem::remove(p.m_File);
+    if (!c.written) {
+      EXPECT_EQ(p.writePostscriptToFile(UIDRef()), kFailure) << c.stored;
+      EXPECT_FALSE(std::filesystem::exists(p.m_File)) << c.stored;
+      continue;
+    }
+    ASSERT_EQ(p.writePostscriptToFile(UIDRef()), kSuccess) << c.stored;
+    std::ifstream in(p.m_File, std::ios::binary);
+    std::stringstream eps;
+    eps << in.rdbuf();
+    EXPECT_NE(eps.str().find(std::string("\n") + c.written + " 0 0 10 10 rectfill"), std::string::npos) << eps.str();
+    auto run = host::Interpreter::Instance().RunEPS(eps.str());
+    EXPECT_TRUE(run.ok) << run.errorMessage;
+    EXPECT_EQ(run.output, std::string(c.drawn) + "\n") << c.stored;
   }
 }
 

@@ -171,6 +171,43 @@ TEST_F(LinksTest, EmbeddingAMissingFileFailsAndDeletingAnItemDeletesItsLinks) {
   EXPECT_EQ(LinksOf(graphic).Length(), 1);
 }
 
+// Finding an item's links stays right as links are made, re-pointed, deleted,
+// undone and redone; a resource goes with the last link that shows it.
+TEST_F(LinksTest, LinksAreFoundByTheirItemThroughChangesUndoAndRedo) {
+  UIDRef a = EmbeddedFrame("a.eps", harness::MakeEPS(10, 10, "0 0 1 1 rectfill"));
+  UIDRef b = EmbeddedFrame("b.eps", harness::MakeEPS(10, 10, "0 0 2 2 rectfill"), 60);
+  UIDRef c = EmbeddedFrame("c.eps", harness::MakeEPS(10, 10, "0 0 3 3 rectfill"), 120);
+  UIDRef ga = ContentOf(a), gb = ContentOf(b), gc = ContentOf(c);
+  for (const UIDRef& g : {ga, gb, gc}) ASSERT_EQ(LinksOf(g).Length(), 1) << g.GetUID();
+  UID linkA = LinksOf(ga).At(0), linkB = LinksOf(gb).At(0);
+
+  InterfacePtr<ILink> la(doc_.GetDataBase(), linkA, IID_ILINK);
+  InterfacePtr<ILink> lb(doc_.GetDataBase(), linkB, IID_ILINK);
+  UID resourceB = lb->GetResource();
+  la->Set(gb.GetUID(), resourceB);
+  EXPECT_EQ(LinksOf(ga).Length(), 0);
+  UIDList both = LinksOf(gb);
+  ASSERT_EQ(both.Length(), 2);
+  EXPECT_EQ(both.At(0), linkA);  // in the order the links were made
+  EXPECT_EQ(both.At(1), linkB);
+  la.reset();
+  lb.reset();
+
+  InterfacePtr<ICommand> del(CmdUtils::CreateCommand(kDeletePageItemCmdBoss));
+  del->SetItemList(UIDList(b));
+  ASSERT_EQ(CmdUtils::ProcessCommand(del), kSuccess);
+  EXPECT_EQ(LinksOf(gb).Length(), 0);
+  EXPECT_FALSE(doc_.GetDataBase()->IsValidUID(resourceB));
+  EXPECT_EQ(LinksOf(gc).Length(), 1);
+  host::UndoHistory* history = host::GetUndoHistory(doc_.GetDataBase());
+  ASSERT_EQ(history->Undo(), kSuccess);
+  EXPECT_EQ(LinksOf(gb).Length(), 2);
+  EXPECT_TRUE(doc_.GetDataBase()->IsValidUID(resourceB));
+  ASSERT_EQ(history->Redo(), kSuccess);
+  EXPECT_EQ(LinksOf(gb).Length(), 0);
+  EXPECT_EQ(LinksOf(gc).Length(), 1);
+}
+
 // The font and style a workspace gives new text: Helvetica Regular, kept as
 // a font family object of the workspace's database.
 TEST_F(LinksTest, WorkspacesDefaultToHelveticaRegular) {

@@ -21,10 +21,14 @@ std::string ReadFile(const std::filesystem::path& f) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A choice parameter offers kChoices.
+const std::vector<PMString> kChoices = {PMString("1"), PMString("Helvetica-Bold"), PMString("x) (y")};
+
 TslMgrParamInfo Param(ITslMgrData::ParamType type, int number, const char* value, int decimalShift = 0) {
   TslMgrParamInfo p;
   PMString v(value);
-  p.Set(PMString("0xA9B00kTestParam"), type, number, &v, nullptr, nullptr, nullptr, nullptr, -1, nullptr, nullptr);
+  p.Set(PMString("0xA9B00kTestParam"), type, number, &v, type == ITslMgrData::kChoiceParam ? &kChoices : nullptr,
+        nullptr, nullptr, nullptr, -1, nullptr, nullptr);
   p.m_DecimalShift = decimalShift;
   return p;
 }
@@ -136,12 +140,20 @@ TEST_F(WritePostscript, LegitimateValuesComeOutAsTheyAre) {
       {ITslMgrData::kPercentParam, "100", "1"},
       {ITslMgrData::kBooleanParam, "false", "false"},
       {ITslMgrData::kChoiceParam, "Helvetica-Bold", "Helvetica-Bold"},
+      {ITslMgrData::kChoiceParam, "x) (y", "x\\) \\(y"},
       {ITslMgrData::kTextParam, "Data 123 ~ !", "Data 123 ~ !"},
       {ITslMgrData::kColorParam, "0 0 0 1 setcmykcolor ", "0 0 0 1 setcmykcolor "},
       {ITslMgrData::kColorParam, "0.1 0.2 0.3 0.4 setcmykcolor", "0.1 0.2 0.3 0.4 setcmykcolor"},
       {ITslMgrData::kColorParam, "0 1 0 0 (Spot \\(1\\)) findcmykcustomcolor 1 setcustomcolor",
        "0 1 0 0 (Spot \\(1\\)) findcmykcustomcolor 1 setcustomcolor"},
       {ITslMgrData::kColorParam, "", ""},
+      // older releases' colours, upgraded on reading, come out with single blanks
+      {ITslMgrData::kColorParam, "0 1 1 0  setcmykcolor", "0 1 1 0 setcmykcolor"},
+      {ITslMgrData::kColorParam, " 0 0 0 100 setcmykcolor", "0 0 0 100 setcmykcolor"},
+      {ITslMgrData::kColorParam, "0 0 0 100\n setcmykcolor", "0 0 0 100 setcmykcolor"},
+      {ITslMgrData::kColorParam, "\t0\t1 0  0\r\nsetcmykcolor \n", "0 1 0 0 setcmykcolor "},
+      {ITslMgrData::kColorParam, " 0 1 0 0  (Spot  1)\nfindcmykcustomcolor  1 setcustomcolor",
+       "0 1 0 0 (Spot  1) findcmykcustomcolor 1 setcustomcolor"},
   };
   for (auto& c : cases) {
     std::string written;
@@ -163,7 +175,14 @@ const HostileCase kHostile[] = {
     {"text: valid digits, a line break and PostScript", ITslMgrData::kTextParam, "5901234123457\n) quit (",
      "(5901234123457\\012\\) quit \\()"},
     {"text: line break and bytes outside ASCII", ITslMgrData::kTextParam, "a\nb\xC3\xA9", "(a\\012b\\303\\251)"},
-    {"choice: closes the string", ITslMgrData::kChoiceParam, "x) quit (", "(x\\) quit \\()"},
+    {"choice: closes the string", ITslMgrData::kChoiceParam, "x) quit (", nullptr},
+    {"choice: a possible value and more", ITslMgrData::kChoiceParam, "1 /PWNED = flush", nullptr},
+    {"choice: a comment", ITslMgrData::kChoiceParam, "% 1", nullptr},
+    {"choice: a possible value with a blank after it", ITslMgrData::kChoiceParam, "1 ", nullptr},
+    {"choice: in another case", ITslMgrData::kChoiceParam, "helvetica-bold", nullptr},
+    {"colour: the operator twice", ITslMgrData::kColorParam, "0 0 0 1 setcmykcolor setcmykcolor", nullptr},
+    {"colour: code after a line break", ITslMgrData::kColorParam, "0 0 0 1 setcmykcolor\nquit", nullptr},
+    {"colour: white space only", ITslMgrData::kColorParam, " \n", nullptr},
     {"integer with code after it", ITslMgrData::kIntegerParam, "12 quit", nullptr},
     {"integer that is no whole number", ITslMgrData::kIntegerParam, "12.5", nullptr},
     {"measurement after a line break", ITslMgrData::kMeasurementParam, "12\nquit", nullptr},
@@ -198,7 +217,7 @@ TEST_F(WritePostscript, TheInterpreterSeesHostileTextAsData) {
   // would end the job before the marker.
   TslMgrPatternData d("%!PS\n(~!~1) print (|) print (~!~2) print (|END) print flush\n");
   d.AddParam(Param(ITslMgrData::kTextParam, 1, ") quit (\\"));
-  d.AddParam(Param(ITslMgrData::kChoiceParam, 2, "x)\nquit\n("));
+  d.AddParam(Param(ITslMgrData::kTextParam, 2, "x)\nquit\n("));
   d.m_File = dir / "hostile.ps";
   ASSERT_EQ(d.writePostscriptToFile(UIDRef()), kSuccess);
   std::ifstream in(d.m_File, std::ios::binary);

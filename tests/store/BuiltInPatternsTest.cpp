@@ -18,11 +18,12 @@ class BuiltIns : public ::testing::Test {
     host::Application::Instance().Startup();
   }
   static void TearDownTestSuite() { host::Application::Instance().Shutdown(); }
-  static const TslMgrPatternData& Pattern(const char* key) {
+  // A copy of the store's pattern; an empty one, and a failure, when it is missing.
+  static TslMgrPatternData Pattern(const char* key) {
     InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
-    const TslMgrPatternData* p = accessor->GetPattern(PMString(key));
+    const TslMgrPatternData* p = accessor ? accessor->GetPattern(PMString(key)) : nullptr;
     EXPECT_NE(p, nullptr) << key;
-    return *p;
+    return p ? *p : TslMgrPatternData();
   }
 };
 
@@ -68,7 +69,7 @@ TEST_F(BuiltIns, ParameterTables) {
                {{"0xA9B00kTslMgrCrossSizeKey", 5, "10", 0, M, {}},
                 {"0xA9B00kTslMgrElementGapKey", 5, "15", 0.5, M, {}},
                 {"0xA9B00kTslMgrPatternAngleKey", 6, "45", 0.5, M, {}},
-                {"0xA9B00kTslMgrShapeAngleKey", 6, "0", 0.5, M, {}},
+                {"0xA9B00kTslMgrShapeAngleKey", 6, "0", 0, M, {}},  // 0.5 would refuse its default
                 {"0xA9B00kTslMgrStrokeWeightKey", 5, "1", 0.5, M, {}},
                 {"0xA9B00kTslMgrStrokeColorKey", 7, "0 0 0 1 ", 0.5, M, {}}});
   ExpectParams(Pattern("0xA9B00kTslMgrLinesStringKey"),
@@ -84,7 +85,7 @@ TEST_F(BuiltIns, ParameterTables) {
   ExpectParams(Pattern("0xA9B00kTslMgrScallopsStringKey"),
                {{"0xA9B00kTslMgrScallopTypeKey", 8, "1", 0, M, {"1", "2", "3"}},
                 {"0xA9B00kTslMgrScallopSizeKey", 5, "20", 0.5, M, {}},
-                {"0xA9B00kTslMgrPatternAngleKey", 6, "0", 0.5, M, {}},
+                {"0xA9B00kTslMgrPatternAngleKey", 6, "0", 0, M, {}},  // 0.5 would refuse its default
                 {"0xA9B00kTslMgrStrokeWeightKey", 5, "1", 0.5, M, {}},
                 {"0xA9B00kTslMgrInnerSrokePctKey", 4, "25.0", 0.5, M, {}},
                 {"0xA9B00kTslMgrHorizontalScaleKey", 4, "100.0", 2, M, {}},
@@ -96,7 +97,7 @@ TEST_F(BuiltIns, TemplatesAreByteExact) {
   for (const Case& c : {Case{"0xA9B00kTslMgrCrossesStringKey", "crosses.ps"},
                         Case{"0xA9B00kTslMgrLinesStringKey", "lines.ps"},
                         Case{"0xA9B00kTslMgrScallopsStringKey", "scallops.ps"}}) {
-    const TslMgrPatternData& p = Pattern(c.key);
+    const TslMgrPatternData p = Pattern(c.key);
     EXPECT_EQ(p.m_Template, Golden(c.golden)) << c.key;
     EXPECT_EQ(p.m_WorkingText, p.m_Template) << c.key;
     // three header lines, one body line, eleven comment lines

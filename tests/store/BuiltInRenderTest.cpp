@@ -30,7 +30,10 @@ class BuiltInRender : public ::testing::Test {
   // The pattern with its defaults, written as EPS for the frame.
   std::string Write(const char* key, bool inDocument = true) {
     InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
-    TslMgrPatternData p(*accessor->GetPattern(PMString(key)));
+    const TslMgrPatternData* stored = accessor ? accessor->GetPattern(PMString(key)) : nullptr;
+    EXPECT_NE(stored, nullptr) << key;
+    if (!stored) return {};
+    TslMgrPatternData p(*stored);
     p.SetWidth(144);
     p.SetHeight(72);
     p.m_File = folders_.File(std::string(key) + ".eps");

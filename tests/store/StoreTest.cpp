@@ -94,7 +94,9 @@ TEST(PatternStore, ModifiersMergeSeparatelyAndRunInOrder) {
   };
   for (const auto& c : cases) {
     log->SetFailModify(c.fail);
-    TslMgrPatternData p(*h.Pattern(c.name));
+    const TslMgrPatternData* stored = h.Pattern(c.name);
+    ASSERT_NE(stored, nullptr) << c.name;
+    TslMgrPatternData p(*stored);
     EXPECT_EQ(utils->UtilsModifyPattern(&p, UIDRef(), c.reset), c.result) << c.name;
     EXPECT_STREQ(log->Calls(), c.calls) << c.name;
   }
@@ -116,7 +118,9 @@ TEST(PatternStore, RescanStartsFromEmpty) {
   accessor->InitializePatterns();
   EXPECT_EQ(h.Names(), Concat({"fake.One", "fake.Two"}, kBuiltIns));
   // the built-in provider builds its list once: no parameter is added twice
-  EXPECT_EQ(h.Pattern("0xA9B00kTslMgrCrossesStringKey")->m_Params.size(), 6u);
+  const TslMgrPatternData* crosses = h.Pattern("0xA9B00kTslMgrCrossesStringKey");
+  ASSERT_NE(crosses, nullptr);
+  EXPECT_EQ(crosses->m_Params.size(), 6u);
 }
 
 TEST(PatternStore, QuiltraVersionThresholds) {

@@ -1,0 +1,137 @@
+#include "BarcodePatternRow.h"
+
+#include <sstream>
+
+#include "CBarcodePatternProvider.h"
+#include "ITslMgrPrivateUtils.h"
+#include "TslMgrFontUtils.h"
+#include "host/objects/Application.h"
+
+namespace mossgate {
+namespace {
+
+void WritePiece(CBarcodePatternProvider const& provider, TemplatePiece const& piece, std::ostringstream& text) {
+  switch (piece.kind) {
+    case TemplatePiece::kLiteral:
+      text << piece.text;
+      return;
+    case TemplatePiece::kProviderText:
+      text << provider.*piece.member;
+      return;
+    case TemplatePiece::kSection:
+      text << provider.getPostScriptSegment(piece.text);
+      return;
+    case TemplatePiece::kFontPositionAndInkSpread:
+      provider.addFontPositionAndInkspreadParamsToTemplate(text);
+      return;
+  }
+}
+
+void AddRules(TslMgrParamInfo& param, BarcodeParamRow const& row) {
+  for (ParamRule const& rule : row.rules) param.AddValidation(rule.expression, rule.mustMatch, PMString(rule.errorKey));
+}
+
+void AddText(CBarcodePatternProvider const& provider, TslMgrPatternData& data, BarcodeParamRow const& row, int number) {
+  TslMgrParamInfo param;
+  PMString value(row.value, PMString::kNotTranslatable);
+  int const maxChars = row.maxChars.value_or(0), minChars = row.minChars.value_or(0);
+  param.Set(PMString(row.key), ITslMgrData::kTextParam, number, &value, nullptr, nullptr, nullptr, nullptr,
+            row.widgetFlags, row.maxChars ? &maxChars : nullptr, row.minChars ? &minChars : nullptr);
+  AddRules(param, row);
+  if (row.baseRule) (provider.*row.baseRule)(param);
+  data.AddParam(param);
+}
+
+// A choice that is a string key is stored as a key; the empty choice is plain text.
+PMString ChoiceText(char const* text, bool isKey) {
+  return isKey && *text ? PMString(text) : PMString(text, PMString::kNotTranslatable);
+}
+
+void AddChoice(TslMgrPatternData& data, BarcodeParamRow const& row, int number) {
+  TslMgrParamInfo param;
+  PMString value = ChoiceText(row.value, row.choiceKeys);
+  std::vector<PMString> choices;
+  for (char const* choice : row.choices) choices.push_back(ChoiceText(choice, row.choiceKeys));
+  param.Set(PMString(row.key), ITslMgrData::kChoiceParam, number, &value, &choices, nullptr, nullptr, nullptr,
+            row.widgetFlags, nullptr, nullptr);
+  AddRules(param, row);
+  data.AddParam(param);
+}
+
+void AddInteger(CBarcodePatternProvider const& provider, TslMgrPatternData& data, BarcodeParamRow const& row,
+                int number) {
+  bool const given = *row.value != '\0';
+  if (row.rules.empty()) {
+    int const low = row.lowest.value_or(0), high = row.highest.value_or(0);
+    int const value = given ? std::stoi(row.value) : 0;
+    provider.addIntegerParam(data, PMString(row.key), number, row.widgetFlags, row.lowest ? &low : nullptr,
+                             row.highest ? &high : nullptr, given ? &value : nullptr);
+    return;
+  }
+  // With rules the record is set directly; its own limits hold unless given.
+  TslMgrParamInfo param;
+  PMString value(row.value, PMString::kNotTranslatable);
+  PMReal const low(row.lowest.value_or(0)), high(row.highest.value_or(0));
+  param.Set(PMString(row.key), ITslMgrData::kIntegerParam, number, &value, nullptr, nullptr,
+            row.lowest ? &low : nullptr, row.highest ? &high : nullptr, row.widgetFlags, nullptr, nullptr);
+  AddRules(param, row);
+  data.AddParam(param);
+}
+
+// Adds the row's parameters numbered from counter + 1; counter ends on the last of them.
+void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data, BarcodeParamRow const& row,
+               int& counter) {
+  switch (row.kind) {
+    case BarcodeParamRow::kText:
+      AddText(provider, data, row, ++counter);
+      return;
+    case BarcodeParamRow::kAltText:
+      if (Utils<ITslMgrPrivateUtils> utils; utils) utils->AddAlttextParam(&data, counter + 1);
+      ++counter;
+      return;
+    case BarcodeParamRow::kBool:
+      provider.addBoolParam(data, PMString(row.key), ++counter, row.widgetFlags, row.on ? 1 : 0);
+      return;
+    case BarcodeParamRow::kChoice:
+      AddChoice(data, row, ++counter);
+      return;
+    case BarcodeParamRow::kInteger:
+      AddInteger(provider, data, row, ++counter);
+      return;
+    case BarcodeParamRow::kPercentage:
+      provider.addPercentageParam(data, PMString(row.key), ++counter, row.widgetFlags, PMReal(row.defaultValue));
+      return;
+    case BarcodeParamRow::kInkSpread:
+      provider.addInkSpreadParam(data, PMString(row.key), ++counter, row.widgetFlags);
+      return;
+    case BarcodeParamRow::kColor:
+      provider.addColorParam(data, ++counter);
+      return;
+    case BarcodeParamRow::kFixedFontBlock:
+      provider.addFontParam(data, PMString("0xA9B00kBarcodeFont"), ++counter, kWidgetFlagsNone);
+      provider.addFontStyleParam(data, PMString("0xA9B00kBarcodeFontStyle"), ++counter, kWidgetFlagsNone);
+      provider.addMeasurementParam(data, PMString("0xA9B00kBarcodeFontsize"), ++counter, kWidgetFlagsEntry,
+                                   PMReal(row.minimum), PMReal(row.maximum), PMReal(10));
+      TslMgrFontUtils().AddFontYPositionParam(data, PMString("0xA9B00kBarcodeFontYPosition"), ++counter,
+                                              kWidgetFlagsEntry, PMReal(-500), PMReal(500), 0);
+      return;
+    case BarcodeParamRow::kFontBlock:
+      provider.addFontParamsToPattern(data, counter);
+      return;
+  }
+}
+
+}  // namespace
+
+TslMgrPatternData BuildBarcodePattern(CBarcodePatternProvider const& provider, BarcodePatternRow const& row) {
+  std::ostringstream text;
+  for (TemplatePiece const& piece : row.pieces) WritePiece(provider, piece, text);
+  TslMgrPatternData data(text.str());
+  int counter = 0;
+  for (BarcodeParamRow const& param : row.params) AddParams(provider, data, param, counter);
+  data.SetShouldUseParameterInFileName(1, 1);
+  data.SetName(PMString(row.name));
+  return data;
+}
+
+}  // namespace mossgate

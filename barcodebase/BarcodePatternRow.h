@@ -1,0 +1,76 @@
+#pragma once
+// A barcode pattern written as data: the pieces of its template in order and
+// its parameters in number order. BuildBarcodePattern turns a row into the
+// pattern, so a new symbology is a new row, not a new builder body.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PatternRows.h"
+#include "TslMgrPatternData.h"
+#include "TslMgrWidgetFlags.h"
+#include "host/base/Types.h"
+
+class CBarcodePatternProvider;
+
+namespace mossgate {
+
+// One piece of a template: a literal run, a text the provider holds, a
+// library section by name, or the base's text-position and ink-spread options.
+struct TemplatePiece {
+  enum Kind { kLiteral, kProviderText, kSection, kFontPositionAndInkSpread };
+  Kind kind = kLiteral;
+  char const* text = "";                                   // the literal run or the section name
+  std::string CBarcodePatternProvider::*member = nullptr;  // kProviderText
+};
+
+inline TemplatePiece Literal(char const* text) { return {TemplatePiece::kLiteral, text, nullptr}; }
+inline TemplatePiece ProviderText(std::string CBarcodePatternProvider::*member) {
+  return {TemplatePiece::kProviderText, "", member};
+}
+inline TemplatePiece Section(char const* name) { return {TemplatePiece::kSection, name, nullptr}; }
+inline TemplatePiece FontPositionAndInkSpread() { return {TemplatePiece::kFontPositionAndInkSpread, "", nullptr}; }
+
+// One parameter, or a block of them, numbered on from the one before.
+struct BarcodeParamRow {
+  enum Kind {
+    kText,            // key, value, flags, character limits, rules, base rule
+    kAltText,         // the system's alternative-text parameter
+    kBool,            // key, on
+    kChoice,          // key, value, choices (string keys with choiceKeys), flags, rules
+    kInteger,         // key, value (empty: none), lowest and highest when given, flags, rules
+    kPercentage,      // key, defaultValue, flags
+    kInkSpread,       // key
+    kColor,           // the barcode colour
+    kFixedFontBlock,  // font, style, size from minimum to maximum, Y position: four parameters
+    kFontBlock,       // the base's seven text parameters
+  };
+  Kind kind = kText;
+  char const* key = "";
+  char const* value = "";
+  int32 widgetFlags = kWidgetFlagsNone;
+  std::optional<int> maxChars{};
+  std::optional<int> minChars{};
+  std::vector<ParamRule> rules{};
+  // A rule of the provider base (digits only, an add-on suffix), tried with the others.
+  void (CBarcodePatternProvider::*baseRule)(TslMgrParamInfo&) const = nullptr;
+  std::vector<char const*> choices{};
+  bool on = false;
+  double minimum = 0;
+  double maximum = 0;
+  double defaultValue = 0;
+  bool choiceKeys = false;
+  std::optional<int> lowest{};
+  std::optional<int> highest{};
+};
+
+struct BarcodePatternRow {
+  char const* name = "";  // the pattern name key
+  std::vector<TemplatePiece> pieces{};
+  std::vector<BarcodeParamRow> params{};  // from number 1 on
+};
+
+// The pattern of a row, from the provider's current texts, fonts and options.
+TslMgrPatternData BuildBarcodePattern(CBarcodePatternProvider const& provider, BarcodePatternRow const& row);
+
+}  // namespace mossgate

@@ -1,0 +1,39 @@
+#pragma once
+// The modifier of every two-dimensional and composite pattern: turns the
+// option parameters into the barcode library's option text, writes the data
+// as a PostScript hexadecimal string, sets the colour, measures the drawn
+// symbol and sets the EPS box and the symbol's offset from it.
+#include "TslMgrModifierBase.h"
+
+class Stvx2DModifier : public TslMgrModifierBase {
+ public:
+  Stvx2DModifier() = default;
+  ~Stvx2DModifier() override = default;
+
+  ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) override;
+  ErrorCode PostModify(TslMgrPatternData& data) override;
+
+  // The patterns whose data is the linear data, "|" and the composite data.
+  static bool isComposite(PMString const& name);
+  // The symbology's correction of the measured box.
+  static void adjustBounds(PMString const& name, PMRect const& measured, PMReal& width, PMReal& height, PMReal& x,
+                           PMReal& y);
+
+  ErrorCode modifyGS1DatabarStackedPostscript(TslMgrPatternData& data);
+  ErrorCode modifyGS1ExpandedPostscript(TslMgrPatternData& data);
+  ErrorCode modifyGS1ExpandedStackedPostscript(TslMgrPatternData& data);
+  ErrorCode modifyPDF417Postscript(TslMgrPatternData& data);
+  ErrorCode modifyMicroPDF417Postscript(TslMgrPatternData& data);
+  ErrorCode modifyDataMatrixPostscript(TslMgrPatternData& data);
+  ErrorCode modifyAztecCodePostscript(TslMgrPatternData& data);
+  ErrorCode modifyMaxiCodePostscript(TslMgrPatternData& data);
+  ErrorCode modifyQRCodePostscript(TslMgrPatternData& data);
+  ErrorCode modifyGS1CompositePostscript(TslMgrPatternData& data);
+  ErrorCode modifyExpandedStackedCompositePostscript(TslMgrPatternData& data);
+  ErrorCode modifyGS1DataMatrixPostscript(TslMgrPatternData& data);
+  ErrorCode modifyCodeOnePostscript(TslMgrPatternData& data);
+  ErrorCode setSegmentsParameter(TslMgrPatternData& data);
+  ErrorCode modify2DFontBarcodeInPostscript(TslMgrPatternData& data);
+  ErrorCode setRowsAndColumns(TslMgrPatternData& data, PMString const& paramName);
+  void setVerticalScale(TslMgrPatternData& data);
+};

@@ -1,0 +1,59 @@
+#include "Stvx2DPatternProvider.h"
+
+#include <memory>
+
+#include "Stvx2DCatalogue.h"
+#include "Stvx2DID.h"
+#include "Stvx2DModifier.h"
+#include "host/objects/PlugIn.h"
+
+std::map<PMString, PatternModifierInterface*> Stvx2DPatternProvider::m_ModifierMap;
+
+namespace {
+
+// Owns the class-wide modifiers: the pattern store keeps plain pointers to
+// them, so they live until the plug-in is unloaded, not with any provider.
+std::vector<std::unique_ptr<PatternModifierInterface>>& OwnedModifiers() {
+  static std::vector<std::unique_ptr<PatternModifierInterface>> modifiers;
+  return modifiers;
+}
+
+using Builder = TslMgrPatternData (Stvx2DPatternProvider::*)() const;
+
+// Catalogue order. The DataBar and composite builders join the list in
+// their places when they exist; their keys are in the modifier map already.
+constexpr Builder kCatalogue[] = {
+    &Stvx2DPatternProvider::getPDF417,     &Stvx2DPatternProvider::getMicroPDF417,
+    &Stvx2DPatternProvider::getDataMatrix, &Stvx2DPatternProvider::getQRCode,
+    &Stvx2DPatternProvider::getAztecCode,  &Stvx2DPatternProvider::getMaxiCode,
+    &Stvx2DPatternProvider::getCode1,
+};
+
+}  // namespace
+
+Stvx2DPatternProvider::Stvx2DPatternProvider(IPMUnknown* boss) : CBarcodePatternProvider(boss) {
+  initModifierMap();
+}
+
+Stvx2DPatternProvider::~Stvx2DPatternProvider() = default;
+
+void Stvx2DPatternProvider::initModifierMap() {
+  if (!m_ModifierMap.empty()) return;
+  for (char const* key : stvx2d::kModifierMapOrder) {
+    auto modifier = std::make_unique<Stvx2DModifier>();
+    m_ModifierMap.emplace(PMString(key), modifier.get());
+    OwnedModifiers().push_back(std::move(modifier));
+  }
+}
+
+std::vector<TslMgrPatternData> const& Stvx2DPatternProvider::GetPatterns() {
+  m_Patterns.clear();
+  for (Builder build : kCatalogue) m_Patterns.push_back((this->*build)());
+  return m_Patterns;
+}
+
+std::map<PMString, PatternModifierInterface*> Stvx2DPatternProvider::GetPatternNameModifierMap() const {
+  return m_ModifierMap;
+}
+
+REGISTER_PMINTERFACE(Stvx2DPatternProvider, kStvx2DPatternProviderImpl);

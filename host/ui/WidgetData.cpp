@@ -1,0 +1,239 @@
+// The data of the headless widgets: texts, numbers, lists, check states,
+// buttons and swatch lists.
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "IControlData.h"
+#include "IControlView.h"
+#include "WidgetImpls.h"
+#include "host/model/ISubject.h"
+#include "host/model/ISwatch.h"
+#include "host/model/ModelIDs.h"
+#include "host/objects/CPMUnknown.h"
+#include "host/objects/InterfacePtr.h"
+#include "host/objects/ObjectModel.h"
+
+namespace host::ui {
+
+void Notify(const IPMUnknown* widget, ClassID message, PMIID protocol) {
+  InterfacePtr<ISubject> subject(widget, IID_ISUBJECT);
+  if (subject) subject->ModelChange(message, protocol, nullptr);
+}
+
+void Redraw(const IPMUnknown* widget, bool16 invalidate) {
+  if (!invalidate) return;
+  InterfacePtr<IControlView> view(widget, IID_ICONTROLVIEW);
+  if (view) view->Invalidate();
+}
+
+namespace {
+
+class TextControlDataImpl : public CPMUnknown<ITextControlData> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  void SetString(const PMString& text, bool16 invalidate, bool16 notify) override {
+    text_ = text;
+    Redraw(this, invalidate);
+    if (notify) Notify(this, kTextChangeStateMessage, IID_ITEXTCONTROLDATA);
+  }
+  PMString GetString() const override { return text_; }
+
+ private:
+  PMString text_;
+};
+
+class TextValueImpl : public CPMUnknown<ITextValue> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  PMReal GetTextAsValue(bool16* valid) const override {
+    InterfacePtr<ITextControlData> text(this, IID_ITEXTCONTROLDATA);
+    bool error = true;
+    double v = text ? text->GetString().GetAsDouble(&error) : 0;
+    if (error || !std::isfinite(v)) v = 0, error = true;
+    if (valid) *valid = !error;
+    return PMReal(v);
+  }
+  void SetTextFromValue(const PMReal& value, bool16 invalidate, bool16 notify) override {
+    InterfacePtr<ITextControlData> text(this, IID_ITEXTCONTROLDATA);
+    if (!text) return;
+    PMString s(std::string(), PMString::kNotTranslatable);
+    s.AppendNumber(value, 4);
+    text->SetString(s, invalidate, notify);
+  }
+  void SetMinimum(const PMReal& min) override { min_ = min; }
+  void SetMaximum(const PMReal& max) override { max_ = max; }
+  PMReal GetMinimum() const override { return min_; }
+  PMReal GetMaximum() const override { return max_; }
+  void SetValidationSetting(int32 which, bool16 on) override { settings_[which] = on; }
+  bool16 GetValidationSetting(int32 which) const override {
+    auto it = settings_.find(which);
+    return it != settings_.end() && it->second;
+  }
+
+ private:
+  PMReal min_ = -1e6, max_ = 1e6;
+  std::map<int32, bool16> settings_;
+};
+
+class TextEditAttributesImpl : public CPMUnknown<ITextEditAttributes> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  void SetMaxNumChars(int32 n) override { max_ = n; }
+  int32 GetMaxNumChars() const override { return max_; }
+  void SetAttribute(int32 which, bool16 on) override { attributes_[which] = on; }
+  bool16 GetAttribute(int32 which) const override {
+    auto it = attributes_.find(which);
+    return it != attributes_.end() && it->second;
+  }
+
+ private:
+  int32 max_ = -1;
+  std::map<int32, bool16> attributes_;
+};
+
+class StringListControlDataImpl : public CPMUnknown<IStringListControlData> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  void Clear(bool16 invalidate, bool16 notify) override {
+    entries_.clear();
+    InterfacePtr<IDropDownListController> controller(this, IID_IDROPDOWNLISTCONTROLLER);
+    if (controller) controller->Deselect(kFalse, kFalse);
+    Changed(invalidate, notify);
+  }
+  void AddString(const PMString& text, int32 at, bool16 invalidate, bool16 notify) override {
+    if (at < 0 || at > Length()) at = Length();
+    entries_.insert(entries_.begin() + at, text);
+    Changed(invalidate, notify);
+  }
+  int32 Length() const override { return int32(entries_.size()); }
+  PMString GetString(int32 i) const override { return i >= 0 && i < Length() ? entries_[size_t(i)] : PMString(); }
+  int32 GetIndex(const PMString& text) const override {
+    auto it = std::find(entries_.begin(), entries_.end(), text);
+    return it == entries_.end() ? -1 : int32(it - entries_.begin());
+  }
+
+ private:
+  void Changed(bool16 invalidate, bool16 notify) {
+    Redraw(this, invalidate);
+    if (notify) Notify(this, kListChangedMessage, IID_ISTRINGLISTCONTROLDATA);
+  }
+  std::vector<PMString> entries_;
+};
+
+class DropDownListControllerImpl : public CPMUnknown<IDropDownListController> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  void Select(int32 i, bool16 invalidate, bool16 notify) override {
+    InterfacePtr<IStringListControlData> list(this, IID_ISTRINGLISTCONTROLDATA);
+    if (!list || i < 0 || i >= list->Length()) return;
+    selected_ = i;
+    // A combo box shows the chosen entry as its text.
+    InterfacePtr<ITextControlData> text(this, IID_ITEXTCONTROLDATA);
+    if (text) text->SetString(list->GetString(i), invalidate, notify);
+    Redraw(this, invalidate);
+    if (notify) Notify(this, kPopupChangeStateMessage, IID_ISTRINGLISTCONTROLDATA);
+  }
+  void Deselect(bool16 invalidate, bool16 notify) override {
+    selected_ = kNoSelection;
+    Redraw(this, invalidate);
+    if (notify) Notify(this, kPopupChangeStateMessage, IID_ISTRINGLISTCONTROLDATA);
+  }
+  int32 GetSelected() const override {
+    InterfacePtr<IStringListControlData> list(this, IID_ISTRINGLISTCONTROLDATA);
+    return list && selected_ < list->Length() ? selected_ : kNoSelection;
+  }
+  void EnableItem(int32 i, bool16 enable) override {
+    if (enable) disabled_.erase(std::remove(disabled_.begin(), disabled_.end(), i), disabled_.end());
+    else if (!IsItemEnabled(i)) return;
+    else disabled_.push_back(i);
+  }
+  bool16 IsItemEnabled(int32 i) const override {
+    return std::find(disabled_.begin(), disabled_.end(), i) == disabled_.end();
+  }
+
+ private:
+  int32 selected_ = kNoSelection;
+  std::vector<int32> disabled_;
+};
+
+class TriStateControlDataImpl : public CPMUnknown<ITriStateControlData> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  void Select(bool16 invalidate, bool16 notify) override { Set(kTrue, invalidate, notify); }
+  void Deselect(bool16 invalidate, bool16 notify) override { Set(kFalse, invalidate, notify); }
+  bool16 IsSelected() const override { return selected_; }
+
+ private:
+  void Set(bool16 on, bool16 invalidate, bool16 notify) {
+    selected_ = on;
+    Redraw(this, invalidate);
+    if (notify) Notify(this, on ? kTrueStateMessage : kFalseStateMessage, IID_ITRISTATECONTROLDATA);
+  }
+  bool16 selected_ = kFalse;
+};
+
+class BooleanControlDataImpl : public CPMUnknown<IBooleanControlData> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  void Press(bool16 notify) override {
+    ++presses_;
+    if (notify) Notify(this, kTrueStateMessage, IID_IBOOLEANCONTROLDATA);
+  }
+  int32 GetPresses() const override { return presses_; }
+
+ private:
+  int32 presses_ = 0;
+};
+
+class ColorListControlDataImpl : public CPMUnknown<IColorListControlData> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  void SetSwatchList(const UIDRef& workspace) override {
+    if (workspace == workspace_) return;
+    workspace_ = workspace;
+    selected_ = kInvalidUID;
+  }
+  UIDRef GetSwatchList() const override { return workspace_; }
+  void Select(UID swatch, bool16 invalidate, bool16 notify) override {
+    if (!Lists(swatch)) return;
+    selected_ = swatch;
+    Redraw(this, invalidate);
+    if (notify) Notify(this, kPopupChangeStateMessage, IID_ICOLORLISTCONTROLDATA);
+  }
+  void Deselect(bool16 invalidate, bool16 notify) override {
+    selected_ = kInvalidUID;
+    Redraw(this, invalidate);
+    if (notify) Notify(this, kPopupChangeStateMessage, IID_ICOLORLISTCONTROLDATA);
+  }
+  UID GetSelected() const override { return Lists(selected_) ? selected_ : kInvalidUID; }
+
+ private:
+  // Only a swatch of the bound list can be selected (a closed document's list lists nothing).
+  bool Lists(UID swatch) const {
+    if (swatch == kInvalidUID || !IsOpenDataBase(workspace_.GetDataBase())) return false;
+    InterfacePtr<ISwatchList> list(workspace_, IID_ISWATCHLIST);
+    for (int32 i = 0; list && i < list->GetSwatchCount(); ++i)
+      if (list->GetNthSwatchUID(i) == swatch) return true;
+    return false;
+  }
+  UIDRef workspace_;
+  UID selected_ = kInvalidUID;
+};
+
+}  // namespace
+
+void DeclareWidgetDataImpls() {
+  auto& om = ObjectModel::Instance();
+  const PluginID h = kHostPluginID;
+  om.Register<TextControlDataImpl>(kTextControlDataImpl, h);
+  om.Register<TextValueImpl>(kTextValueImpl, h);
+  om.Register<TextEditAttributesImpl>(kTextEditAttributesImpl, h);
+  om.Register<StringListControlDataImpl>(kStringListControlDataImpl, h);
+  om.Register<DropDownListControllerImpl>(kDropDownListControllerImpl, h);
+  om.Register<TriStateControlDataImpl>(kTriStateControlDataImpl, h);
+  om.Register<BooleanControlDataImpl>(kBooleanControlDataImpl, h);
+  om.Register<ColorListControlDataImpl>(kColorListControlDataImpl, h);
+}
+
+}  // namespace host::ui
