@@ -33,6 +33,14 @@ std::vector<PatternCase> const kPatterns = {
     {"EAN8", "0xA9B001kEAN8PatternName"},          {"EAN2", "0xA9B001kEAN2PatternName"},
     {"EAN5", "0xA9B001kEAN5PatternName"},          {"UPCE", "0xA9B001kUPCEPatternName"},
     {"UPCA", "0xA9B001kUPCAPatternName"},
+    {"Waves", "0xA9B00kQltr1WavesStringKey"},      {"Dots", "0xA9B00kQltr1DotsStringKey"},
+    {"Squares", "0xA9B00kQltr1SquaresStringKey"},  {"Triangles", "0xA9B00kQltr1TrianglesStringKey"},
+    {"ZipCode", "0xA9B00kQltr1ZipCodeStringKey"},  {"RandomLines", "0xA9B00kQltr1RandomLinesStringKey"},
+    {"Weave", "0xA9B00kQltr1WeaveStringKey"},      {"Spirals", "0xA9B00kQltr1SpiralsStringKey"},
+    {"ConcentricCircles", "0xA9B00kQltr1ConcentricCirclesStringKey"},
+    {"Wiggles", "0xA9B00kQltr1WigglesStringKey"},  {"Sparkles", "0xA9B00kQltr1SparklesStringKey"},
+    {"RandomVs", "0xA9B00kQltr1RandomVsStringKey"},
+    {"ConcentricCirclesGrid", "0xA9B00kQltr1ConcentricCirclesGridStringKey"},
 };
 
 // What the hostile values print when they run.
