@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ColourValue.h"
 #include "HostSession.h"
 #include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
@@ -14,6 +15,7 @@
 #include "ITslMgrSuite.h"
 #include "ITslMgrUtils.h"
 #include "LayoutHelper.h"
+#include "Presets.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
@@ -33,6 +35,7 @@ namespace {
 
 struct ApplyOptions {
   std::string pattern;
+  std::string preset;  // instead of a pattern
   std::vector<std::pair<std::string, std::string>> sets;  // parameter (number or name), value
   double width = 144, height = 72;
   std::string doc = "tessaly.tsldoc";
@@ -85,6 +88,8 @@ bool ParseApply(int argc, char** argv, ApplyOptions* o, std::string* error) {
         *error = "--size takes WxH in points, for example 144x72";
         return false;
       }
+    } else if (a == "--preset") {
+      if (!value(&o->preset)) return false;
     } else if (a == "--doc") {
       if (!value(&o->doc)) return false;
     } else if (a == "--eps") {
@@ -109,7 +114,8 @@ bool ParseApply(int argc, char** argv, ApplyOptions* o, std::string* error) {
       return false;
     }
   }
-  if (o->pattern.empty()) *error = "which pattern? (tessaly patterns lists them)";
+  if (o->pattern.empty() == o->preset.empty())
+    *error = o->preset.empty() ? "which pattern? (tessaly patterns lists them)" : "a pattern or --preset, not both";
   return error->empty();
 }
 
@@ -161,7 +167,8 @@ UIDRef ContentOf(const UIDRef& frame) {
 
 int RunApply(const ApplyOptions& o) {
   PMString key;
-  if (!FindPattern(o.pattern, &key)) return Fail("no pattern is called \"" + o.pattern + "\" (tessaly patterns lists them)");
+  if (o.preset.empty() && !FindPattern(o.pattern, &key))
+    return Fail("no pattern is called \"" + o.pattern + "\" (tessaly patterns lists them)");
 
   PMString error;
   UIDRef doc;
@@ -181,20 +188,47 @@ int RunApply(const ApplyOptions& o) {
   InterfacePtr<ITslMgrData> pattern(static_cast<ITslMgrData*>(CreateObject(kTslMgrPatternDataBoss, IID_ITSLMGRDATA)));
   Utils<ITslMgrUtils> utils;
   if (!pattern || !utils) return Fail("the core plug-in is not loaded");
-  pattern->Set(key);
+  InterfacePtr<ITslMgrPreset> preset;
+  if (!o.preset.empty()) {
+    std::string why;
+    preset = FindPresetFor(doc, o.preset, &why);
+    if (!preset) return Fail(why);
+    key = preset->GetPatternName();
+    pattern->Set(preset->GetPattern());
+  } else {
+    pattern->Set(key);
+  }
 
   // The values go into the pattern before it is linked: one regeneration, one undo step.
   std::map<PMString, PMString> values;
+  std::vector<std::pair<int, ColourValue>> swatchColours;  // set afterwards, as the panel does
   for (const auto& [which, value] : o.sets) {
     int n = FindParam(pattern, which);
     const PMString* name = n == 0 ? nullptr : pattern->GetParamName(n);
     if (!name) return Fail("the pattern has no parameter \"" + which + "\"");
-    values[*name] = PMString(value, PMString::kNotTranslatable);
+    if (pattern->GetParamType(n) != ITslMgrData::kColorParam) {
+      values[*name] = PMString(value, PMString::kNotTranslatable);
+      continue;
+    }
+    ColourValue colour;
+    std::string why;
+    if (!ParseColourValue(doc, value, Translated(*name), &colour, &why)) return Fail(why);
+    if (colour.swatch == kInvalidUID) values[*name] = colour.text;
+    else swatchColours.emplace_back(n, colour);
   }
   PMString message;
-  if (utils->ApplyPattern(key, frame, values, &message) != kSuccess)
-    return Fail(message.IsEmpty() ? GlobalErrorText() : Translated(message));
+  ErrorCode applied = preset ? ApplyPresetToSelection(suite, preset, values, &message)
+                             : utils->ApplyPattern(key, frame, values, &message);
+  if (applied != kSuccess) return Fail(message.IsEmpty() ? GlobalErrorText() : Translated(message));
   ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  // A preset whose pattern's plug-in is missing has said so and applied nothing.
+  if (InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA); !stored || !stored->IsPatternApplied())
+    return Fail("the pattern \"" + Translated(key) + "\" is not available");
+  for (const auto& [n, colour] : swatchColours) {
+    if (suite->SetParamSelection(ITslMgrData::kColorParam, n, colour.text, &message, &colour.swatch) != kSuccess)
+      return Fail(message.IsEmpty() ? GlobalErrorText() : Translated(message));
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  }
 
   if (host::SaveDocument(doc, IDFile(o.doc), &error) != kSuccess) return Fail(Translated(error));
   UIDRef graphic = ContentOf(frame);

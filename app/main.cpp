@@ -6,6 +6,7 @@
 
 #include "Catalogue.h"
 #include "MainJob.h"
+#include "Presets.h"
 #include "HostSession.h"
 #include "host/objects/Application.h"
 
@@ -17,8 +18,14 @@ int Usage() {
                "  patterns   list the pattern catalogue: key, name, plug-in\n"
                "  apply PATTERN [--set N=VALUE]... [--size WxH] [--doc FILE] [--eps FILE] [--png FILE] [--dpi N]\n"
                "             apply a pattern (its name or key) to a new frame, set parameters (by number or\n"
-               "             name), save the document (default tessaly.tsldoc), write its EPS and a picture\n"
-               "  show FILE  list the frames of a document that hold a pattern\n";
+               "             name), save the document (default tessaly.tsldoc), write its EPS and a picture;\n"
+               "             a colour takes a swatch name of the document (Black) or colour text\n"
+               "             (\"0 0 0 1 setcmykcolor\")\n"
+               "  apply --preset NAME [--set N=VALUE]... [...]\n"
+               "             the same with a preset of the document or of the application defaults\n"
+               "  show FILE  list the frames of a document that hold a pattern\n"
+               "  presets [--doc FILE]\n"
+               "             list the presets of the application defaults and of a document\n";
   return 2;
 }
 
@@ -48,5 +55,6 @@ int main(int argc, char** argv) {
   if (cmd == "patterns") return tessaly::ListPatterns();
   if (cmd == "apply") return tessaly::Apply(argc, argv);
   if (cmd == "show") return tessaly::Show(argc, argv);
+  if (cmd == "presets") return tessaly::ListPresets(argc, argv);
   return Usage();
 }

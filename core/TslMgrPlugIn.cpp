@@ -67,6 +67,9 @@ class TslMgrPlugIn : public PlugIn {
     om.DeclareClass(kTslMgrErrorStringServiceBoss, kInvalidClass, me,
                     {{IID_IK2SERVICEPROVIDER, kTslMgrErrorStringServiceProviderImpl},
                      {IID_IERRORSTRINGSERVICE, kTslMgrErrorStringServiceImpl}});
+    om.DeclareClass(kTslMgrConversionProviderBoss, kInvalidClass, me,
+                    {{IID_IK2SERVICEPROVIDER, kTslMgrConversionServiceProviderImpl},
+                     {IID_ICONVERSIONPROVIDER, kTslMgrConversionProviderImpl}});
   }
 
   // The core's commands with the data interfaces of their bosses.
@@ -106,7 +109,8 @@ class TslMgrPlugIn : public PlugIn {
   }
 
   std::vector<ClassID> ServiceProviderClasses() const override {
-    return {kTslMgrPatternProviderBoss, kTslMgrStartupShutdownBoss, kTslMgrErrorStringServiceBoss};
+    return {kTslMgrPatternProviderBoss, kTslMgrStartupShutdownBoss, kTslMgrErrorStringServiceBoss,
+            kTslMgrConversionProviderBoss};
   }
 };
 

@@ -77,12 +77,15 @@ constexpr ImplementationID kTslMgrErrorMessageProviderImpl{0xA9B2E};
 constexpr ImplementationID kTslMgrErrorMessageCacheImpl{0xA9B2F};
 constexpr ImplementationID kTslMgrStartupShutdownResponderImpl{0xA9B07};
 constexpr ImplementationID kTslMgrErrorStringServiceImpl{0xA9B22};
+constexpr ImplementationID kTslMgrConversionProviderImpl{0xA9B27};
 // Implementations and classes that only the core's resources name
 constexpr ImplementationID kTslMgrStartupServiceProviderImpl{0xA9B30};
 constexpr ImplementationID kTslMgrErrorStringServiceProviderImpl{0xA9B31};
 constexpr ClassID kTslMgrPatternProviderBoss{0xA9B30};
 constexpr ClassID kTslMgrStartupShutdownBoss{0xA9B31};
 constexpr ClassID kTslMgrErrorStringServiceBoss{0xA9B32};
+constexpr ImplementationID kTslMgrConversionServiceProviderImpl{0xA9B3A};
+constexpr ClassID kTslMgrConversionProviderBoss{0xA9B3A};
 
 // Where the notice that refuses loading beside an old Quiltra sends the user.
 #define kQltr1DownloadPage "https://www.orvane.example/quiltra/download"

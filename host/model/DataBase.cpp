@@ -416,6 +416,12 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
   return db;
 }
 
+namespace {
+UID gConvertingObject = kInvalidUID;
+}
+
+UID ConvertingObject() { return gConvertingObject; }
+
 bool DataBase::Convert(PMString* error) {
   auto& app = Application::Instance();
   for (ClassID cls : app.ProvidersOf(kConversionService)) {
@@ -440,8 +446,10 @@ bool DataBase::Convert(PMString* error) {
             }
             MemoryStream src(rec);
             MemoryStream dst;
+            gConvertingObject = uid;
             ImplementationID id = cp->ConvertTag(impl, o.cls, n, int32(rec.size()), &src, &dst,
                                                  IConversionProvider::kFirstIteration);
+            gConvertingObject = kInvalidUID;
             if (src.IsBad() || dst.IsBad()) {
               *error = PMString("a record of an older format could not be converted", PMString::kNotTranslatable);
               return false;

@@ -2,10 +2,9 @@
 // A plug-in's conversion provider: rewrites the stored records of that
 // plug-in's implementations from older formats when a document is opened,
 // before anything reads them. It is a service provider of kConversionService.
+#include "IPMStream.h"
 #include "ModelIDs.h"
 #include "host/objects/CPMUnknown.h"
-
-class IPMStream;
 
 // A format version of one plug-in's stored data.
 struct VersionID {
@@ -46,3 +45,10 @@ class CConversionProvider : public CPMUnknown<IConversionProvider> {
  private:
   PluginID plugin_;
 };
+
+namespace host {
+// The object whose record is being converted while a provider's ConvertTag
+// runs (kInvalidUID otherwise), so that a provider can tell the user which
+// object lost data.
+HOST_API UID ConvertingObject();
+}  // namespace host

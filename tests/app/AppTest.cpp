@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "harness/Harness.h"
 #include "host/interp/Interpreter.h"
@@ -43,6 +45,30 @@ TEST_F(App, AppliesAPatternSavesItAndShowsIt) {
   // A second run adds a frame to the same document.
   ASSERT_EQ(Run({"apply", "0xA9B00kTslMgrLinesStringKey", "--doc", File("a.tsldoc")}).exitCode, 0);
   EXPECT_NE(Run({"show", File("a.tsldoc")}).output.find("Lines (0xA9B00kTslMgrLinesStringKey)"), std::string::npos);
+}
+
+TEST_F(App, TakesAColourAsASwatchOfTheDocumentOrAsColourText) {
+  struct Case {
+    const char* value;
+    const char* drawn;  // in the EPS
+  };
+  const Case cases[] = {
+      {"Black", "0 0 0 1 setcmykcolor"},
+      {"1 0 0 0 setcmykcolor", "1 0 0 0 setcmykcolor"},
+      {"0 1 1 0  setcmykcolor", "0 1 1 0 setcmykcolor"},
+  };
+  for (const auto& c : cases) {
+    auto r = Run({"apply", "Crosses", "--set", std::string("Stroke Color=") + c.value, "--doc", File("c.tsldoc"),
+                  "--eps", File("c.eps")});
+    ASSERT_EQ(r.exitCode, 0) << c.value << ": " << r.errors;
+    std::ifstream in(File("c.eps"));
+    std::string eps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(eps.find(c.drawn), std::string::npos) << c.value;
+  }
+  auto r = Run({"apply", "Crosses", "--set", "6=No Such Swatch", "--doc", File("refused.tsldoc")});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.errors.find("\"Stroke Color\" takes a swatch of the document"), std::string::npos) << r.errors;
+  EXPECT_FALSE(std::filesystem::exists(File("refused.tsldoc")));
 }
 
 TEST_F(App, RefusedInputSavesNothing) {

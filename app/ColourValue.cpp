@@ -1,0 +1,32 @@
+#include "ColourValue.h"
+
+#include "ITslMgrUtils.h"
+#include "PostScriptValue.h"
+#include "host/model/ISwatch.h"
+#include "host/objects/Application.h"
+
+namespace tessaly {
+
+bool ParseColourValue(const UIDRef& doc, const std::string& given, const std::string& paramName, ColourValue* out,
+                      std::string* error) {
+  IDataBase* db = doc.GetDataBase();
+  Utils<ISwatchUtils> swatches;
+  Utils<ITslMgrUtils> utils;
+  PMString const text(given, PMString::kNotTranslatable);
+  UID const swatch = swatches && db ? swatches->FindSwatch(db, text) : kInvalidUID;
+  if (swatch != kInvalidUID && utils) {
+    out->text = utils->ConverColorToPostscript(swatch, doc);
+    out->swatch = swatch;
+    if (!out->text.IsEmpty()) return true;
+    *error = "the swatch \"" + given + "\" is neither a process CMYK nor a spot colour";
+    return false;
+  }
+  if (!given.empty() && mossgate::IsSystemColorText(given)) {
+    out->text = text;
+    return true;
+  }
+  *error = "\"" + paramName + "\" takes a swatch of the document (for example Black) or colour text such as \"0 0 0 1 setcmykcolor\"";
+  return false;
+}
+
+}  // namespace tessaly
