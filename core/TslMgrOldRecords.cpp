@@ -32,6 +32,16 @@ const char* const kBarcodesOf2_0[] = {
     "0xA9B001kInterleaved2of5PatternName", "0xA9B001kITF14PatternName",
     "0xA9B001kKixPatternName",       "0xA9B001kFIMPatternName"};
 
+// True when a name stored by release 2.0 is one of the barcodes whose data went
+// into the EPS file name.
+bool IsBarcodeFromVersion2_0(PMString const& storedName) {
+  return std::any_of(std::begin(kBarcodesOf2_0), std::end(kBarcodesOf2_0), [&](const char* key) {
+    PMString text(key);
+    text.Translate();
+    return storedName.IsEqual(text, true);
+  });
+}
+
 // One record's transfer: reads from `in`, writes to `out`, and remembers damage.
 class Transfer {
  public:
@@ -202,14 +212,6 @@ bool ConvertPageItem(IPMStream* in, IPMStream* out, Convert convert) {
 }
 
 }  // namespace
-
-bool IsBarcodeFromVersion2_0(PMString const& storedName) {
-  return std::any_of(std::begin(kBarcodesOf2_0), std::end(kBarcodesOf2_0), [&](const char* key) {
-    PMString text(key);
-    text.Translate();
-    return storedName.IsEqual(text, true);
-  });
-}
 
 bool ConvertPageItemFrom1_3(IPMStream* in, IPMStream* out) { return ConvertPageItem(in, out, ConvertPatternData); }
 

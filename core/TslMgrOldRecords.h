@@ -17,8 +17,4 @@ bool ConvertPageItemFrom2_0(IPMStream* in, IPMStream* out);
 // preset's name as far as it could be read.
 bool ConvertPresetFrom2_0(IPMStream* in, IPMStream* out, PMString* name);
 
-// True when a name stored by release 2.0 is one of the barcodes whose data went
-// into the EPS file name.
-bool IsBarcodeFromVersion2_0(PMString const& storedName);
-
 }  // namespace mossgate
