@@ -4,6 +4,8 @@
 
 #include <boost/regex.hpp>
 
+#include "host/interp/Interpreter.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -99,7 +101,12 @@ std::string BarcodeLibraryText::getPostScriptSegment(std::string const* text, st
     boost::smatch match;
     if (!boost::regex_search(first, last, match, section, boost::match_continuous))
       return {};
-    return boost::regex_replace(match.str(1), WhiteSpaceExpression(), " ");
+    std::string segment = boost::regex_replace(match.str(1), WhiteSpaceExpression(), " ");
+    // Templates carry the sections of the full text as they are cut here: the
+    // host's interpreter keeps them loaded instead of running them in every job.
+    if (text == &m_PostScriptCode)
+      host::Interpreter::Instance().KeepLoaded(segment);
+    return segment;
   } catch (const std::exception&) {
     return {};
   }

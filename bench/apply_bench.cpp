@@ -1,6 +1,9 @@
-// Applies one pattern to N frames of one document through the selection
-// suite, each with its own data, then regenerates them all; prints the median
-// time per frame of each phase and the peak memory.
+// Applies one pattern to N frames of one document, each with its own data,
+// the way `tessaly apply --set` does (the values go into the pattern, one
+// link, one undo step per frame), then regenerates them all. Prints the
+// median time per frame of each phase, the interpreter jobs and bytes sent
+// per apply, the peak memory and what the document and its undo history
+// hold per frame.
 //
 //   apply_bench [PATTERN] [N] [DATA-PARAMETER]
 //   (defaults: "Barcode EAN-13", 200, parameter 1; the data counts up from 590123412345)
@@ -10,20 +13,21 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "../app/HostSession.h"
 #include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
-#include "ITslMgrSuite.h"
 #include "ITslMgrUtils.h"
 #include "LayoutHelper.h"
 #include "TslMgrID.h"
+#include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
+#include "host/interp/Interpreter.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
-#include "host/model/ISelection.h"
 #include "host/model/ModelIDs.h"
 #include "host/model/TestSupport.h"
 #include "host/objects/Application.h"
@@ -41,18 +45,36 @@ double Millis(std::chrono::steady_clock::time_point a, std::chrono::steady_clock
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+double PeakKiB() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string name = argc > 1 ? argv[1] : "Barcode EAN-13";
   int n = argc > 2 ? std::atoi(argv[2]) : 200;
   int param = argc > 3 ? std::atoi(argv[3]) : 1;
+  if (n < 1) n = 1;
   host::test::TempFolders folders;
   tessaly::HostSession session;
 
   PMString key(name, PMString::kTranslated);
   Utils<ITslMgrPrivateUtils> privateUtils;
   if (!privateUtils || privateUtils->FindPatternNameStringKey(&key) != kSuccess) key = PMString(name);
+  Utils<ITslMgrUtils> utils;
+  InterfacePtr<ITslMgrData> pattern(static_cast<ITslMgrData*>(CreateObject(kTslMgrPatternDataBoss, IID_ITSLMGRDATA)));
+  if (!utils || !pattern) {
+    std::fprintf(stderr, "apply_bench: the core plug-in is not loaded\n");
+    return 1;
+  }
+  pattern->Set(key);
+  const PMString* paramName = param >= 1 && param <= pattern->GetNumberOfParams() &&
+                                      pattern->GetParamType(param) == ITslMgrData::kTextParam
+                                  ? pattern->GetParamName(param)
+                                  : nullptr;
 
   UIDRef doc = host::NewDocument();
   IDataBase* db = doc.GetDataBase();
@@ -61,38 +83,39 @@ int main(int argc, char** argv) {
   mossgate::LayoutHelper layout;
   UIDRef layer = layout.GetSpreadLayerRef(UIDRef(db, spreads->GetNthSpreadUID(0)), 1, 0);
 
+  // One apply first, so that start-up costs (the interpreter, fonts) are not counted per frame.
+  UIDRef warm = layout.CreateRectangleFrame(layer, PMRect(-200, 0, -56, 72));
+  if (utils->ApplyPattern(key, warm, std::map<PMString, PMString>{}, nullptr) != kSuccess) {
+    std::fprintf(stderr, "apply_bench: %s cannot be applied\n", name.c_str());
+    return 1;
+  }
+  host::UndoHistory* history = host::GetUndoHistory(db);
+  const double baseKiB = PeakKiB();
+  const auto countsBefore = host::Interpreter::Instance().GetCounts();
+
   std::vector<UIDRef> frames;
   std::vector<double> applyMs, regenerateMs;
   for (int i = 0; i < n; ++i) {
     UIDRef frame = layout.CreateRectangleFrame(layer, PMRect(0, i * 80.0, 144, i * 80.0 + 72));
-    host::SelectItems(UIDList(frame));
-    InterfacePtr<ITslMgrSuite> suite(Utils<ISelectionUtils>()->GetActiveSelection(), IID_ITSLMGRSUITE);
-    InterfacePtr<ITslMgrData> pattern(static_cast<ITslMgrData*>(CreateObject(kTslMgrPatternDataBoss, IID_ITSLMGRDATA)));
-    if (!suite || !pattern) {
-      std::fprintf(stderr, "apply_bench: the core plug-in is not loaded\n");
-      return 1;
-    }
-    pattern->Set(key);
+    std::map<PMString, PMString> values;
+    if (paramName) values[*paramName] = PMString(std::to_string(590123412345LL + i), PMString::kNotTranslatable);
+    PMString error;
     auto t0 = std::chrono::steady_clock::now();
-    ErrorCode r = suite->PatternSelection(pattern, kFalse);
-    if (r == kSuccess) {
-      std::string data = std::to_string(590123412345LL + i);
-      InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA);
-      if (stored && param >= 1 && param <= stored->GetNumberOfParams() &&
-          stored->GetParamType(param) == ITslMgrData::kTextParam)
-        r = suite->SetParamSelection(ITslMgrData::kTextParam, param, PMString(data, PMString::kNotTranslatable),
-                                     nullptr, nullptr);
-    }
+    ErrorCode r = utils->ApplyPattern(key, frame, values, &error);
     auto t1 = std::chrono::steady_clock::now();
     if (r != kSuccess) {
-      std::fprintf(stderr, "apply_bench: frame %d failed (%d)\n", i, r);
+      std::fprintf(stderr, "apply_bench: frame %d failed (%d) %s\n", i, r, error.GetUTF8String().c_str());
       return 1;
     }
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     applyMs.push_back(Millis(t0, t1));
     frames.push_back(frame);
   }
-  Utils<ITslMgrUtils> utils;
+  const auto countsApplied = host::Interpreter::Instance().GetCounts();
+  const double appliedKiB = PeakKiB();
+  const size_t historyBytes = history ? history->MemoryBytes() : 0;
+  const int32 undoSteps = history ? history->UndoCount() : 0;
+
   for (const UIDRef& frame : frames) {
     InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA);
     auto t0 = std::chrono::steady_clock::now();
@@ -104,12 +127,15 @@ int main(int argc, char** argv) {
     }
     regenerateMs.push_back(Millis(t0, t1));
   }
-  struct rusage usage {};
-  getrusage(RUSAGE_SELF, &usage);
   std::printf("%s, %d frames\n", name.c_str(), n);
-  std::printf("apply (pattern and its data): median %.2f ms per frame\n", Median(applyMs));
-  std::printf("regenerate:                   median %.2f ms per frame\n", Median(regenerateMs));
-  std::printf("peak memory: %.1f MiB\n", usage.ru_maxrss / 1024.0);
+  std::printf("apply (pattern with its data): median %.2f ms per frame\n", Median(applyMs));
+  std::printf("regenerate:                    median %.2f ms per frame\n", Median(regenerateMs));
+  std::printf("interpreter per apply:         %.2f jobs, %.0f bytes sent\n",
+              double(countsApplied.jobs - countsBefore.jobs) / n,
+              double(countsApplied.bytesSent - countsBefore.bytesSent) / n);
+  std::printf("memory after %d undoable applies: %.1f KiB per frame (peak %.1f MiB); undo history %d steps, %.1f KiB\n",
+              n, (appliedKiB - baseKiB) / n, appliedKiB / 1024.0, undoSteps, historyBytes / 1024.0);
+  std::printf("peak memory: %.1f MiB\n", PeakKiB() / 1024.0);
   host::CloseAllDocuments();
   return 0;
 }

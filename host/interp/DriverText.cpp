@@ -8,6 +8,7 @@ const char* const kDriverText = R"PS(%!
 % Job loop of the host's interpreter. Each job comes on standard input as a
 % line "<id> <setup length>" followed by that many bytes of setup, our own
 % PostScript that prepares the job and runs its file; see Interpreter.cpp.
+% A line "L <id> <setup length>" brings definitions that stay loaded.
 userdict /TslDriver 60 dict put
 TslDriver begin
 /in (%stdin) (r) file def
@@ -16,6 +17,7 @@ TslDriver begin
 /num 64 string def
 /c1 1 string def
 /id 0 def
+/resident false def
 /End {} def
 /dictcount 0 def
 /M0 matrix def
@@ -187,13 +189,26 @@ end
 } bind def
 /RenderEnd { //showpage } bind def
 /TslDriver currentdict def
+% Definitions kept for every later job ("L <id> <setup length>"): run
+% without a save around them, reported like a job.
+/Resident { % setup
+  //TslDriver /End {} put
+  cvx //TslDriver begin
+  { exec } stopped
+  //TslDriver /Report get exec
+  clear
+  { countdictstack //TslDriver /dictcount get gt { end } { exit } ifelse } loop
+  (\n) print //TslDriver /nonce get print ( E ) print //TslDriver /id get //TslDriver /num get cvs print (\n) print flush
+} bind def
 /Loop {
   {
     //TslDriver /in get //TslDriver /line get readline not { quit } if
-    token pop //TslDriver exch /id exch put
+    token pop dup /L eq { pop token pop true } { false } ifelse //TslDriver exch /resident exch put
+    //TslDriver exch /id exch put
     token pop exch pop
     //TslDriver /in get exch string readstring pop
     //TslDriver /dictcount countdictstack put
+    //TslDriver /resident get { //TslDriver /Resident get exec } {
     save //TslDriver exch /jsave exch put
     //TslDriver /End {} put
     cvx //TslDriver begin
@@ -215,6 +230,7 @@ end
       { pop } { dup /Font resourcestatus { pop pop { findfont pop } stopped { pop } if } { pop } ifelse } ifelse
     } loop
     (\n) print //TslDriver /nonce get print ( E ) print //TslDriver /num get cvs print (\n) print flush
+    } ifelse
   } loop
 } bind def
 end

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "DriverText.h"
+#include "ResidentTexts.h"
 
 extern char** environ;
 
@@ -48,6 +49,7 @@ constexpr size_t kMaxOutput = 4u << 20;   // output kept per job
 constexpr size_t kKeepTail = 64u << 10;   // tail kept when trimming (holds the markers)
 constexpr double kMeasurePage = 20000.0;  // points; what is drawn farther out is not seen
 constexpr double kMaxRenderPixels = 30000.0;
+constexpr const char* kSharedMemoryFolder = "/dev/shm";
 
 std::string Num(double v) {
   char buf[64];
@@ -71,7 +73,7 @@ bool ReadFile(const std::filesystem::path& p, std::string* out) {
   return !in.bad();
 }
 
-bool WriteFile(const std::filesystem::path& p, const std::string& data) {
+bool WriteFile(const std::filesystem::path& p, std::string_view data) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(data.data(), std::streamsize(data.size()));
   return bool(out);
@@ -96,6 +98,9 @@ struct Interpreter::Impl {
   int in = -1;   // our end of the process's standard input (a socket: no SIGPIPE with MSG_NOSIGNAL)
   int out = -1;  // its standard output and error
   long long jobId = 0;
+  long long renders = 0;
+  interp::ResidentTexts residents;
+  Interpreter::Counts counts;
 
   ~Impl() {
     Kill(true);
@@ -146,8 +151,12 @@ struct Interpreter::Impl {
   bool MakeScratch(std::string* problem) {
     if (!scratch.empty() && std::filesystem::is_directory(scratch)) return true;
     std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
+    // Jobs pass through files here: in shared memory when there is some, so no job touches a disk.
+    std::filesystem::path base = kSharedMemoryFolder;
+    if (!std::filesystem::is_directory(base, ec) || access(base.c_str(), W_OK | X_OK) != 0) {
+      base = std::filesystem::temp_directory_path(ec);
+      if (ec) base = "/tmp";
+    }
     std::string templ = (base / "tessaly-gs-XXXXXX").string();
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back('\0');
@@ -225,6 +234,7 @@ struct Interpreter::Impl {
       return false;
     }
     pid = child;
+    residents.ForgetLoaded();
     in = sv[0];
     out = po[0];
     fcntl(in, F_SETFL, fcntl(in, F_GETFL) | O_NONBLOCK);
@@ -288,20 +298,72 @@ struct Interpreter::Impl {
 
   std::string EndMark(long long id) const { return "\n" + nonce + " E " + std::to_string(id) + "\n"; }
 
+  // Loads the texts the job carries that are kept loaded and not loaded yet.
+  // False when loading failed: the process is ended then (it may hold half
+  // of the definitions) and the texts are never cut out again.
+  bool LoadResidents(const std::vector<size_t>& texts, double limit) {
+    std::string defs;
+    std::vector<size_t> load;
+    for (size_t t : texts) {
+      if (residents.IsLoaded(t)) continue;
+      defs += residents.Text(t);
+      defs += '\n';
+      load.push_back(t);
+    }
+    if (load.empty()) return true;
+    // Made with the measuring procedures in place: `bind` then leaves the
+    // painting operators as names, which a measured job's own procedures
+    // answer. What is made in local memory before the jobs' save is restored
+    // after every job, whatever the job did to it.
+    InterpreterResult r =
+        Send("L", "TslPaint TslEps TslJob end begin begin begin 10 dict begin", defs, limit, nullptr);
+    if (r.ok) {
+      for (size_t t : load) residents.SetLoaded(t);
+      return true;
+    }
+    Kill();
+    for (size_t t : load) residents.Refuse(t);
+    return false;
+  }
+
   // Runs one job: setup is our PostScript, placed before running the job file.
-  InterpreterResult RunJob(const std::string& setup, const std::string& job, double limit, std::string* boxLine,
+  InterpreterResult RunJob(const std::string& setup, std::string_view job, double limit, std::string* boxLine,
                            long long* idOut = nullptr) {
     if (limit <= 0) limit = timeLimit;
     if (!Alive()) {
       std::string problem;
       if (!Start(&problem)) return Failure("interpreter", problem);
     }
+    interp::ResidentTexts::Cut cut;
+    bool const carries = residents.CutFrom(job, &cut);
+    for (int attempt = 0;; ++attempt) {
+      std::string_view sent = job;
+      if (carries && LoadResidents(cut.texts, limit)) sent = cut.job;
+      if (!Alive()) {
+        std::string problem;
+        if (!Start(&problem)) return Failure("interpreter", problem);
+      }
+      ++counts.jobs;
+      bool restarted = false;
+      InterpreterResult r = Send("", setup, sent, limit, boxLine, idOut, &restarted);
+      // A new process lost what was loaded before: the cut job runs again with it.
+      if (restarted && sent.size() != job.size() && attempt == 0) continue;
+      return r;
+    }
+  }
+
+  // Sends one request (kind "" for a job, "L" for definitions kept loaded)
+  // and reads its report.
+  InterpreterResult Send(const char* kind, const std::string& setup, std::string_view job, double limit,
+                         std::string* boxLine, long long* idOut = nullptr, bool* restarted = nullptr) {
     long long id = ++jobId;
     if (idOut) *idOut = id;
     std::filesystem::path jobPath = scratch / ("job-" + std::to_string(id) + ".ps");
     if (!WriteFile(jobPath, job)) return Failure("interpreter", "cannot write the job file");
     std::string fullSetup = setup + " (" + EscapePostScriptString(jobPath.string()) + ") (r) file cvx exec\n";
-    std::string request = std::to_string(id) + " " + std::to_string(fullSetup.size()) + "\n" + fullSetup;
+    std::string request = std::string(*kind ? kind : "") + (*kind ? " " : "") + std::to_string(id) + " " +
+                          std::to_string(fullSetup.size()) + "\n" + fullSetup;
+    counts.bytesSent += (long long)(job.size() + fullSetup.size());
 
     std::string buf;
     bool timedOut = false;
@@ -310,6 +372,7 @@ struct Interpreter::Impl {
       // The process had ended before it took the job (killed from outside): once more on a new one.
       std::string problem;
       if (!Start(&problem)) return Failure("interpreter", problem);
+      if (restarted) *restarted = true;
       done = Exchange(request, EndMark(id), limit, &buf, &timedOut);
     }
     std::error_code ec;
@@ -392,6 +455,16 @@ int Interpreter::ProcessId() const {
   return impl_->Alive() ? int(impl_->pid) : 0;
 }
 
+void Interpreter::KeepLoaded(const std::string& text) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->residents.Add(text);
+}
+
+Interpreter::Counts Interpreter::GetCounts() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->counts;
+}
+
 void Interpreter::Stop() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->Kill(true);
@@ -403,7 +476,7 @@ InterpreterResult Interpreter::Run(const std::string& ps, double limit) {
 }
 
 InterpreterResult Interpreter::RunEPS(const std::string& eps, double limit) {
-  std::string ps = PostScriptOfEPS(eps);
+  std::string_view ps = PostScriptView(eps);
   PMRect box;
   std::string setup = "initgraphics ";
   if (ReadBoundingBox(ps, &box)) setup += Num(-box.left) + " " + Num(-box.top) + " translate ";
@@ -413,7 +486,7 @@ InterpreterResult Interpreter::RunEPS(const std::string& eps, double limit) {
 }
 
 InterpreterResult Interpreter::MeasureEPS(const std::string& eps, PMRect* boundsInBox, bool* empty, double limit) {
-  std::string ps = PostScriptOfEPS(eps);
+  std::string_view ps = PostScriptView(eps);
   PMRect box;
   if (!ReadBoundingBox(ps, &box)) return Failure("boundingbox", "the EPS has no usable %%BoundingBox comment");
   // The box in the middle of a large page, so that drawing outside the box is seen too.
@@ -443,7 +516,7 @@ InterpreterResult Interpreter::MeasureEPS(const std::string& eps, PMRect* bounds
 
 InterpreterResult Interpreter::RenderEPS(const std::string& eps, const std::filesystem::path& png, double dpi,
                                          double margin, bool gray, double limit) {
-  std::string ps = PostScriptOfEPS(eps);
+  std::string_view ps = PostScriptView(eps);
   PMRect box;
   if (!ReadBoundingBox(ps, &box)) return Failure("boundingbox", "the EPS has no usable %%BoundingBox comment");
   if (!(dpi > 0) || !(margin >= 0)) return Failure("render", "the resolution must be positive and the margin not negative");
@@ -458,8 +531,7 @@ InterpreterResult Interpreter::RenderEPS(const std::string& eps, const std::file
     if (!impl_->Start(&problem)) return Failure("interpreter", problem);
   }
   // One file per job ("%d": the device closes each page's file after writing it).
-  long long next = impl_->jobId + 1;
-  std::string prefix = "render-" + std::to_string(next) + "-";
+  std::string prefix = "render-" + std::to_string(++impl_->renders) + "-";
   std::string pattern = (impl_->scratch / (prefix + "%d.png")).string();
   std::string escapedPattern;
   for (size_t i = 0; i + 6 < pattern.size(); ++i) escapedPattern += pattern[i] == '%' ? "%%" : std::string(1, pattern[i]);
@@ -469,14 +541,13 @@ InterpreterResult Interpreter::RenderEPS(const std::string& eps, const std::file
                       "] /HWResolution [" + Num(dpi) + " " + Num(dpi) + "] >> setpagedevice " + Num(margin - box.left) +
                       " " + Num(margin - box.top) +
                       " translate /End /RenderEnd load def TslEps TslJob end begin begin 10 dict begin";
-  long long id = 0;
-  InterpreterResult r = impl_->RunJob(setup, ps, limit, nullptr, &id);
+  InterpreterResult r = impl_->RunJob(setup, ps, limit, nullptr);
   std::filesystem::path made;
   std::error_code ec;
   if (!impl_->scratch.empty())
     for (auto& entry : std::filesystem::directory_iterator(impl_->scratch, ec))
       if (entry.path().filename().string().rfind(prefix, 0) == 0) {
-        if (made.empty() && r.ok && id == next) made = entry.path();
+        if (made.empty() && r.ok) made = entry.path();
         else std::filesystem::remove(entry.path(), ec);
       }
   if (!r.ok) return r;

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "host/base/Geometry.h"
 #include "host/base/HostAPI.h"
@@ -39,11 +40,16 @@ struct InterpreterResult {
 // bottom = ury (y upwards, so "top" holds the lower edge). Real numbers are
 // accepted, "(atend)" defers to a later line. False when there is no box with
 // a positive width and height.
+// Only the header comments are read (up to %%EndComments or the first line
+// that is no comment), and the trailer when the header defers to it.
 HOST_API bool ReadBoundingBox(const std::string& eps, PMRect* box);
+HOST_API bool ReadBoundingBox(std::string_view eps, PMRect* box);
 
 // The PostScript part of an EPS: the file itself, or the PostScript section
 // of a DOS EPS binary file (one with a preview).
 HOST_API std::string PostScriptOfEPS(const std::string& eps);
+// The same without a copy: a view into eps.
+HOST_API std::string_view PostScriptView(std::string_view eps);
 
 // Text as the contents of a PostScript string: "\", "(" and ")" get a
 // backslash, bytes outside 0x20-0x7E become \ooo.
@@ -92,6 +98,26 @@ class HOST_API Interpreter {
                                    double timeLimitSeconds = 0);
   InterpreterResult RenderEPSFile(const std::filesystem::path& eps, const std::filesystem::path& png, double dpi,
                                   double marginPoints = 0, bool gray = false, double timeLimitSeconds = 0);
+
+  // Keeps a text of definitions loaded (a barcode library's resource
+  // sections, as the EPS files carry them): a job that carries the text, byte
+  // for byte, does not run it; the interpreter runs it once per process,
+  // outside the jobs' save, before the first job that carries it. What a job
+  // is given to place or embed stays whole; only what the interpreter is sent
+  // is shorter. The definitions are made with the measuring procedures in
+  // place, so measuring still sees every painting operator they use. Texts
+  // that must be loaded in an order go into jobs in that order. A text
+  // shorter than 128 bytes is ignored; one that fails to load is run in its
+  // jobs again.
+  void KeepLoaded(const std::string& text);
+
+  // What has been sent: jobs (not counting loads of kept definitions) and
+  // the bytes of every job and load.
+  struct Counts {
+    long long jobs = 0;
+    long long bytesSent = 0;
+  };
+  Counts GetCounts() const;
 
   // The process id of the running interpreter, 0 when none runs.
   int ProcessId() const;

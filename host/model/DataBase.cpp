@@ -84,6 +84,17 @@ void UndoHistory::Push(PMString name, std::map<UID, ObjectState> before) {
   index_ = steps_.size();
 }
 
+size_t UndoHistory::MemoryBytes() const {
+  size_t bytes = steps_.capacity() * sizeof(Step);
+  for (const Step& s : steps_)
+    for (const auto* states : {&s.before, &s.after})
+      for (const auto& [uid, st] : *states) {
+        bytes += sizeof(uid) + sizeof(st) + 32;  // a map node
+        for (const auto& [impl, data] : st.impls) bytes += sizeof(impl) + 32 + data.capacity();
+      }
+  return bytes;
+}
+
 ErrorCode UndoHistory::Undo() {
   if (!CanUndo() || ChangeLog::Instance().Depth() > 0) return kFailure;
   Step& s = steps_[--index_];

@@ -34,6 +34,8 @@ class HOST_API UndoHistory {
   ErrorCode Redo();
   void Push(PMString name, std::map<UID, ObjectState> before);
   void Clear() { steps_.clear(); index_ = 0; }
+  // The bytes the history holds (its steps' images of objects).
+  size_t MemoryBytes() const;
 
  private:
   friend class DataBase;

@@ -2,11 +2,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <unordered_map>
 
+#include "FileBytes.h"
 #include "FileUtils.h"
 #include "ILinks.h"
 #include "PlaceClasses.h"
@@ -212,12 +211,12 @@ bool GetParts(const UIDRef& ref, LinkParts* parts) {
   return parts->resource && parts->data;
 }
 
-bool ReadWholeFile(const fs::path& file, std::vector<uchar>* bytes) {
-  if (FileUtils::IsDirectory(file)) return false;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+bool ReadLinkedFile(const LinkParts& p, const fs::path& file, std::vector<uchar>* bytes) {
+  std::shared_ptr<const std::string> read =
+      place::ReadImportedFile(::GetDataBase(p.link.get()), p.link->GetObject(), file);
+  if (!read) return false;
+  bytes->assign(read->begin(), read->end());
+  return true;
 }
 
 class EmbedLinksCmd : public Command {
@@ -231,7 +230,7 @@ class EmbedLinksCmd : public Command {
       if (p.resource->GetState() == ILinkResource::kEmbedded) continue;
       fs::path file;
       std::vector<uchar> bytes;
-      if (!URIToFile(p.resource->GetURI(), &file) || !ReadWholeFile(file, &bytes))
+      if (!URIToFile(p.resource->GetURI(), &file) || !ReadLinkedFile(p, file, &bytes))
         return Fail("The linked file \"" + p.resource->GetURI().GetURI() + "\" cannot be read");
       p.data->Set(p.data->GetFileName(), std::move(bytes));
       p.resource->Set(p.resource->GetURI(), p.resource->GetName(), ILinkResource::kEmbedded);

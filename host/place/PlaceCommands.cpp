@@ -1,8 +1,7 @@
 // The place gun, the import service, and the commands that import, place and
 // transform items.
-#include <fstream>
-#include <iterator>
 
+#include "FileBytes.h"
 #include "FileUtils.h"
 #include "IGeometryUtils.h"
 #include "IImport.h"
@@ -153,9 +152,10 @@ class ImportCmd : public Command {
     std::error_code ec;
     if (!FileUtils::DoesFileExist(file) || FileUtils::IsDirectory(file)) return Fail("There is no file \"" + file.string() + "\"");
     if (fs::file_size(file, ec) > kMaxImportBytes) return Fail("The file \"" + name + "\" is too large to place");
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return Fail("The file \"" + name + "\" cannot be read");
+    place::FileStamp stamp;
+    std::shared_ptr<const std::string> read = place::ReadFileBytes(file, &stamp);
+    if (!read) return Fail("The file \"" + name + "\" cannot be read");
+    const std::string& bytes = *read;
     if (!LooksLikeEPS(bytes)) return Fail("The file \"" + name + "\" is not an EPS file");
 
     PMRect box;
@@ -186,6 +186,7 @@ class ImportCmd : public Command {
     EmptyPlaceGun(db, gun);
     gun->AddItem(item);
     items_ = UIDList(db, {item});
+    place::RememberImport(db, item, file, std::move(read), stamp);
   }
   PMString* CreateName() override { return new PMString("Place", PMString::kNotTranslatable); }
 };

@@ -1,9 +1,8 @@
 // What placed graphics draw: their file, outline bounds and pictures.
 #include "PlacedGraphics.h"
 
-#include <fstream>
-#include <iterator>
 
+#include "FileBytes.h"
 #include "FileUtils.h"
 #include "ILinks.h"
 #include "PlaceClasses.h"
@@ -56,13 +55,12 @@ bool GetPlacedGraphicData(const UIDRef& graphic, std::string* data, PMString* er
     Say(error, "The link \"" + res->GetURI().GetURI() + "\" names no file");
     return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::shared_ptr<const std::string> bytes = place::ReadImportedFile(db, graphic.GetUID(), file);
+  if (!bytes) {
     Say(error, "The linked file \"" + file.string() + "\" cannot be read");
     return false;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (data) *data = std::move(bytes);
+  if (data) *data = *bytes;
   return true;
 }
 

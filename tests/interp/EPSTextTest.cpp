@@ -21,6 +21,10 @@ TEST(ReadBoundingBox, ReadsTheBoxLines) {
       {"atend defers to the trailer", "%!\n%%BoundingBox: (atend)\nshowpage\n%%Trailer\n%%BoundingBox: -5 -6 7 8\n",
        true, -5, -6, 7, 8},
       {"no box", "%!PS-Adobe-3.0 EPSF-3.0\n0 0 moveto\n", false, 0, 0, 0, 0},
+      {"a box after the header is not the file's", "%!\n0 0 moveto\n%%BoundingBox: 0 0 10 10\n", false, 0, 0, 0, 0},
+      {"the header ends at EndComments", "%!\n%%EndComments\n%%BoundingBox: 0 0 10 10\n", false, 0, 0, 0, 0},
+      {"comments of any kind are header", "%!\n% made by hand\n%%BoundingBox: 0 0 10 12\n0 0 moveto\n", true, 0, 0,
+       10, 12},
       {"empty box", "%!\n%%BoundingBox: 0 0 0 14\n", false, 0, 0, 0, 0},
       {"too few numbers", "%!\n%%BoundingBox: 0 0 10\n", false, 0, 0, 0, 0},
   };

@@ -152,6 +152,50 @@ TEST_F(InterpreterTest, FilesOutsideTheJobAreRefused) {
 
 // Bounds are in the placed box, y downwards; the box is 1000 x 1000 and the
 // drawings start at 400,400 (PostScript coordinates), that is 400,600 in the box.
+// Definitions kept loaded: a job carrying them is sent without them, what
+// they paint is still measured and rendered, no job can change them for the
+// next, and a killed interpreter loads them again.
+TEST_F(InterpreterTest, KeptDefinitionsAreLoadedOnceAndStillMeasured) {
+  // A procedure that fills a 10 x 20 box at 3 5, padded past the length that is worth keeping.
+  const std::string defs = " userdict /TslKeptBox { newpath 3 5 moveto 10 0 rlineto 0 20 rlineto -10 0 rlineto "
+                           "closepath fill } bind put userdict /TslKeptPadding (" + std::string(120, 'x') + ") put ";
+  gs().KeepLoaded(defs);
+  const std::string eps = harness::MakeEPS(100, 100, defs + "TslKeptBox");
+  for (int round = 0; round < 2; ++round) {
+    auto before = gs().GetCounts();
+    PMRect b;
+    bool empty = true;
+    InterpreterResult r = gs().MeasureEPS(eps, &b, &empty);
+    ASSERT_TRUE(r.ok) << r.errorMessage;
+    ASSERT_FALSE(empty) << round;
+    EXPECT_NEAR(b.left, 3, 1e-3);
+    EXPECT_NEAR(b.top, 75, 1e-3);
+    EXPECT_NEAR(b.right, 13, 1e-3);
+    EXPECT_NEAR(b.bottom, 95, 1e-3);
+    auto after = gs().GetCounts();
+    EXPECT_EQ(after.jobs - before.jobs, 1);
+    if (round == 1) EXPECT_LT(after.bytesSent - before.bytesSent, (long long)eps.size()) << "sent whole";
+  }
+  // What a job does to them is undone with the job.
+  ASSERT_TRUE(gs().RunEPS(harness::MakeEPS(100, 100, defs + "userdict /TslKeptBox {} put")).ok);
+  PMRect b;
+  bool empty = true;
+  ASSERT_TRUE(gs().MeasureEPS(eps, &b, &empty).ok);
+  EXPECT_FALSE(empty);
+  kill(gs().ProcessId(), SIGKILL);
+  ASSERT_TRUE(gs().MeasureEPS(eps, &b, &empty).ok);
+  EXPECT_FALSE(empty);
+  InterpreterResult png = gs().RenderEPS(eps, dir_->path() / "kept.png", 72);
+  EXPECT_TRUE(png.ok) << png.errorMessage;
+
+  // Definitions that fail to load are run in the job, which reports their error.
+  const std::string bad = " userdict /TslKeptBad (" + std::string(120, 'y') + ") put tslNoSuchName ";
+  gs().KeepLoaded(bad);
+  InterpreterResult r = gs().RunEPS(harness::MakeEPS(10, 10, bad));
+  EXPECT_EQ(r.errorName, "undefined");
+  ExpectUsable();
+}
+
 TEST_F(InterpreterTest, MeasuresWhatAnEpsDraws) {
   struct Case {
     const char* what;
