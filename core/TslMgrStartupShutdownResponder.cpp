@@ -28,13 +28,16 @@ class TslMgrStartupShutdownResponder : public CPMUnknown<IStartupShutdownService
     InterfacePtr<ITslMgrDataAccessor> accessor(session, IID_ITSLMGRDATAACCESSOR);
     if (!accessor) return;
     accessor->InitializeData();
+    // The providers' messages do not depend on the swatch observer: a
+    // workspace without one must not leave every failed change with the
+    // general message.
+    InterfacePtr<ITslMgrErrorMessageCache> cache(session, IID_ITSLMGRERRORMESSAGECACHE);
+    if (cache) cache->InitializeCache();
     InterfacePtr<IPMUnknown> workspace(QuerySessionWorkspace());
     if (!workspace) return;
     InterfacePtr<IObserver> observer(workspace, IID_ITSLMGRSWATCHOBSERVER);
     if (!observer) return;
     observer->AutoAttach();
-    InterfacePtr<ITslMgrErrorMessageCache> cache(session, IID_ITSLMGRERRORMESSAGECACHE);
-    if (cache) cache->InitializeCache();
   }
 
   void Shutdown() override {

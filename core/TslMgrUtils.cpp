@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ITslMgrDataAccessor.h"
+#include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrPreset.h"
 #include "ITslMgrUtils.h"
 #include "PostScriptValue.h"
@@ -166,6 +167,21 @@ ErrorCode TslMgrUtils::PrepareApply(const PMString& name, const UIDRef& frame, T
   return kSuccess;
 }
 
+namespace {
+
+// Why changed values could not be regenerated: the providers' message for the
+// first changed parameter that has one, else the general message.
+PMString RegenerationMessage(const std::map<PMString, PMString>& values) {
+  InterfacePtr<ITslMgrErrorMessageCache> cache(GetExecutionContextSession(), IID_ITSLMGRERRORMESSAGECACHE);
+  for (const auto& [param, value] : values) {
+    PMString message = cache ? cache->GetErrorMessage(param) : PMString();
+    if (!message.IsEmpty()) return message;
+  }
+  return PMString("0xA9B00kTslMgrParamChangeErrorCodeStringKey");
+}
+
+}  // namespace
+
 ErrorCode TslMgrUtils::ApplyPattern(const PMString& name, const UIDRef& frame,
                                     const std::map<PMString, PMString>& values, PMString* error) {
   GlobalErrorStatePreserver keep;
@@ -187,6 +203,7 @@ ErrorCode TslMgrUtils::ApplyPattern(const PMString& name, const UIDRef& frame,
   // A failure abandons the sequence: the frame keeps what it had.
   if (result != kSuccess) ErrorUtils::PMSetGlobalErrorCode(result);
   CmdUtils::EndCommandSequence(seq);
+  if (result != kSuccess && error && !values.empty()) *error = RegenerationMessage(values);
   return result;
 }
 
