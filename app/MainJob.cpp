@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ITslMgrSuite.h"
 #include "ITslMgrUtils.h"
 #include "LayoutHelper.h"
+#include "PendingFile.h"
 #include "Presets.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
@@ -26,6 +28,7 @@
 #include "host/model/ISelection.h"
 #include "host/model/ModelIDs.h"
 #include "host/objects/Application.h"
+#include "host/interp/Interpreter.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/place/PlacedGraphics.h"
 
@@ -43,6 +46,9 @@ struct ApplyOptions {
   double dpi = 300;
 };
 
+// White around the artwork in the picture, as barcode readers want it.
+constexpr double kQuietZone = 12;
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "tessaly: %s\n", message.c_str());
   return 1;
@@ -52,6 +58,14 @@ std::string Translated(PMString s) {
   if (s.IsTranslatable()) s.Translate();
   return s.GetUTF8String();
 }
+
+std::string FormatNumber(double v) {
+  PMString s;
+  s.AppendNumber(v, -1, kFalse, kFalse);
+  return s.GetUTF8String();
+}
+
+std::string FormatSize(double w, double h) { return FormatNumber(w) + "x" + FormatNumber(h); }
 
 bool ParseSize(const std::string& text, double* w, double* h) {
   auto x = text.find('x');
@@ -116,6 +130,11 @@ bool ParseApply(int argc, char** argv, ApplyOptions* o, std::string* error) {
   }
   if (o->pattern.empty() == o->preset.empty())
     *error = o->preset.empty() ? "which pattern? (tessaly patterns lists them)" : "a pattern or --preset, not both";
+  // The frame's picture must be one the renderer makes; the artwork's own box
+  // is checked again before anything is written.
+  std::string why;
+  if (error->empty() && !o->png.empty() && !host::CanRender(o->width, o->height, o->dpi, kQuietZone, &why))
+    *error = "--size " + FormatSize(o->width, o->height) + " at --dpi " + FormatNumber(o->dpi) + ": " + why;
   return error->empty();
 }
 
@@ -230,20 +249,27 @@ int RunApply(const ApplyOptions& o) {
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
   }
 
-  if (host::SaveDocument(doc, IDFile(o.doc), &error) != kSuccess) return Fail(Translated(error));
+  // Whatever can fail comes before anything takes its name: the picture and
+  // the EPS are made under names of their own, the document is saved, and
+  // only then do the two files take theirs. A failure leaves nothing behind.
   UIDRef graphic = ContentOf(frame);
   std::string eps;
   if (!host::GetPlacedGraphicData(graphic, &eps, &error)) return Fail("the frame holds no artwork");
-  if (!o.eps.empty()) {
-    std::ofstream out(o.eps, std::ios::binary | std::ios::trunc);
-    out << eps;
-    if (!out) return Fail("cannot write " + o.eps);
-  }
+  std::optional<PendingFile> png, epsFile;
   if (!o.png.empty()) {
-    // A quiet zone around the artwork, as barcode readers want it.
-    auto r = host::RenderFrame(frame, IDFile(o.png), o.dpi, 12);
+    png.emplace(o.png);
+    if (!png->ok()) return Fail("cannot write " + o.png);
+    auto r = host::RenderFrame(frame, IDFile(png->path()), o.dpi, kQuietZone);
     if (!r.ok) return Fail("cannot render the artwork: " + r.errorMessage);
   }
+  if (!o.eps.empty()) {
+    epsFile.emplace(o.eps);
+    if (!epsFile->Write(eps)) return Fail("cannot write " + o.eps);
+  }
+  if (host::SaveDocument(doc, IDFile(o.doc), &error) != kSuccess) return Fail(Translated(error));
+  std::string why;
+  if (epsFile && !epsFile->Commit(&why)) return Fail(why);
+  if (png && !png->Commit(&why)) return Fail(why);
   std::printf("applied %s to frame %u of %s\n", Translated(key).c_str(), frame.GetUID(), o.doc.c_str());
   return 0;
 }

@@ -21,7 +21,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -514,15 +516,27 @@ InterpreterResult Interpreter::MeasureEPS(const std::string& eps, PMRect* bounds
   return r;
 }
 
+bool CanRender(double width, double height, double dpi, double margin, std::string* why) {
+  auto say = [&](const std::string& text) {
+    if (why) *why = text;
+    return false;
+  };
+  if (!(dpi > 0) || !(margin >= 0)) return say("the resolution must be positive and the margin not negative");
+  double w = (width + 2 * margin) * dpi / 72, h = (height + 2 * margin) * dpi / 72;
+  if (!(w <= kMaxRenderPixels) || !(h <= kMaxRenderPixels))
+    return say("the picture would be too large: at most " + std::to_string(static_cast<long long>(kMaxRenderPixels)) +
+               " pixels a side, this one is " + std::to_string(static_cast<long long>(std::ceil(std::max(w, h)))));
+  return true;
+}
+
 InterpreterResult Interpreter::RenderEPS(const std::string& eps, const std::filesystem::path& png, double dpi,
                                          double margin, bool gray, double limit) {
   std::string_view ps = PostScriptView(eps);
   PMRect box;
   if (!ReadBoundingBox(ps, &box)) return Failure("boundingbox", "the EPS has no usable %%BoundingBox comment");
-  if (!(dpi > 0) || !(margin >= 0)) return Failure("render", "the resolution must be positive and the margin not negative");
+  std::string why;
+  if (!CanRender(box.Width(), box.Height(), dpi, margin, &why)) return Failure("render", why);
   double w = box.Width() + 2 * margin, h = box.Height() + 2 * margin;
-  if (w * dpi / 72 > kMaxRenderPixels || h * dpi / 72 > kMaxRenderPixels)
-    return Failure("render", "the picture would be too large");
 
   std::lock_guard<std::mutex> lock(impl_->mutex);
   // The scratch folder exists once the interpreter has run; start it if needed.

@@ -55,6 +55,13 @@ HOST_API std::string_view PostScriptView(std::string_view eps);
 // backslash, bytes outside 0x20-0x7E become \ooo.
 HOST_API std::string EscapePostScriptString(const std::string& text);
 
+// Whether the interpreter renders a picture of a box of that size (points),
+// widened by marginPoints on every side, at that resolution; the reason when
+// not. RenderEPS refuses exactly what this refuses, so a caller can check
+// before it writes anything.
+HOST_API bool CanRender(double widthPoints, double heightPoints, double dpi, double marginPoints = 0,
+                        std::string* why = nullptr);
+
 class HOST_API Interpreter {
  public:
   static Interpreter& Instance();

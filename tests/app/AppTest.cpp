@@ -71,6 +71,28 @@ TEST_F(App, TakesAColourAsASwatchOfTheDocumentOrAsColourText) {
   EXPECT_FALSE(std::filesystem::exists(File("refused.tsldoc")));
 }
 
+TEST_F(App, APictureTooLargeToRenderWritesNothing) {
+  const std::vector<std::string> cases[] = {
+      {"Crosses", "--size", "10000x10000", "--dpi", "300"},  // refused with the options
+      {"Barcode EAN-13", "--set", "Barcode Height=100000", "--dpi", "2400"},  // its artwork is the larger
+  };
+  for (const auto& c : cases) {
+    std::filesystem::path dir = folders_.File(("run" + c[0]).c_str());
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> args = {"apply"};
+    args.insert(args.end(), c.begin(), c.end());
+    for (const char* f : {"--doc", "a.tsldoc", "--eps", "a.eps", "--png", "a.png"}) {
+      args.push_back(f);
+      if (f[0] != '-') args.back() = (dir / f).string();
+    }
+    auto r = Run(args);
+    EXPECT_EQ(r.exitCode, 1) << c[0];
+    EXPECT_NE(r.errors.find("the picture would be too large: at most 30000 pixels a side"), std::string::npos)
+        << r.errors;
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << c[0] << ": something was written";
+  }
+}
+
 TEST_F(App, RefusedInputSavesNothing) {
   struct Case {
     std::vector<std::string> args;

@@ -1,0 +1,63 @@
+#include "PendingFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace tessaly {
+
+PendingFile::PendingFile(const std::filesystem::path& target) : target_(target) {
+  std::filesystem::path dir = target.parent_path();
+  std::string name = (dir.empty() ? std::filesystem::path(".") : dir) / ("." + target.filename().string() + ".tessaly-XXXXXX");
+  std::vector<char> buf(name.begin(), name.end());
+  buf.push_back('\0');
+  int fd = mkstemp(buf.data());
+  if (fd < 0) return;
+  // mkstemp makes the file private; the result gets the usual mode.
+  mode_t const mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  close(fd);
+  path_ = buf.data();
+}
+
+PendingFile::~PendingFile() {
+  if (committed_ || path_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(path_, ec);
+}
+
+bool PendingFile::Write(const std::string& bytes) {
+  if (path_.empty()) return false;
+  int fd = open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      close(fd);
+      return false;
+    }
+    done += size_t(n);
+  }
+  return close(fd) == 0;
+}
+
+bool PendingFile::Commit(std::string* error) {
+  if (path_.empty()) return false;
+  std::error_code ec;
+  std::filesystem::rename(path_, target_, ec);
+  if (ec) {
+    if (error) *error = "cannot write " + target_.string() + ": " + ec.message();
+    return false;
+  }
+  committed_ = true;
+  return true;
+}
+
+}  // namespace tessaly

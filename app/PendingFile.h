@@ -1,0 +1,30 @@
+#pragma once
+// A file that is written beside its target under a name of its own (created
+// exclusively, so parallel runs never share it) and takes the target's name
+// only when committed; uncommitted, it is removed when the object goes.
+#include <filesystem>
+#include <string>
+
+namespace tessaly {
+
+class PendingFile {
+ public:
+  explicit PendingFile(const std::filesystem::path& target);
+  ~PendingFile();
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+
+  // False when no file could be made beside the target.
+  bool ok() const { return !path_.empty(); }
+  const std::filesystem::path& path() const { return path_; }
+  // Writes the bytes as the file's whole content; false on any write error.
+  bool Write(const std::string& bytes);
+  // Gives the file the target's name; false with the reason otherwise.
+  bool Commit(std::string* error);
+
+ private:
+  std::filesystem::path target_, path_;
+  bool committed_ = false;
+};
+
+}  // namespace tessaly
