@@ -1,4 +1,5 @@
 // tessaly: the host application. Loads the plug-ins and runs the main job.
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -49,6 +50,9 @@ int ListPlugIns() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit ends a write with an error instead of the process, so a
+  // failed save cleans up after itself like any other failed write.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2) return Usage();
   std::string cmd = argv[1];
   if (cmd == "plugins") return ListPlugIns();

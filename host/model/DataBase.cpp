@@ -1,5 +1,12 @@
 #include "DataBase.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -55,6 +62,22 @@ std::map<PluginID, FormatVersion>& FormatVersions() {
 }
 
 constexpr char kMagic[8] = {'T', 'S', 'L', 'Y', 'D', 'B', '0', '1'};
+
+// Counts and lengths in the file are 32-bit signed numbers: a file past what
+// they can count is none this format wrote.
+constexpr uint64_t kMaxFileBytes = INT32_MAX;
+
+// Every byte, or false (a full disk, a file-size limit).
+bool WriteWhole(int fd, const std::vector<uchar>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
 
 uint32 Checksum(const uchar* p, size_t n) {
   uint32 h = 2166136261u;  // FNV-1a
@@ -333,17 +356,21 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
 
   std::error_code ec;
   if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
-  IDFile tmp = file;
-  tmp += ".saving";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) return fail("the file cannot be written");
-    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    f.close();
-    if (!f) {
-      std::filesystem::remove(tmp, ec);
-      return fail("the file cannot be written");
-    }
+  if (bytes.size() > kMaxFileBytes) return fail("the document is larger than its format can hold");
+  // A name of this save's own, created exclusively: saves running side by
+  // side (two runs sharing a config folder) never write into one file.
+  std::string tmpName = file.string() + ".saving-XXXXXX";
+  int fd = mkstemp(tmpName.data());
+  if (fd < 0) return fail("the file cannot be written");
+  IDFile tmp(tmpName);
+  bool written = WriteWhole(fd, bytes);
+  mode_t const mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  if (close(fd) != 0) written = false;
+  if (!written) {
+    std::filesystem::remove(tmp, ec);
+    return fail("the file cannot be written");
   }
   std::filesystem::rename(tmp, file, ec);
   if (ec) {
@@ -362,7 +389,21 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
     return nullptr;
   };
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return fail("there is no such file");
+  auto status = std::filesystem::status(file, ec);
+  if (std::filesystem::is_directory(status)) return fail("it is a folder, not a document");
+  if (!std::filesystem::exists(status)) return fail("there is no such file");
+  if (!std::filesystem::is_regular_file(status)) return fail("it is not a file");
+  // The header and the size first: a file of another kind, or one larger
+  // than the format can hold, is refused without being read.
+  {
+    std::ifstream head(file, std::ios::binary);
+    char magic[8] = {};
+    if (!head) return fail("the file cannot be read");
+    if (!head.read(magic, 8) || std::memcmp(magic, kMagic, 8) != 0) return fail("it is not a Tessaly document");
+  }
+  uint64_t size = std::filesystem::file_size(file, ec);
+  if (ec) return fail("the file cannot be read");
+  if (size > kMaxFileBytes) return fail("it is larger than a Tessaly document can be");
   auto stream = ReadFileStream(file);
   if (!stream) return fail("the file cannot be read");
   std::vector<uchar> bytes = stream->TakeBytes();

@@ -93,6 +93,19 @@ TEST_F(App, APictureTooLargeToRenderWritesNothing) {
   }
 }
 
+TEST_F(App, AFileSizeLimitIsAWriteErrorThatLeavesNothingBehind) {
+  std::filesystem::path dir = folders_.File("limited");
+  std::filesystem::create_directories(dir);
+  auto r = harness::RunProgram({"prlimit", "--fsize=4000", TESSALY_APP, "apply", "Crosses", "--doc",
+                                (dir / "a.tsldoc").string(), "--eps", (dir / "a.eps").string(), "--png",
+                                (dir / "a.png").string()});
+  ASSERT_TRUE(r.started);
+  EXPECT_EQ(r.signal, 0) << "killed by a signal";
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_FALSE(r.errors.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(dir)) << "something was left behind";
+}
+
 TEST_F(App, RefusedInputSavesNothing) {
   struct Case {
     std::vector<std::string> args;

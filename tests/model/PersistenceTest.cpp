@@ -1,4 +1,8 @@
 // Documents and the application defaults on disk.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
 #include <fstream>
 
 #include "ModelTestPlugIn.h"
@@ -139,6 +143,21 @@ TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
   PMString error;
   EXPECT_EQ(OpenDocument(folders_.File("missing.tsl"), &error), UIDRef::gNull);
   EXPECT_NE(error.GetUTF8String().find("no such file"), std::string::npos);
+  EXPECT_EQ(OpenDocument(folders_.Root(), &error), UIDRef::gNull);
+  EXPECT_NE(error.GetUTF8String().find("it is a folder"), std::string::npos) << error.GetUTF8String();
+  // Huge files (sparse, 3 GB) are refused from their header and size, without being read.
+  for (bool magic : {true, false}) {
+    IDFile huge = folders_.File(magic ? "huge.tsl" : "huge.bin");
+    WriteAll(huge, magic ? std::vector<uchar>(good.begin(), good.begin() + 8) : std::vector<uchar>{'x'});
+    std::filesystem::resize_file(huge, 3ull << 30);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(OpenDocument(huge, &error), UIDRef::gNull);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_NE(error.GetUTF8String().find(magic ? "larger than a Tessaly document can be" : "not a Tessaly document"),
+              std::string::npos)
+        << error.GetUTF8String();
+    std::filesystem::remove(huge);
+  }
   EXPECT_TRUE(GetOpenDocuments().empty());
   EXPECT_EQ(Counters().reads, 0);  // nothing of a refused file was read
   // The good file still opens.
@@ -149,14 +168,26 @@ TEST_F(ModelTest, FailedSaveKeepsTheOldFile) {
   IDFile file = folders_.File("doc.tsl");
   UIDRef frame = BuildAndSave(file);
   const auto saved = ReadAll(file);
-  // A folder in the way of the temporary file makes the save fail.
-  std::filesystem::create_directory(file.string() + ".saving");
+  // A file-size limit below the document makes the save fail, as a full disk
+  // would; the application takes the limit's signal as a write error.
   SetValueCmd(UIDList(frame), 7);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  rlimit small = old;
+  small.rlim_cur = saved.size() / 2;
+  setrlimit(RLIMIT_FSIZE, &small);
   PMString error;
-  EXPECT_EQ(SaveDocument(frame, {}, &error), kFailure);
+  ErrorCode saving = SaveDocument(frame, {}, &error);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(saving, kFailure);
   EXPECT_FALSE(error.IsEmpty());
   EXPECT_EQ(ReadAll(file), saved);
   EXPECT_TRUE(frame.GetDataBase()->IsModified());
+  // Nothing of the failed save is left beside the file.
+  for (auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    EXPECT_EQ(entry.path().filename().string().find(".saving"), std::string::npos) << entry.path();
 }
 
 TEST_F(ModelTest, OlderFormatIsConvertedBeforeAnythingReadsIt) {
