@@ -8,6 +8,7 @@
 #include "Catalogue.h"
 #include "MainJob.h"
 #include "Presets.h"
+#include "PanelCommand.h"
 #include "HostSession.h"
 #include "host/objects/Application.h"
 
@@ -26,7 +27,9 @@ int Usage() {
                "             the same with a preset of the document or of the application defaults\n"
                "  show FILE  list the frames of a document that hold a pattern\n"
                "  presets [--doc FILE]\n"
-               "             list the presets of the application defaults and of a document\n";
+               "             list the presets of the application defaults and of a document\n"
+               "  panel [--doc FILE] [--select UID] [--png FILE]\n"
+               "             print the pattern panel as it stands for that selection; draw it into a PNG\n";
   return 2;
 }
 
@@ -60,5 +63,6 @@ int main(int argc, char** argv) {
   if (cmd == "apply") return tessaly::Apply(argc, argv);
   if (cmd == "show") return tessaly::Show(argc, argv);
   if (cmd == "presets") return tessaly::ListPresets(argc, argv);
+  if (cmd == "panel") return tessaly::Panel(argc, argv);
   return Usage();
 }

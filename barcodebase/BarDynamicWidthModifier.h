@@ -1,10 +1,8 @@
 #pragma once
 // The modifier of the linear symbols whose width follows their data (Code 39,
 // Code 128, Interleaved 2 of 5, the postal codes, Pharmacode and the others).
-//
-// Not built yet: none of the patterns it finishes is in the catalogue so far,
-// and it refuses every pattern (result 1), so that a pattern of its keys
-// reaching it from an older document or preset is not linked half-finished.
+// It refuses every pattern (result 1), so that a pattern of its keys reaching
+// it from an older document or preset is never linked half-finished.
 #include "TslMgrModifierBase.h"
 
 class BarDynamicWidthModifier : public TslMgrModifierBase {

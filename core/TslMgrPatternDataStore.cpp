@@ -10,7 +10,7 @@
 #include "host/objects/InterfacePtr.h"
 #include "host/ui/CAlert.h"
 
-boost::scoped_ptr<TslMgrPatternDataStore> TslMgrPatternDataStore::m_PatternCacheSingleInstance;
+std::unique_ptr<TslMgrPatternDataStore> TslMgrPatternDataStore::m_PatternCacheSingleInstance;
 std::vector<PMString> TslMgrPatternDataStore::creationRefusals_;
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The one pattern store of the process: copies of every provider's patterns,
 // their names in discovery order and the providers' modifiers.
-#include <boost/scoped_ptr.hpp>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "PatternModifierInterface.h"
@@ -38,6 +38,6 @@ class TslMgrPatternDataStore {
   std::vector<PMString> names_;
   std::map<PMString, PatternModifierInterface*> modifiers_;
 
-  static boost::scoped_ptr<TslMgrPatternDataStore> m_PatternCacheSingleInstance;
+  static std::unique_ptr<TslMgrPatternDataStore> m_PatternCacheSingleInstance;
   static std::vector<PMString> creationRefusals_;
 };

@@ -1,8 +1,7 @@
 #pragma once
 // Visits the page items of a document for one walk. Modes 7 (load every
-// item's pattern data) and 8 (regenerate every applied pattern) act here; the
-// swatch modes 5 and 6 come with swatch tracking and, until then, like any
-// other mode, stop the walk at once.
+// item's pattern data) and 8 (regenerate every applied pattern) act here; any
+// other mode, the swatch modes 5 and 6 among them, stops the walk at once.
 #include "TslMgrPatternVisitorMode.h"
 #include "host/model/IDocument.h"
 #include "host/model/UIDRef.h"

@@ -199,7 +199,6 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
     }
   }
 
-  // --- Not built yet: they need the link-state command and the workspace's text attributes. ---
   ErrorCode SetPatternsLinkState(UIDList const& frames, short const& state) override {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTslMgrSetIsLinkedToPatternCmdBoss));
     InterfacePtr<IBoolData> linked(cmd, IID_IBOOLDATA);

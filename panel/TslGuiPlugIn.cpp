@@ -1,11 +1,18 @@
+// The panel and dialog plug-in: the pattern panel, its parameter rows and
+// their observers.
+#include "TslGuiID.h"
+#include "TslGuiResources.h"
 #include "host/objects/PlugIn.h"
 
 namespace {
 
 class TslGuiPlugIn : public PlugIn {
  public:
-  TslGuiPlugIn() : PlugIn(PluginID{0xE8D00}, "OrvaneTessalyGUI", 1, 0) {}
-  void DeclareResources(host::ObjectModel&) override {}
+  TslGuiPlugIn() : PlugIn(kTslGuiPluginID, "OrvaneTessalyGUI", 1, 0) {}
+  void DeclareResources(host::ObjectModel& om) override {
+    DeclareTslGuiClasses(om);
+    RegisterTslGuiViews();
+  }
 };
 
 TslGuiPlugIn gPlugIn;

@@ -109,15 +109,8 @@ void UpgradeOlderRecord(TslMgrPatternData& pattern, bool providerPresent) {
   int32 const minor = pattern.m_VersionMinor;
   PMString const& name = pattern.m_PatternName;
 
-  // These compare the English names of the first releases, but reading has
-  // already turned those names into keys, so neither case applies any more.
-  // Kept as the released readers had it.
-  if (major <= 1 && providerPresent) {
-    if (Is(name, "Barcode EAN-2") || Is(name, "Barcode EAN-5"))
-      pattern.convertEANBarcodes();
-    else if (Is(name, "Barcode Code-128"))
-      pattern.convert128Barcode();
-  }
+  // The first releases' EAN-2, EAN-5 and Code 128 steps compared English
+  // names, which reading has already turned into keys: they can never run.
   if (major > 2 || !providerPresent) return;
 
   // The minor number alone decides from here on.

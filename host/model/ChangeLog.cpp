@@ -31,13 +31,12 @@ ChangeSet ChangeLog::Commit() {
   Frame f = std::move(frames_.back());
   frames_.pop_back();
   if (f.kind == kNotUndoable) return {};
-  // Changes inside a frame that is not undone belong to no undo step either.
-  for (auto it = frames_.rbegin(); it != frames_.rend(); ++it) {
-    if (it->kind == kNotUndoable) return {};
-    Merge(it->before, std::move(f.before));
-    return {};
-  }
-  return std::move(f.before);
+  if (frames_.empty()) return std::move(f.before);
+  // A nested frame's changes join the frame around it, which passes them on
+  // in turn; inside a frame that is not undone they belong to no undo step.
+  Frame& outer = frames_.back();
+  if (outer.kind != kNotUndoable) Merge(outer.before, std::move(f.before));
+  return {};
 }
 
 void ChangeLog::RollBack() {

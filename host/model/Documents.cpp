@@ -216,9 +216,16 @@ ErrorCode CloseDocument(const UIDRef& doc) {
   auto& docs = State().documents;
   for (auto it = docs.begin(); it != docs.end(); ++it) {
     if (it->get() != doc.GetDataBase()) continue;
+    // The front document changes while the closing one is still open, so its
+    // observers can let go of it.
+    if (GetActiveDocument() == it->get()) {
+      IDataBase* next = nullptr;
+      for (auto& d : docs)
+        if (d.get() != it->get()) next = d.get();
+      SetActiveDocument(next);
+    }
     std::unique_ptr<DataBase> db = std::move(*it);
     docs.erase(it);
-    if (GetActiveDocument() == db.get()) SetActiveDocument(docs.empty() ? nullptr : docs.back().get());
     Dispose(std::move(db));
     return kSuccess;
   }

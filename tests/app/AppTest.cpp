@@ -138,3 +138,26 @@ TEST_F(App, RefusedInputSavesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel as it stands for a frame of a saved document, as text and as a picture.
+TEST_F(App, PrintsAndDrawsThePanelForASelectedFrame) {
+  ASSERT_EQ(Run({"apply", "Crosses", "--doc", File("p.tsldoc")}).exitCode, 0);
+  auto shown = Run({"show", File("p.tsldoc")});
+  auto at = shown.output.find("frame ");
+  ASSERT_NE(at, std::string::npos) << shown.output;
+  std::string uid = shown.output.substr(at + 6, shown.output.find(':', at) - at - 6);
+  auto r = Run({"panel", "--doc", File("p.tsldoc"), "--select", uid, "--png", File("p.png")});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("0xE8D00 palette (0, 0, 207, 267) shown enabled\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("button (130, 215, 202, 230) shown enabled \"Refresh\""), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\"Cross Size\""), std::string::npos) << r.output;
+  EXPECT_GT(std::filesystem::file_size(File("p.png")), 0u);
+  EXPECT_NE(Run({"panel", "--doc", File("p.tsldoc"), "--select", "99999"}).exitCode, 0);
+  auto empty = Run({"panel"});
+  EXPECT_EQ(empty.exitCode, 0);
+  EXPECT_NE(empty.output.find("button (130, 28, 202, 43) shown enabled \"Add\""), std::string::npos) << empty.output;
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The barcode base under test: the real plug-ins, the host's fonts and
 // interpreter, a test provider built on the provider base, and a default text
-// font that tests choose (the host keeps no text defaults yet).
+// font that tests choose (the host keeps no text defaults).
 #include <map>
 #include <vector>
 

@@ -65,8 +65,11 @@ std::map<std::string, std::string> KeysInCode(const Deliverable& d) {
 }
 
 void LoadStringTables(host::StringTables& tables, const char* deliverable) {
-  for (const auto& e : fs::directory_iterator(kSource / "resources" / deliverable))
-    if (e.path().filename().string().rfind("strings", 0) == 0) ASSERT_TRUE(tables.LoadFile(e.path())) << e.path();
+  for (const auto& e : fs::directory_iterator(kSource / "resources" / deliverable)) {
+    if (e.path().filename().string().rfind("strings", 0) == 0) {
+      ASSERT_TRUE(tables.LoadFile(e.path())) << e.path();
+    }
+  }
 }
 
 class StringKeys : public ::testing::TestWithParam<Deliverable> {};

@@ -1,0 +1,83 @@
+#include "CTslGuiObserver.h"
+
+#include "ITslGuiPanelHelper.h"
+#include "ITslMgrData.h"
+#include "ITslMgrPreset.h"
+#include "ITslMgrSuite.h"
+#include "host/objects/InterfacePtr.h"
+#include "host//base/ErrorUtils.h"
+#include "host/model/ISelection.h"
+#include "host/model/UIDRef.h"
+#include "host/objects/Application.h"
+#include "host/ui/CAlert.h"
+#include "host/ui/IControlView.h"
+#include "host/ui/IDialog.h"
+
+IControlView* CTslGuiObserver::Row(int32* n) const {
+  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
+  IPMUnknown* rowBoss = parent ? parent->GetParent() : nullptr;
+  InterfacePtr<IControlView> row(rowBoss, IID_ICONTROLVIEW);
+  InterfacePtr<IPanelControlData> children(rowBoss, IID_IPANELCONTROLDATA);
+  if (!row || !children || !row->GetWidgetID().IsValid()) return nullptr;
+  *n = int32(row->GetWidgetID().Get()) - int32(kTslGuiParamRowBaseWidgetID);
+  return row.get();
+}
+
+IControlView* CTslGuiObserver::QueryDialogView() const {
+  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
+  InterfacePtr<IDialog> dialog(parent ? static_cast<IDialog*>(parent->QueryParentFor(IID_IDIALOG)) : nullptr);
+  return dialog ? static_cast<IControlView*>(dialog->QueryInterface(IID_ICONTROLVIEW)) : nullptr;
+}
+
+void CTslGuiObserver::RefreshPanel() const {
+  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
+  InterfacePtr<ITslGuiPanelHelper> helper(
+      parent ? static_cast<ITslGuiPanelHelper*>(parent->QueryParentFor(IID_ITSLGUIPANELHELPER)) : nullptr);
+  if (helper) helper->SelectionChanged();
+}
+
+void CTslGuiObserver::FocusInRow(IControlView* row, bool useRowsSecondChild) const {
+  InterfacePtr<IPanelControlData> children(row, IID_IPANELCONTROLDATA);
+  InterfacePtr<IWidgetParent> rowParent(row, IID_IWIDGETPARENT);
+  InterfacePtr<IPanelControlData> holder(rowParent ? rowParent->GetParent() : nullptr, IID_IPANELCONTROLDATA);
+  InterfacePtr<IControlView> self(this, IID_ICONTROLVIEW);
+  if (!children || !holder || !self) return;
+  WidgetID target = useRowsSecondChild && children->Length() > 1 ? children->GetWidget(1)->GetWidgetID()
+                                                                  : self->GetWidgetID();
+  holder->SetKeyFocus(target);
+}
+
+int CTslGuiObserver::NewValueSet(PMString const& value) {
+  Utils<ISelectionUtils> selection;
+  ISelectionManager* active = selection ? selection->GetActiveSelection() : nullptr;
+  int32 n = 0;
+  IControlView* row = Row(&n);
+  if (!active || !row) return 1;
+
+  if (InterfacePtr<IControlView> dialog(QueryDialogView()); dialog) {
+    InterfacePtr<ITslMgrPreset> preset(dialog, IID_ITSLMGRPRESET);
+    PMString const* name = preset ? preset->GetParamName(n) : nullptr;
+    if (!name) return 1;
+    preset->SetParam(*name, value);
+  } else {
+    InterfacePtr<ITslMgrSuite> suite(active, IID_ITSLMGRSUITE);
+    if (!suite) {
+      CAlert::ErrorAlert(PMString("0xA9B00kCantProcessChangeKey"));
+      return 1;
+    }
+    UIDRef frame;
+    if (suite->GetSelectionSplineItemRef(&frame) != kSuccess || !frame.GetDataBase()) return 1;
+    InterfacePtr<ITslMgrData> data(frame, IID_ITSLMGRDATA);
+    if (!data || !data->IsLinkedToPattern()) return 1;
+    PMString error;
+    ErrorCode result = suite->SetParamSelection(data->GetParamType(n), n, value, &error, nullptr);
+    if (result != kSuccess && !error.IsEmpty()) {
+      ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+      CAlert::ErrorAlert(error);
+    }
+    // Shows what was stored: a refused value gives way to the old one.
+    RefreshPanel();
+  }
+  FocusInRow(row, true);
+  return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The plug-in's utilities on the host's utils boss.
+#include "TslGuiID.h"
+#include "host/model/UIDRef.h"
+#include "host/objects/IPMUnknown.h"
+
+class ITslGuiUtils : public IPMUnknown {
+ public:
+  DECLARE_IID(0xE8D03);
+  // Selects the swatch in a swatch dropdown (with a redraw).
+  virtual void SelectColor(IPMUnknown* widget, UID swatch, bool16 notify) = 0;
+};

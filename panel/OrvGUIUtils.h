@@ -1,0 +1,50 @@
+#pragma once
+// Stateless helpers over the host's widget interfaces, used by the panel and
+// the dialogs. Widgets are found among a panel's descendants at any depth.
+#include <vector>
+
+#include "host/base/PMString.h"
+#include "host/model/UIDRef.h"
+#include "host/ui/IControlView.h"
+#include "host/ui/IDialog.h"
+
+class IObserver;
+class IWorkspace;
+
+class OrvGUIUtils {
+ public:
+  static void SelectItemFromDropdown(IControlView* dropdown, PMString const* text);
+  static void SetDropdownListItemsText(IPanelControlData* panel, WidgetID const& id,
+                                       std::vector<PMString> const& texts);
+  static void SetDropDownListStrings(IPanelControlData* panel, WidgetID const& id, std::vector<PMString> const& texts);
+  // True when the text was listed; otherwise entry 0 is selected.
+  static bool SetDropDownStringValue(IPanelControlData* panel, WidgetID const& id, PMString const* text);
+  static PMString GetSelectedListItemText(IControlView* dropdown);
+  static PMString GetDropDownText(IPanelControlData* panel, WidgetID const& id);
+  static PMString GetEditBoxText(IPMUnknown* widget);
+  // Not referenced.
+  static IControlView* FindWidget(IPMUnknown* panel, WidgetID id);
+  static void EnableWidget(IPanelControlData* panel, WidgetID const& id, bool16 const& enable);
+  static int AttachToSubject(IPMUnknown* widget, IObserver* observer, PMIID protocol);
+  static int DetachToSubject(IPMUnknown* widget, IObserver* observer, PMIID protocol);
+  static void AddSwatches(IPMUnknown const* widget, IWorkspace* workspace, bool16 unused);
+  static UID GetSelectedColorUID(IPMUnknown const* widget);
+  static void DoSplashScreen(uint32 rsrcID, int pluginID);
+};
+
+namespace mossgate {
+
+class UIHelper {
+ public:
+  ~UIHelper() {}
+  ErrorCode GetStringFromWidget(IPanelControlData* panel, WidgetID id, PMString& out) const;
+  ErrorCode GetCheckBoxState(IPanelControlData* panel, WidgetID id, int16& out) const;
+  ErrorCode SetCheckBoxState(IPanelControlData* panel, WidgetID id, int16 state, int16 notify, int16 invalidate) const;
+  // Referenced; nullptr while an alert is up or (unless allowed) a modal dialog is open.
+  IDialog* CreateIDDialog(uint32 const& rsrcID, PluginID const& plugin, IDialog::DialogType type,
+                          int16 allowWhileModal) const;
+  // The open palette panel of that WidgetID (its panel data, not referenced).
+  ErrorCode GetPanelControlData(WidgetID const& id, IPanelControlData*& out) const;
+};
+
+}  // namespace mossgate

@@ -1,0 +1,66 @@
+#pragma once
+// IDs of the panel and dialog plug-in OrvaneTessalyGUI.
+#include "host/base/IDs.h"
+#include "host/base/Types.h"
+
+constexpr PluginID kTslGuiPluginID{0xE8D00};
+
+// Interfaces
+constexpr PMIID IID_ITSLGUIPANELHELPER{0xE8D00};
+constexpr PMIID IID_ITSLGUIUTILS{0xE8D03};
+
+// Widgets of the pattern panel
+constexpr WidgetID kTslGuiPanelWidgetID{0xE8D00};
+constexpr WidgetID kTslGuiParamContainerWidgetID{0xE8D01};
+constexpr WidgetID kTslGuiPatternDropDownWidgetID{0xE8D02};
+constexpr WidgetID kTslGuiApplyPatternButtonWidgetID{0xE8D03};
+constexpr WidgetID kTslGuiPatternLabelWidgetID{0xE8D04};
+constexpr WidgetID kTslGuiParamValueWidgetID{0xE8D05};
+constexpr WidgetID kTslGuiParamNameWidgetID{0xE8D06};
+constexpr WidgetID kTslGuiPresetLabelWidgetID{0xE8D16};
+constexpr WidgetID kTslGuiPresetDropDownWidgetID{0xE8D1E};
+constexpr WidgetID kTslGuiUnobservedPanelWidgetID{0xE8D1F};
+constexpr uint32 kTslGuiParamRowBaseWidgetID = 0xE8D31;      // + n: the row of parameter n
+constexpr uint32 kTslGuiPatternPanelBaseWidgetID = 0xE8D96;  // + k: the k-th parameter panel built
+
+// Classes
+constexpr ClassID kTslGuiSwatchDropDownWidgetBoss{0xE8D08};
+constexpr ClassID kTslGuiChoiceDropDownWidgetBoss{0xE8D09};
+constexpr ClassID kTslGuiPanelWidgetBoss{0xE8D40};
+constexpr ClassID kTslGuiNumericComboWidgetBoss{0xE8D41};
+constexpr ClassID kTslGuiTextEditWidgetBoss{0xE8D42};
+constexpr ClassID kTslGuiCheckBoxWidgetBoss{0xE8D43};
+
+// Implementations
+constexpr ImplementationID kTslGuiPanelHelperImpl{0xE8D01};
+constexpr ImplementationID kTslGuiSelectionObserverImpl{0xE8D02};
+constexpr ImplementationID kTslGuiDropdownObserverImpl{0xE8D04};
+constexpr ImplementationID kTslGuiColorDropdownObserverImpl{0xE8D05};
+constexpr ImplementationID kTslGuiTextEditObserverImpl{0xE8D07};
+constexpr ImplementationID kTslGuiCheckboxObserverImpl{0xE8D08};
+constexpr ImplementationID kTslGuiUtilsImpl{0xE8D17};
+constexpr ImplementationID kTslGuiPanelControlViewImpl{0xE8D1A};
+
+// View resources
+constexpr uint32 kTslGuiPanelRsrcID = 100;  // the pattern panel
+constexpr uint32 kTslGuiPatternPanelRsrcID = 207;  // an empty parameter panel
+// Rows by parameter type 4 to 12 (none for other types).
+constexpr uint32 kTslGuiPercentRowRsrcID = 200;
+constexpr uint32 kTslGuiMeasurementRowRsrcID = 201;
+constexpr uint32 kTslGuiAngleRowRsrcID = 202;
+constexpr uint32 kTslGuiColorRowRsrcID = 203;
+constexpr uint32 kTslGuiChoiceRowRsrcID = 204;
+constexpr uint32 kTslGuiIntegerRowRsrcID = 205;
+constexpr uint32 kTslGuiScaledRealRowRsrcID = 206;
+constexpr uint32 kTslGuiTextRowRsrcID = 208;
+constexpr uint32 kTslGuiBooleanRowRsrcID = 209;
+
+// String keys of the plug-in
+#define kTslGuiAddPatternLabelKey "0xE8D00 \"XTX\"kTslGuiAddPatternLabelKey"
+#define kRefreshPatternLabelKey "0xE8D00 \"XTX\"kRefreshPatternLabelKey"
+#define kSelectItemWarningKey "0xE8D00 \"XTX\"kSelectItemWarningKey"
+#define kFailedToUpdatePanelErrorKey "0xE8D00 \"XTX\"kFailedToUpdatePanelErrorKey"
+#define kTslGuiPatternPresetsActionMenuKey "0xE8D00 \"XTX\"kTslGuiPatternPresetsActionMenuKey"
+#define kTslGuiSaveAsPresetActionMenuKey "0xE8D00 \"XTX\"kTslGuiSaveAsPresetActionMenuKey"
+#define kTslGuiPatternCaptionKey "0xE8D00 \"XTX\"kTslGuiPatternCaptionKey"
+#define kTslGuiPresetCaptionKey "0xE8D00 \"XTX\"kTslGuiPresetCaptionKey"

@@ -1,0 +1,6 @@
+#pragma once
+// The plug-in's widget classes and view resources.
+#include "host/objects/ObjectModel.h"
+
+void DeclareTslGuiClasses(host::ObjectModel& om);
+void RegisterTslGuiViews();

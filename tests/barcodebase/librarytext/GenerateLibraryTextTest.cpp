@@ -1,0 +1,84 @@
+// The build step refuses a library text on which one of its edits does not
+// apply exactly once, instead of embedding a text it was not written for.
+#include "harness/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using harness::ProgramResult;
+using harness::RunProgram;
+
+std::string ReleaseText() {
+  std::ifstream in(TESSALY_SOURCE_DIR "/node_modules/bwip-js/barcode.ps", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class GenerateLibraryText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "barcodelib-gen-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    release_ = ReleaseText();
+    ASSERT_FALSE(release_.empty());
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  ProgramResult Generate(const std::string& text) {
+    std::ofstream(dir_ / "barcode.ps", std::ios::binary) << text;
+    return RunProgram({GENERATE_LIBRARY_TEXT, (dir_ / "barcode.ps").string(), (dir_ / "out.cpp").string()});
+  }
+
+  fs::path dir_;
+  std::string release_;
+};
+
+TEST_F(GenerateLibraryText, AcceptsThePinnedRelease) {
+  const ProgramResult run = Generate(release_);
+  EXPECT_EQ(run.exitCode, 0) << (run.output + run.errors);
+  EXPECT_GT(fs::file_size(dir_ / "out.cpp"), release_.size());
+}
+
+TEST_F(GenerateLibraryText, RefusesATextOnWhichAnEditDoesNotApplyExactlyOnce) {
+  const struct {
+    const char* what;
+    std::string from;
+    std::string to;
+    std::string message;
+  } cases[] = {
+      {"add-on offset already changed", "/textyoffset height 72 mul 1 add def",
+       "/textyoffset height 72 mul 2 add def", "occurs 0 times in section ENCODER ean5"},
+      {"onecode comment twice", "{ %loop - extend input as necessary",
+       "{ %loop - extend input as necessary\n{ %loop - extend input as necessary",
+       "occurs 2 times in section ENCODER onecode"},
+      {"resource section without its end of data", "%%EndData\n", "", "has 0 lines %%EndData"},
+      {"category named outside a resource call", "/raiseerror {", "(uk.co.terryburton.bwipp) pop /raiseerror {",
+       "outside defineresource/findresource"},
+      {"raiseerror already changed", "handleerror quit", "stop", "\"handleerror quit\" does not occur exactly once"},
+      {"section never closed", "% --END ENCODER hibccodablockf--\n", "", "does not close the open section"},
+  };
+  for (const auto& c : cases) {
+    std::string text = release_;
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.what;
+    text.replace(at, c.from.size(), c.to);
+    const ProgramResult run = Generate(text);
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.what << ": " << run.errors;
+  }
+}
+
+}  // namespace

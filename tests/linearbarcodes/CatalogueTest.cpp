@@ -1,0 +1,161 @@
+// The linear provider as the core meets it: its service, its pattern list,
+// its modifier map, and the conventions every linear pattern keeps.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <boost/regex.hpp>
+#include <set>
+
+#include "ITslMgrPatternProvider.h"
+#include "LinearEnvironment.h"
+#include "PatternModifierInterface.h"
+#include "StvxCatalogue.h"
+#include "StvxID.h"
+#include "host/objects/Application.h"
+#include "host/objects/CPMUnknown.h"
+#include "host/objects/HostInterfaces.h"
+#include "host/objects/InterfacePtr.h"
+#include "host/objects/ObjectModel.h"
+
+namespace linear_test {
+namespace {
+
+std::vector<std::string> const kRetailKeys = {"0xA9B001kEAN13PatternName", "0xA9B001kEAN8PatternName",
+                                              "0xA9B001kEAN2PatternName",  "0xA9B001kEAN5PatternName",
+                                              "0xA9B001kUPCEPatternName",  "0xA9B001kUPCAPatternName"};
+
+InterfacePtr<ITslMgrPatternProvider> NewProvider() {
+  return InterfacePtr<ITslMgrPatternProvider>(
+      static_cast<ITslMgrPatternProvider*>(CreateObject(kStvxPatternProviderBoss, IID_ITSLMGRPATTERNPROVIDER)));
+}
+
+std::vector<std::string> Names(std::vector<TslMgrPatternData> const& patterns) {
+  std::vector<std::string> names;
+  for (auto const& p : patterns) names.push_back(p.GetName()->GetUTF8String());
+  return names;
+}
+
+TEST(LinearProvider, RegistersAsAPatternProviderWithTheServiceAnswers) {
+  InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
+  ASSERT_TRUE(registry);
+  int found = 0;
+  for (int32 i = 0; i < registry->GetServiceProviderCount(kTslMgrPatternProviderService); ++i) {
+    InterfacePtr<IK2ServiceProvider> sp(registry->QueryNthServiceProvider(kTslMgrPatternProviderService, i));
+    if (!sp || GetClass(sp.get()) != kStvxPatternProviderBoss) continue;
+    ++found;
+    PMString name;
+    sp->GetName(&name);
+    EXPECT_EQ(name.GetUTF8String(), "Quiltra Pack Service");
+    EXPECT_EQ(sp->GetServiceID(), kTslMgrPatternProviderService);
+    EXPECT_FALSE(sp->IsDefaultServiceProvider());
+    EXPECT_EQ(sp->GetInstantiationPolicy(), 0);
+    EXPECT_FALSE(sp->HasMultipleIDs());
+    InterfacePtr<ITslMgrPatternProvider> provider(sp, IID_ITSLMGRPATTERNPROVIDER);
+    ASSERT_TRUE(provider);
+  }
+  EXPECT_EQ(found, 1);
+}
+
+TEST(LinearProvider, RebuildsOneListInCatalogueOrder) {
+  InterfacePtr<ITslMgrPatternProvider> provider = NewProvider();
+  ASSERT_TRUE(provider);
+  std::vector<TslMgrPatternData> const& first = provider->GetPatterns();
+  std::vector<TslMgrPatternData> const& second = provider->GetPatterns();
+  EXPECT_EQ(&first, &second);
+  EXPECT_EQ(Names(second), kRetailKeys);
+}
+
+TEST(LinearProvider, ModifierMapHoldsOneSharedModifierPerCatalogueKey) {
+  std::map<PMString, PatternModifierInterface*> map;
+  {
+    InterfacePtr<ITslMgrPatternProvider> provider = NewProvider();
+    map = provider->GetPatternNameModifierMap();
+  }
+  InterfacePtr<ITslMgrPatternProvider> later = NewProvider();
+  EXPECT_EQ(later->GetPatternNameModifierMap(), map);
+
+  std::set<std::string> keys;
+  std::set<PatternModifierInterface*> modifiers;
+  for (auto const& [key, modifier] : map) {
+    keys.insert(key.GetUTF8String());
+    modifiers.insert(modifier);
+  }
+  std::set<std::string> expected;
+  for (auto const& entry : stvx::kModifierMapOrder) expected.insert(entry.key);
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(modifiers.size(), map.size());
+  EXPECT_EQ(map.size(), 46u);
+
+  // A modifier outlives the provider that handed it out. The dynamic-width
+  // modifier refuses the patterns of its keys.
+  for (auto const& entry : stvx::kModifierMapOrder) {
+    if (entry.modifier != stvx::kDynamic) continue;
+    TslMgrPatternData data("translateXplaceholder translateYplaceholder moveto");
+    data.SetName(PMString(entry.key));
+    PatternModifierInterface* modifier = map.at(PMString(entry.key));
+    modifier->Reset();
+    EXPECT_NE(modifier->ModifyPattern(data, TestFrame()), kSuccess) << entry.key;
+  }
+}
+
+// What every linear pattern keeps: the placeholders name its parameters, the
+// font size placeholder names the font size, data first as text, alt text
+// second, colour last, parameter n at position n, the data in the file name.
+TEST(LinearProvider, EveryPatternKeepsTheTemplateAndParameterConventions) {
+  InterfacePtr<ITslMgrPatternProvider> provider = NewProvider();
+  for (TslMgrPatternData const& p : provider->GetPatterns()) {
+    std::string const name = p.GetName()->GetUTF8String();
+    SCOPED_TRACE(name);
+    ASSERT_GE(p.m_Params.size(), 3u);
+    for (size_t i = 0; i < p.m_Params.size(); ++i) EXPECT_EQ(p.m_Params[i].GetParamNumber(), int32(i + 1));
+
+    boost::regex const token("~!~([0-9]+)");
+    for (boost::sregex_iterator it(p.m_Template.begin(), p.m_Template.end(), token), end; it != end; ++it) {
+      int const n = std::stoi((*it)[1]);
+      EXPECT_NE(p.FindParam(n), nullptr) << "placeholder " << n;
+      // A numbered placeholder stands as a token: after a blank or "(", before a blank or ")".
+      size_t const at = it->position(), after = at + it->length();
+      EXPECT_TRUE(at > 0 && (p.m_Template[at - 1] == ' ' || p.m_Template[at - 1] == '(')) << n;
+      EXPECT_TRUE(after < p.m_Template.size() && (p.m_Template[after] == ' ' || p.m_Template[after] == ')')) << n;
+    }
+    boost::smatch size;
+    ASSERT_TRUE(boost::regex_search(p.m_Template, size, boost::regex("/textsize ~!~([0-9]+) ")));
+    ASSERT_NE(p.FindParam(std::stoi(size[1])), nullptr);
+    EXPECT_EQ(*p.FindParam(std::stoi(size[1]))->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
+
+    EXPECT_EQ(p.m_Template.rfind("%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h\nkBarcodeColorPlaceholder\n", 0),
+              0u);
+    EXPECT_EQ(p.m_WorkingText, p.m_Template);
+    EXPECT_EQ(p.FindParam(1)->GetParamType(), ITslMgrData::kTextParam);
+    EXPECT_EQ(*p.FindParam(2)->GetParamName(), PMString("0xA9B00kAlttextOptionName"));
+    EXPECT_EQ(*p.m_Params.back().GetParamName(), PMString("0xA9B00kBarcodeColor"));
+    EXPECT_EQ(p.m_Params.back().GetParamType(), ITslMgrData::kColorParam);
+    EXPECT_EQ(*p.m_Params.back().GetCurrentValue(), PMString("0 0 0 1 setcmykcolor"));
+    EXPECT_TRUE(p.m_UseParamsInFileName);
+    EXPECT_EQ(p.m_FileNameParams, std::vector<int32>{1});
+    // Every default passes its own limits and rules.
+    for (TslMgrParamInfo param : p.m_Params) {
+      PMString error;
+      EXPECT_EQ(param.SetCurrentValue(*param.GetCurrentValue(), &error), kSuccess)
+          << param.GetParamName()->GetUTF8String() << " " << error.GetUTF8String();
+    }
+  }
+}
+
+TEST(LinearProvider, TheApplicationListsTheRetailPatterns) {
+  // The application inherits the test's fresh cache and configuration folders.
+  harness::ProgramResult const run = harness::RunProgram({TESSALY_APP, "patterns"});
+  ASSERT_TRUE(run.started);
+  EXPECT_EQ(run.exitCode, 0);
+  for (auto const& [key, text] : std::vector<std::pair<char const*, char const*>>{
+           {"0xA9B001kEAN13PatternName", "Barcode EAN-13"},
+           {"0xA9B001kEAN8PatternName", "Barcode EAN-8"},
+           {"0xA9B001kEAN2PatternName", "Barcode EAN-2"},
+           {"0xA9B001kEAN5PatternName", "Barcode EAN-5"},
+           {"0xA9B001kUPCEPatternName", "Barcode UPC-E"},
+           {"0xA9B001kUPCAPatternName", "Barcode UPC-A"}})
+    EXPECT_THAT(run.output, ::testing::HasSubstr(std::string(key) + "\t" + text + "\tOrvaneStavix\n"));
+}
+
+}  // namespace
+}  // namespace linear_test

@@ -1,0 +1,184 @@
+// The pattern panel end to end: applying a pattern with the user's clicks,
+// editing a barcode's data, the panel's geometry, following the selection.
+#include "PanelEnvironment.h"
+#include "harness/Harness.h"
+
+#include <sstream>
+
+namespace paneltest {
+namespace {
+
+using host::AlertRecord;
+
+std::string Hex(uint32 id) {
+  std::ostringstream s;
+  s << "0x" << std::hex << std::uppercase << id;
+  return s.str();
+}
+
+TEST_F(PanelTest, AddEAN13ThenTypeDataRefusedDataAndUndo) {
+  UIDRef frame = Frame();
+  host::test::SelectFrames(UIDList(frame));
+  host::ScriptedAlerts alerts;
+  EXPECT_EQ(TextOf(Widget(kTslGuiApplyPatternButtonWidgetID)), kTslGuiAddPatternLabelKey);
+  ASSERT_TRUE(host::ui::Choose(Widget(kTslGuiPatternDropDownWidgetID), PMString(kEAN13)));
+  EXPECT_EQ(DataOf(frame)->GetPatternName()->GetUTF8String(), "");  // choosing alone waits for the button
+  ASSERT_TRUE(host::ui::Press(Widget(kTslGuiApplyPatternButtonWidgetID)));
+  ASSERT_EQ(DataOf(frame)->GetPatternName()->GetUTF8String(), kEAN13);
+  EXPECT_TRUE(alerts.Alerts().empty());
+  EXPECT_EQ(TextOf(Widget(kTslGuiApplyPatternButtonWidgetID)), kRefreshPatternLabelKey);
+  ASSERT_NE(ValueWidget(1), nullptr);
+  EXPECT_EQ(TextOf(ValueWidget(1)), ValueOf(frame, 1));
+
+  harness::TempDir dir;
+  ASSERT_TRUE(host::ui::Type(ValueWidget(1), "590123412345"));
+  EXPECT_EQ(ValueOf(frame, 1), "590123412345");
+  EXPECT_EQ(TextOf(ValueWidget(1)), "590123412345");
+  const std::string changed = ArtworkOf(frame);
+  auto decoded = harness::RenderAndDecode(changed, dir, harness::Reader::Zbar);
+  ASSERT_TRUE(decoded.render.ok) << decoded.render.errorMessage;
+  EXPECT_EQ(decoded.texts, std::vector<std::string>{"5901234123457"});
+
+  // Refused data: the provider's message, the frame and the row keep the value.
+  ASSERT_TRUE(host::ui::Type(ValueWidget(1), "59012341234X"));
+  ASSERT_EQ(alerts.Count(AlertRecord::kError), 1u);
+  EXPECT_FALSE(alerts.Alerts()[0].message.empty());
+  EXPECT_EQ(ValueOf(frame, 1), "590123412345");
+  EXPECT_EQ(TextOf(ValueWidget(1)), "590123412345");
+  EXPECT_EQ(ArtworkOf(frame), changed);
+
+  // Undo takes the frame back to the artwork before the data was typed.
+  ASSERT_EQ(host::GetUndoHistory(doc_.GetDataBase())->Undo(), kSuccess);
+  EXPECT_NE(ValueOf(frame, 1), "590123412345");
+  decoded = harness::RenderAndDecode(ArtworkOf(frame), dir, harness::Reader::Zbar, {}, {}, "undone");
+  ASSERT_EQ(decoded.texts.size(), 1u);
+  EXPECT_EQ(decoded.texts[0].substr(0, 12), ValueOf(frame, 1));
+}
+
+struct GeometryCase {
+  const char* name;
+  const char* pattern;  // nullptr: a frame without a pattern
+  int params;
+};
+void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelGeometry : public PanelTest, public ::testing::WithParamInterface<GeometryCase> {};
+
+// Default state: 72 high, button at 28-43; showing n parameters: 27n + 105
+// high, rows at 27k - 20, button, preset dropdown and caption from the bottom.
+TEST_P(PanelGeometry, FramesFollowTheNumberOfParameters) {
+  const GeometryCase& c = GetParam();
+  UIDRef frame = Frame();
+  if (c.pattern) Apply(UIDList(frame), c.pattern);
+  host::test::SelectFrames(UIDList(frame));
+  auto frameText = [](double l, double t, double r, double b) {
+    auto n = [](double v) { return host::FormatReal(v, 3, false); };
+    return "(" + n(l) + ", " + n(t) + ", " + n(r) + ", " + n(b) + ")";
+  };
+  const double H = c.pattern ? 27 * c.params + 105 : 72;
+  const double button = c.pattern ? H - 52 : 28, presets = c.pattern ? H - 28 : 50, caption = c.pattern ? H - 26 : 52;
+  EXPECT_EQ(PanelHeight(), H);
+  EXPECT_NE(Line(kTslGuiApplyPatternButtonWidgetID).find(frameText(130, button, 202, button + 15)), std::string::npos)
+      << Line(kTslGuiApplyPatternButtonWidgetID);
+  EXPECT_NE(Line(kTslGuiPresetDropDownWidgetID).find(frameText(62, presets, 202, presets + (c.pattern ? 20 : 17))),
+            std::string::npos)
+      << Line(kTslGuiPresetDropDownWidgetID);
+  EXPECT_NE(Line(kTslGuiPresetLabelWidgetID).find(frameText(5, caption, 60, caption + (c.pattern ? 20 : 17))),
+            std::string::npos)
+      << Line(kTslGuiPresetLabelWidgetID);
+  const std::string dump = host::ui::DumpWidgetTree(panel_);
+  EXPECT_EQ(Line(kTslGuiParamContainerWidgetID).find(c.pattern ? "shown" : "hidden") != std::string::npos, true);
+  for (int n = 1; c.pattern && n <= c.params; ++n) {
+    std::string row = Hex(kTslGuiParamRowBaseWidgetID + n) + " panel " + frameText(0, 27 * n - 20, 207, 27 * n + 2);
+    EXPECT_NE(dump.find(row), std::string::npos) << row << "\n" << dump;
+  }
+  // The user may widen the panel, never change its height.
+  ASSERT_TRUE(host::ui::ResizePanel(panel_, PMPoint(150, 500)));
+  EXPECT_EQ(double(panel_->GetFrame().Width()), 207);
+  EXPECT_EQ(PanelHeight(), H);
+  ASSERT_TRUE(host::ui::ResizePanel(panel_, PMPoint(300, 10)));
+  EXPECT_EQ(double(panel_->GetFrame().Width()), 300);
+  EXPECT_EQ(PanelHeight(), H);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, PanelGeometry,
+                         ::testing::Values(GeometryCase{"NoPattern", nullptr, 0}, GeometryCase{"Crosses", kCrosses, 6},
+                                           GeometryCase{"AllTypes", kAllTypesPattern, 9},
+                                           GeometryCase{"EAN13", kEAN13, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PanelTest, TheSelectionDecidesWhatThePanelShows) {
+  UIDRef crosses = Frame(0), ean = Frame(200), crosses2 = Frame(400), empty = Frame(600), gone = Frame(800);
+  Apply(UIDList(crosses), kCrosses);
+  Apply(UIDList(ean), kEAN13);
+  Apply(UIDList(crosses2), kCrosses);
+  Apply(UIDList(gone), kCrosses);
+  // A pattern whose provider is no longer there.
+  TslMgrPatternData orphan = *DataOf(gone)->Get();
+  orphan.SetName(PMString("fake.NoProvider"));
+  DataOf(gone)->Set(orphan);
+
+  auto selectAndShow = [&](const UIDRef& f) {
+    host::test::SelectFrames(UIDList(f));
+    return std::make_pair(PanelHeight(), TextOf(Widget(kTslGuiApplyPatternButtonWidgetID)));
+  };
+  EXPECT_EQ(selectAndShow(crosses), std::make_pair(27.0 * 6 + 105, std::string(kRefreshPatternLabelKey)));
+  EXPECT_EQ(TextOf(ValueWidget(1)), ValueOf(crosses, 1));
+  EXPECT_EQ(selectAndShow(ean), std::make_pair(27.0 * 11 + 105, std::string(kRefreshPatternLabelKey)));
+  EXPECT_EQ(TextOf(ValueWidget(1)), ValueOf(ean, 1));
+  // The second frame of a pattern reuses the panel built for the first.
+  EXPECT_EQ(selectAndShow(crosses2).first, 27.0 * 6 + 105);
+  const std::string dump = host::ui::DumpWidgetTree(panel_);
+  EXPECT_NE(dump.find("0xE8D97 panel"), std::string::npos);  // EAN-13's, hidden
+  EXPECT_EQ(dump.find("0xE8D98"), std::string::npos) << dump;
+  EXPECT_EQ(selectAndShow(empty), std::make_pair(72.0, std::string(kTslGuiAddPatternLabelKey)));
+  selectAndShow(crosses);
+  EXPECT_EQ(selectAndShow(gone), std::make_pair(72.0, std::string(kTslGuiAddPatternLabelKey)));
+  EXPECT_NE(Line(kTslGuiParamContainerWidgetID).find("hidden"), std::string::npos);
+}
+
+TEST_F(PanelTest, RefreshOfSeveralFramesKeepsEachFramesOwnValues) {
+  UIDRef a = Frame(0), b = Frame(200);
+  Apply(UIDList(a), kAllTypesPattern);
+  Apply(UIDList(b), kAllTypesPattern);
+  host::test::SelectFrames(UIDList(b));
+  ASSERT_TRUE(host::ui::Type(ValueWidget(8), "bee"));
+  host::test::SelectFrames(UIDList(a));
+  ASSERT_TRUE(host::ui::Type(ValueWidget(8), "ant"));
+  ASSERT_EQ(ValueOf(b, 8), "bee");
+
+  UIDList both(a);
+  both.Append(b.GetUID());
+  host::test::SelectFrames(both);
+  host::ScriptedAlerts alerts;
+  const int32 steps = host::GetUndoHistory(doc_.GetDataBase())->UndoCount();
+  ASSERT_EQ(TextOf(Widget(kTslGuiApplyPatternButtonWidgetID)), kRefreshPatternLabelKey);
+  ASSERT_TRUE(host::ui::Press(Widget(kTslGuiApplyPatternButtonWidgetID)));
+  EXPECT_TRUE(alerts.Alerts().empty());
+  EXPECT_EQ(ValueOf(a, 8), "ant");
+  EXPECT_EQ(ValueOf(b, 8), "bee");
+  EXPECT_NE(ArtworkOf(a).find("(0.5 10 45 b 3 1.5 ant true"), std::string::npos) << ArtworkOf(a);
+  EXPECT_NE(ArtworkOf(b).find("(0.5 10 45 b 3 1.5 bee true"), std::string::npos) << ArtworkOf(b);
+  EXPECT_EQ(host::GetUndoHistory(doc_.GetDataBase())->UndoCount(), steps + 1);  // one step for the refresh
+}
+
+TEST_F(PanelTest, APatternWithATypeNoRowShowsIsAppliedButNotShown) {
+  UIDRef frame = Frame();
+  host::test::SelectFrames(UIDList(frame));
+  host::ScriptedAlerts alerts;
+  ASSERT_TRUE(host::ui::Choose(Widget(kTslGuiPatternDropDownWidgetID), PMString(kUntypedPattern)));
+  ASSERT_TRUE(host::ui::Press(Widget(kTslGuiApplyPatternButtonWidgetID)));
+  EXPECT_EQ(DataOf(frame)->GetPatternName()->GetUTF8String(), kUntypedPattern);
+  ASSERT_EQ(alerts.Count(AlertRecord::kError), 1u);
+  PMString expected(kFailedToUpdatePanelErrorKey);
+  expected.Translate();
+  EXPECT_EQ(alerts.Alerts()[0].message, expected.GetUTF8String());
+  // No panel was kept, yet its number is used up: the next pattern's panel comes after it.
+  UIDRef other = Frame(200);
+  Apply(UIDList(other), kCrosses);
+  host::test::SelectFrames(UIDList(other));
+  EXPECT_NE(host::ui::DumpWidgetTree(panel_).find("0xE8D97 panel"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace paneltest

@@ -1,0 +1,121 @@
+// The parameter rows: every type edits its parameter through the suite and
+// shows the stored value; swatch lists follow the active workspace.
+#include "PanelEnvironment.h"
+#include "host/model/ISubject.h"
+#include "host/model/Layout.h"
+
+namespace paneltest {
+namespace {
+
+using host::AlertRecord;
+
+enum class Edit { kType, kChoose, kCheck, kPick };
+
+struct RowCase {
+  const char* name;
+  int n;  // parameter of panelfake.AllTypes
+  Edit edit;
+  const char* input;   // typed text, chosen entry, "true"/"false", or a swatch name
+  const char* stored;  // the frame's value afterwards
+  const char* shown;   // what the row's widget shows then
+};
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
+class ParameterRows : public PanelTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(ParameterRows, EditStoresThroughTheSuiteAndShowsTheStoredValue) {
+  const RowCase& c = GetParam();
+  host::test::AddSwatch(doc_, host::SwatchSpec{PMString("Magenta", PMString::kNotTranslatable), kPMCsCMYK, {0, 1, 0, 0}});
+  UIDRef frame = Frame();
+  Apply(UIDList(frame), kAllTypesPattern);
+  host::test::SelectFrames(UIDList(frame));
+  host::ScriptedAlerts alerts;
+  IControlView* value = ValueWidget(c.n);
+  ASSERT_NE(value, nullptr);
+  const std::string before = ArtworkOf(frame);
+  switch (c.edit) {
+    case Edit::kType: ASSERT_TRUE(host::ui::Type(value, c.input)); break;
+    case Edit::kChoose: ASSERT_TRUE(host::ui::Choose(value, PMString(c.input, PMString::kNotTranslatable))); break;
+    case Edit::kCheck: ASSERT_TRUE(host::ui::Check(value, std::string(c.input) == "true")); break;
+    case Edit::kPick: {
+      Utils<ISwatchUtils> swatches;
+      ASSERT_TRUE(host::ui::PickSwatch(value, swatches->FindSwatch(doc_.GetDataBase(), PMString(c.input))));
+      break;
+    }
+  }
+  EXPECT_TRUE(alerts.Alerts().empty()) << alerts.Alerts()[0].message;
+  EXPECT_EQ(ValueOf(frame, c.n), c.stored);
+  const std::string line = host::ui::DescribeWidget(ValueWidget(c.n));
+  EXPECT_NE(line.find(c.shown), std::string::npos) << line;
+  EXPECT_NE(ArtworkOf(frame), before);  // regenerated
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllTypes, ParameterRows,
+    ::testing::Values(RowCase{"Percent", 1, Edit::kType, "75", "75", "\"75\""},
+                      RowCase{"Measurement", 2, Edit::kType, "12.5", "12.5", "\"12.5\""},
+                      RowCase{"Angle", 3, Edit::kType, "30", "30", "\"30\""},
+                      RowCase{"Colour", 4, Edit::kPick, "Magenta", "0 1 0 0 setcmykcolor",
+                              "\"Magenta\""},
+                      RowCase{"Choice", 5, Edit::kChoose, "c", "c", "\"c\""},
+                      RowCase{"Integer", 6, Edit::kType, "7", "7", "\"7\""},
+                      RowCase{"ScaledReal", 7, Edit::kType, "2.25", "2.25", "\"2.25\""},
+                      RowCase{"Text", 8, Edit::kType, "world", "world", "\"world\""},
+                      RowCase{"Boolean", 9, Edit::kCheck, "false", "false", "unchecked"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A typed number the parameter refuses is not stored and the row shows the stored one again.
+TEST_F(PanelTest, TextThatIsNoNumberLeavesTheStoredValue) {
+  UIDRef frame = Frame();
+  Apply(UIDList(frame), kAllTypesPattern);
+  host::test::SelectFrames(UIDList(frame));
+  ASSERT_TRUE(host::ui::Type(ValueWidget(2), "twelve"));
+  EXPECT_EQ(ValueOf(frame, 2), "10");
+  EXPECT_EQ(TextOf(ValueWidget(2)), "10");
+}
+
+TEST_F(PanelTest, ARefusedSwatchGivesWayToThePreviousOneWhichStaysSelected) {
+  UID rgb = host::test::AddSwatch(doc_, host::SwatchSpec{PMString("Screen Red", PMString::kNotTranslatable), kPMCsRGB, {1, 0, 0}});
+  UIDRef frame = Frame();
+  Apply(UIDList(frame), kAllTypesPattern);
+  host::test::SelectFrames(UIDList(frame));
+  const UID previous = DataOf(frame)->GetColorUID(4);
+  ASSERT_NE(previous, kInvalidUID);
+  const std::string before = ArtworkOf(frame);
+  host::ScriptedAlerts alerts;
+  IControlView* list = ValueWidget(4);
+  host::ui::PickSwatch(list, rgb);
+  ASSERT_EQ(alerts.Count(AlertRecord::kError), 1u);
+  PMString cmyk("0xA9B00kOnlySupportCMYKErrorKey");
+  cmyk.Translate();
+  EXPECT_EQ(alerts.Alerts()[0].message, cmyk.GetUTF8String());
+  InterfacePtr<IColorListControlData> colours(list, IID_ICOLORLISTCONTROLDATA);
+  EXPECT_EQ(colours->GetSelected(), previous);
+  EXPECT_EQ(DataOf(frame)->GetColorUID(4), previous);
+  EXPECT_EQ(ArtworkOf(frame), before);
+}
+
+TEST_F(PanelTest, ASwatchRowFollowsTheActiveWorkspaceAndLetsGoOfTheOldOne) {
+  UIDRef frame = Frame();
+  Apply(UIDList(frame), kAllTypesPattern);
+  host::test::SelectFrames(UIDList(frame));
+  IControlView* list = ValueWidget(4);
+  ASSERT_NE(list, nullptr);
+  InterfacePtr<ISubject> first(host::QueryWorkspaceOf(doc_.GetDataBase()), IID_ISUBJECT);
+  ASSERT_TRUE(first->IsAttached(list, IID_IRENDERINGOBJECT));
+
+  UIDRef second = host::test::NewDocument();  // the front document now
+  InterfacePtr<ISubject> now(host::QueryWorkspaceOf(second.GetDataBase()), IID_ISUBJECT);
+  EXPECT_TRUE(now->IsAttached(list, IID_IRENDERINGOBJECT));
+  EXPECT_FALSE(first->IsAttached(list, IID_IRENDERINGOBJECT));
+  InterfacePtr<IColorListControlData> colours(list, IID_ICOLORLISTCONTROLDATA);
+  EXPECT_EQ(colours->GetSwatchList(), ::GetUIDRef(now));
+
+  // Closing the front document hands the row back to the first one's list.
+  ASSERT_EQ(host::CloseDocument(second), kSuccess);
+  EXPECT_TRUE(first->IsAttached(list, IID_IRENDERINGOBJECT));
+  EXPECT_EQ(colours->GetSwatchList(), ::GetUIDRef(first));
+}
+
+}  // namespace
+}  // namespace paneltest
