@@ -13,8 +13,10 @@
 #include "host/ui/IControlView.h"
 #include "host/ui/IDialog.h"
 
-IControlView* CTslGuiObserver::Row(int32* n) const {
-  InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
+IControlView* CTslGuiObserver::Row(int32* n) const { return ParamRowOf(this, n); }
+
+IControlView* ParamRowOf(IPMUnknown const* widget, int32* n) {
+  InterfacePtr<IWidgetParent> parent(widget, IID_IWIDGETPARENT);
   IPMUnknown* rowBoss = parent ? parent->GetParent() : nullptr;
   InterfacePtr<IControlView> row(rowBoss, IID_ICONTROLVIEW);
   InterfacePtr<IPanelControlData> children(rowBoss, IID_IPANELCONTROLDATA);

@@ -7,6 +7,10 @@
 
 class IControlView;
 
+// The parameter row holding a value widget (not referenced) and its parameter
+// number (row WidgetID - the row base); nullptr when the widget is in no row.
+IControlView* ParamRowOf(IPMUnknown const* widget, int32* n);
+
 class CTslGuiObserver : public CObserver {
  public:
   explicit CTslGuiObserver(IPMUnknown* boss) : CObserver(boss) {}

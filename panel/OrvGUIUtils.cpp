@@ -92,6 +92,11 @@ int OrvGUIUtils::DetachToSubject(IPMUnknown* widget, IObserver* observer, PMIID 
   return 1;
 }
 
+IWorkspace* OrvGUIUtils::QueryActiveWorkspace() {
+  Utils<ILayoutUIUtils> layout;
+  return layout ? layout->QueryActiveWorkspace() : nullptr;
+}
+
 void OrvGUIUtils::AddSwatches(IPMUnknown const* widget, IWorkspace* workspace, bool16) {
   InterfacePtr<IColorListControlData> colours(widget, IID_ICOLORLISTCONTROLDATA);
   InterfacePtr<ISwatchList> swatches(workspace, IID_ISWATCHLIST);
@@ -101,7 +106,7 @@ void OrvGUIUtils::AddSwatches(IPMUnknown const* widget, IWorkspace* workspace, b
 }
 
 UID OrvGUIUtils::GetSelectedColorUID(IPMUnknown const* widget) {
-  InterfacePtr<IWorkspace> workspace(Utils<ILayoutUIUtils>() ? Utils<ILayoutUIUtils>()->QueryActiveWorkspace() : nullptr);
+  InterfacePtr<IWorkspace> workspace(QueryActiveWorkspace());
   InterfacePtr<IColorListControlData> colours(widget, IID_ICOLORLISTCONTROLDATA);
   if (!workspace || !colours) return 0;
   UIDRef active = ::GetUIDRef(workspace);

@@ -27,6 +27,8 @@ class OrvGUIUtils {
   static void EnableWidget(IPanelControlData* panel, WidgetID const& id, bool16 const& enable);
   static int AttachToSubject(IPMUnknown* widget, IObserver* observer, PMIID protocol);
   static int DetachToSubject(IPMUnknown* widget, IObserver* observer, PMIID protocol);
+  // The workspace the layout reports as active, referenced; nullptr when none.
+  static IWorkspace* QueryActiveWorkspace();
   static void AddSwatches(IPMUnknown const* widget, IWorkspace* workspace, bool16 unused);
   static UID GetSelectedColorUID(IPMUnknown const* widget);
   static void DoSplashScreen(uint32 rsrcID, int pluginID);

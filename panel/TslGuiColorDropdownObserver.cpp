@@ -1,5 +1,6 @@
 // Swatch dropdowns of colour parameters: the chosen swatch becomes the
 // colour's PostScript text; the list follows the active workspace's swatches.
+#include "CTslGuiObserver.h"
 #include "ITslGuiUtils.h"
 #include "ITslMgrData.h"
 #include "ITslMgrPreset.h"
@@ -20,14 +21,10 @@
 #include "host/ui/CAlert.h"
 #include "host/ui/IControlData.h"
 #include "host/ui/IDialog.h"
-#include "host/ui/ILayoutUIUtils.h"
 
 namespace {
 
-InterfacePtr<IWorkspace> ActiveWorkspace() {
-  Utils<ILayoutUIUtils> layout;
-  return InterfacePtr<IWorkspace>(layout ? layout->QueryActiveWorkspace() : nullptr);
-}
+InterfacePtr<IWorkspace> ActiveWorkspace() { return InterfacePtr<IWorkspace>(OrvGUIUtils::QueryActiveWorkspace()); }
 
 }  // namespace
 
@@ -132,13 +129,7 @@ class TslGuiColorDropdownObserver : public CObserver {
     preset->SetColorUID(n, chosen);
   }
 
-  bool RowNumber(int32* n) const {
-    InterfacePtr<IWidgetParent> parent(this, IID_IWIDGETPARENT);
-    InterfacePtr<IControlView> row(parent ? parent->GetParent() : nullptr, IID_ICONTROLVIEW);
-    if (!row) return false;
-    *n = int32(row->GetWidgetID().Get()) - int32(kTslGuiParamRowBaseWidgetID);
-    return true;
-  }
+  bool RowNumber(int32* n) const { return ParamRowOf(this, n) != nullptr; }
 
   void attachToCurrentWorkspace() {
     InterfacePtr<IWorkspace> workspace = ActiveWorkspace();

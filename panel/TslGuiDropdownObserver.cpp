@@ -8,7 +8,6 @@
 #include "host/objects/PlugIn.h"
 #include "host/model/IDocument.h"
 #include "host/ui/IControlData.h"
-#include "host/ui/ILayoutUIUtils.h"
 #include "host/ui/IPanelMgr.h"
 
 namespace {
@@ -38,7 +37,7 @@ class TslGuiDropdownObserver : public CTslGuiObserver {
 
   void AutoAttach() override {
     if (::GetClass(this) == kTslGuiSwatchDropDownWidgetBoss) {
-      InterfacePtr<IWorkspace> workspace(Utils<ILayoutUIUtils>() ? Utils<ILayoutUIUtils>()->QueryActiveWorkspace() : nullptr);
+      InterfacePtr<IWorkspace> workspace(OrvGUIUtils::QueryActiveWorkspace());
       if (!workspace) return;
       OrvGUIUtils::AddSwatches(this, workspace, kFalse);
     }

@@ -29,6 +29,32 @@ void SetTopBottom(IControlView* w, PMReal top, PMReal bottom) {
   w->SetFrame(PMRect(f.left, top, f.right, bottom), kTrue);
 }
 
+// The widgets whose places and texts the panel's two states set.
+struct StateWidgets {
+  IControlView* button = nullptr;
+  IControlView* container = nullptr;
+  IControlView* presets = nullptr;
+  IControlView* presetLabel = nullptr;
+  InterfacePtr<ITextControlData> buttonText;
+  InterfacePtr<IPanelControlData> panels;  // the container's parameter panels
+  bool Complete() const { return buttonText && panels && presets && presetLabel; }
+  // Hides every parameter panel.
+  void HidePanels() const {
+    for (int32 i = 0; i < panels->Length(); ++i) panels->GetWidget(i)->Hide();
+  }
+};
+
+StateWidgets FindStateWidgets(IPanelControlData* widgets) {
+  StateWidgets w;
+  w.button = OrvGUIUtils::FindWidget(widgets, kTslGuiApplyPatternButtonWidgetID);
+  w.container = OrvGUIUtils::FindWidget(widgets, kTslGuiParamContainerWidgetID);
+  w.presets = OrvGUIUtils::FindWidget(widgets, kTslGuiPresetDropDownWidgetID);
+  w.presetLabel = OrvGUIUtils::FindWidget(widgets, kTslGuiPresetLabelWidgetID);
+  w.buttonText = InterfacePtr<ITextControlData>(w.button, IID_ITEXTCONTROLDATA);
+  w.panels = InterfacePtr<IPanelControlData>(w.container, IID_IPANELCONTROLDATA);
+  return w;
+}
+
 ISelectionManager* ActiveSelection() {
   Utils<ISelectionUtils> selection;
   return selection ? selection->GetActiveSelection() : nullptr;
@@ -115,26 +141,20 @@ void TslGuiPanelHelper::SelectionChanged() {
 
 void TslGuiPanelHelper::resetToDefault() {
   InterfacePtr<IPanelControlData> widgets = panel();
-  IControlView* button = OrvGUIUtils::FindWidget(widgets, kTslGuiApplyPatternButtonWidgetID);
-  IControlView* container = OrvGUIUtils::FindWidget(widgets, kTslGuiParamContainerWidgetID);
-  IControlView* presets = OrvGUIUtils::FindWidget(widgets, kTslGuiPresetDropDownWidgetID);
-  IControlView* presetLabel = OrvGUIUtils::FindWidget(widgets, kTslGuiPresetLabelWidgetID);
-  InterfacePtr<ITextControlData> buttonText(button, IID_ITEXTCONTROLDATA);
-  InterfacePtr<IPanelControlData> panels(container, IID_IPANELCONTROLDATA);
+  StateWidgets const w = FindStateWidgets(widgets);
   if (!OrvGUIUtils::FindWidget(widgets, kTslGuiPatternDropDownWidgetID) ||
-      !OrvGUIUtils::FindWidget(widgets, kTslGuiPatternLabelWidgetID) || !buttonText || !panels || !presets ||
-      !presetLabel)
+      !OrvGUIUtils::FindWidget(widgets, kTslGuiPatternLabelWidgetID) || !w.Complete())
     return;
 
-  for (int32 i = 0; i < panels->Length(); ++i) panels->GetWidget(i)->Hide();
-  button->Show();
-  SetTopBottom(button, 28, 43);
-  SetTopBottom(presets, 50, 67);
-  SetTopBottom(presetLabel, 52, 69);
-  InterfacePtr<IDropDownListController> presetSelection(presets, IID_IDROPDOWNLISTCONTROLLER);
+  w.HidePanels();
+  w.button->Show();
+  SetTopBottom(w.button, 28, 43);
+  SetTopBottom(w.presets, 50, 67);
+  SetTopBottom(w.presetLabel, 52, 69);
+  InterfacePtr<IDropDownListController> presetSelection(w.presets, IID_IDROPDOWNLISTCONTROLLER);
   if (presetSelection) presetSelection->Deselect(kTrue, kFalse);
-  container->Hide();
-  buttonText->SetString(PMString(kTslGuiAddPatternLabelKey), kTrue, kFalse);
+  w.container->Hide();
+  w.buttonText->SetString(PMString(kTslGuiAddPatternLabelKey), kTrue, kFalse);
   InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
   if (view && Differs(view->GetFrame().Height(), 72)) setPanelHeight(72);
   UpdatePresetDropdown();
@@ -144,34 +164,29 @@ int32 TslGuiPanelHelper::showPattern() {
   InterfacePtr<ITslMgrSuite> suite(ActiveSelection(), IID_ITSLMGRSUITE);
   if (!suite || !suite->IsSelectedPatternAvailable()) return 1;
   InterfacePtr<IPanelControlData> widgets = panel();
-  IControlView* container = OrvGUIUtils::FindWidget(widgets, kTslGuiParamContainerWidgetID);
-  IControlView* button = OrvGUIUtils::FindWidget(widgets, kTslGuiApplyPatternButtonWidgetID);
-  IControlView* presets = OrvGUIUtils::FindWidget(widgets, kTslGuiPresetDropDownWidgetID);
-  IControlView* presetLabel = OrvGUIUtils::FindWidget(widgets, kTslGuiPresetLabelWidgetID);
-  InterfacePtr<ITextControlData> buttonText(button, IID_ITEXTCONTROLDATA);
-  InterfacePtr<IPanelControlData> panels(container, IID_IPANELCONTROLDATA);
-  if (!container || !buttonText || !presets || !presetLabel || !panels) return 1;
+  StateWidgets const w = FindStateWidgets(widgets);
+  if (!w.Complete()) return 1;
   IControlView* patternPanel = getPatternPanel();
   if (!patternPanel) return 1;
   InterfacePtr<IControlView> keep(patternPanel, IID_ICONTROLVIEW);
 
   PMReal const h = patternPanel->GetFrame().Height();
   PMReal const H = h + 30 + 60;
-  container->Show();
+  w.container->Show();
   setPanelHeight(H);
-  PMRect c = container->GetFrame();
-  container->SetFrame(PMRect(c.left, c.top, c.right, c.top + h), kTrue);
+  PMRect c = w.container->GetFrame();
+  w.container->SetFrame(PMRect(c.left, c.top, c.right, c.top + h), kTrue);
 
   OrvGUIUtils::EnableWidget(widgets, kTslGuiPatternDropDownWidgetID, kTrue);
   OrvGUIUtils::EnableWidget(widgets, kTslGuiPatternLabelWidgetID, kTrue);
-  for (int32 i = 0; i < panels->Length(); ++i) panels->GetWidget(i)->Hide();
+  w.HidePanels();
   patternPanel->Show();
 
-  SetTopBottom(button, H - 52, H - 37);
-  buttonText->SetString(PMString(kRefreshPatternLabelKey), kTrue, kFalse);
-  button->Enable();
-  SetTopBottom(presets, H - 28, H - 8);
-  SetTopBottom(presetLabel, H - 26, H - 6);
+  SetTopBottom(w.button, H - 52, H - 37);
+  w.buttonText->SetString(PMString(kRefreshPatternLabelKey), kTrue, kFalse);
+  w.button->Enable();
+  SetTopBottom(w.presets, H - 28, H - 8);
+  SetTopBottom(w.presetLabel, H - 26, H - 6);
 
   InterfacePtr<ITslMgrData> data = selectedFrameData();
   if (!data) return 1;

@@ -12,7 +12,6 @@
 #include "host/model/IDocument.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/IControlData.h"
-#include "host/ui/ILayoutUIUtils.h"
 #include "host/ui/ViewResources.h"
 
 namespace {
@@ -44,6 +43,16 @@ PMString Translated(PMString s) {
   return s;
 }
 
+// An error alert of a stored value its row cannot show: ^1 the value, ^2 the parameter's name.
+void ValueAlert(const char* key, PMString const& value, PMString const& name) {
+  PMString message(key);
+  message.Translate();
+  StringUtils::ReplaceStringParameters(&message, PMString(value.GetUTF8String(), PMString::kNotTranslatable),
+                                       Translated(name));
+  message.SetTranslatable(kFalse);
+  CAlert::ErrorAlert(message);
+}
+
 // The limits, choices and flags of a parameter on its value widget; false stops adding rows.
 bool SetUpValueWidget(IControlView* value, ITslMgrData* data, int32 n) {
   int32 const maxChars = data->GetMaxChars(n);
@@ -56,7 +65,7 @@ bool SetUpValueWidget(IControlView* value, ITslMgrData* data, int32 n) {
     if (max < 999999.99999999) numeric->SetMaximum(max);
   }
   if (data->GetParamType(n) == ITslMgrData::kColorParam) {
-    InterfacePtr<IWorkspace> workspace(Utils<ILayoutUIUtils>() ? Utils<ILayoutUIUtils>()->QueryActiveWorkspace() : nullptr);
+    InterfacePtr<IWorkspace> workspace(OrvGUIUtils::QueryActiveWorkspace());
     if (!workspace) return false;
     OrvGUIUtils::AddSwatches(value, workspace, kFalse);
   }
@@ -148,14 +157,7 @@ void TslGuiPanelHelper::fillRow(IControlView* row, ITslMgrData* data, int32 n) {
     if (current->IsEmpty()) return text->SetString(PMString(), kTrue, kFalse);
     bool error = false;
     double v = current->GetAsDouble(&error);
-    if (error) {
-      PMString message("0xA9B00kInvalidValueInPatternKey");
-      message.Translate();
-      StringUtils::ReplaceStringParameters(&message, PMString(current->GetUTF8String(), PMString::kNotTranslatable),
-                                           Translated(*name));
-      message.SetTranslatable(kFalse);
-      return CAlert::ErrorAlert(message);
-    }
+    if (error) return ValueAlert("0xA9B00kInvalidValueInPatternKey", *current, *name);
     return numeric->SetTextFromValue(PMReal(v), kTrue, kFalse);
   }
   switch (type) {
@@ -184,13 +186,7 @@ void TslGuiPanelHelper::fillRow(IControlView* row, ITslMgrData* data, int32 n) {
       for (PMString const& c : *choices) list->AddString(c, IStringListControlData::kEnd, kTrue, kFalse);
       int32 const i = list->GetIndex(*current);
       controller->Select(i >= 0 ? i : 0, kTrue, kFalse);
-      if (i >= 0) return;
-      PMString message("0xA9B00kTslGuiCouldntFindEnumKey");
-      message.Translate();
-      StringUtils::ReplaceStringParameters(&message, PMString(current->GetUTF8String(), PMString::kNotTranslatable),
-                                           Translated(*name));
-      message.SetTranslatable(kFalse);
-      CAlert::ErrorAlert(message);
+      if (i < 0) ValueAlert("0xA9B00kTslGuiCouldntFindEnumKey", *current, *name);
       return;
     }
     default:
