@@ -117,28 +117,14 @@ TEST_P(MatrixRender, DrawsInsideItsBoxAndReadsBack) {
   RenderCase const& c = GetParam();
   TslMgrPatternData data = StorePattern(c.pattern);
   ASSERT_EQ(*data.GetName(), PMString(c.pattern));
-  for (auto const& [n, value] : c.values) {
-    PMString error;
-    ASSERT_EQ(data.SetParam(n, PMString(value, PMString::kNotTranslatable), &error), kSuccess)
-        << n << " " << error.GetUTF8String();
-  }
+  ASSERT_TRUE(SetValues(data, c.values));
   TslMgrPatternData const before = data;
   UIDRef const frame = NewFrame();
   ASSERT_EQ(data.LinkData(frame, 0), kSuccess) << WhyItFailed(before);
   std::string const eps = EmbeddedEPS(frame);
   ASSERT_FALSE(eps.empty());
 
-  PMRect box, drawn;
-  ASSERT_TRUE(host::ReadBoundingBox(eps, &box));
-  bool empty = true;
-  host::InterpreterResult const measured = host::Interpreter::Instance().MeasureEPS(eps, &drawn, &empty);
-  ASSERT_TRUE(measured.ok) << measured.errorMessage;
-  ASSERT_FALSE(empty);
-  double const width = box.right - box.left, height = box.bottom - box.top, slack = 0.01;
-  EXPECT_GE(drawn.left.GetValue(), -slack);
-  EXPECT_GE(drawn.top.GetValue(), -slack);
-  EXPECT_LE(drawn.right.GetValue(), width + slack);
-  EXPECT_LE(drawn.bottom.GetValue(), height + slack);
+  EXPECT_TRUE(DrawsInsideItsBox(eps, 0.01));
   for (auto const& alert : alerts_.Alerts()) ADD_FAILURE() << alert.message;
   if (!c.format) return;
 

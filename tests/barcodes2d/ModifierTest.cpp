@@ -140,11 +140,7 @@ TEST_P(ModifierText, WritesTheOptionsOfItsValues) {
   TextCase const& c = GetParam();
   TslMgrPatternData data = c.pattern == kEAN13Composite ? Composite(c.pattern) : Store(c.pattern);
   ASSERT_FALSE(data.m_Params.empty());
-  for (auto const& [n, value] : c.values) {
-    PMString error;
-    ASSERT_EQ(data.SetParam(n, PMString(value, PMString::kNotTranslatable), &error), kSuccess)
-        << n << " " << error.GetUTF8String();
-  }
+  ASSERT_TRUE(SetValues(data, c.values));
   for (auto const& [n, value] : c.stored) data.m_Params[size_t(n - 1)].m_CurrentValue = PMString(value);
   FixedMeasurementModifier modifier(PMRect(0, -20, 20, 0));
   ASSERT_EQ(modifier.ModifyPattern(data, TestFrame()), c.result);

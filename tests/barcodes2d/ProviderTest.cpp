@@ -115,17 +115,13 @@ TEST(Provider2D, ModifierMapHoldsOneSharedModifierPerKey) {
   EXPECT_EQ(unknown.m_WorkingText, before);
 }
 
-// What every pattern keeps: data first as text, written only as the
-// hexadecimal string between "<" and ">", colour last, parameter n at
-// position n, every numbered placeholder a parameter, the data in the file
-// name, and defaults that pass their own rules.
+// What every pattern keeps: the barcode conventions, and the data written
+// only as the hexadecimal string between "<" and ">".
 TEST(Provider2D, EveryPatternKeepsTheTemplateAndParameterConventions) {
   InterfacePtr<ITslMgrPatternProvider> provider = NewProvider();
   for (TslMgrPatternData const& p : provider->GetPatterns()) {
     SCOPED_TRACE(p.GetName()->GetUTF8String());
-    ASSERT_GE(p.m_Params.size(), 3u);
-    for (size_t i = 0; i < p.m_Params.size(); ++i) EXPECT_EQ(p.m_Params[i].GetParamNumber(), int32(i + 1));
-    EXPECT_EQ(p.FindParam(1)->GetParamType(), ITslMgrData::kTextParam);
+    ExpectBarcodeConventions(p);
     size_t const data = p.m_Template.find("~!~1");
     EXPECT_NE(p.m_Template.find(" moveto <~!~1> /opts << "), std::string::npos);
     EXPECT_EQ(p.m_Template.find("~!~1", data + 1), std::string::npos);
@@ -133,17 +129,6 @@ TEST(Provider2D, EveryPatternKeepsTheTemplateAndParameterConventions) {
     EXPECT_EQ(p.m_Template.rfind("%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h\nkBarcodeColorPlaceholder\n", 0),
               0u);
     EXPECT_NE(p.m_Template.find(" findresource exec "), std::string::npos);
-    TslMgrParamInfo const& colour = p.m_Params.back();
-    EXPECT_EQ(*colour.GetParamName(), PMString("0xA9B00kBarcodeColor"));
-    EXPECT_EQ(colour.GetParamType(), ITslMgrData::kColorParam);
-    EXPECT_EQ(*colour.GetCurrentValue(), PMString("0 0 0 1 setcmykcolor"));
-    EXPECT_TRUE(p.m_UseParamsInFileName);
-    EXPECT_EQ(p.m_FileNameParams, std::vector<int32>{1});
-    for (TslMgrParamInfo param : p.m_Params) {
-      PMString error;
-      EXPECT_EQ(param.SetCurrentValue(*param.GetCurrentValue(), &error), kSuccess)
-          << param.GetParamName()->GetUTF8String() << " " << error.GetUTF8String();
-    }
   }
 }
 

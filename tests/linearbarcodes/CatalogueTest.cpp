@@ -126,19 +126,8 @@ TEST(LinearProvider, EveryPatternKeepsTheTemplateAndParameterConventions) {
     EXPECT_EQ(p.m_Template.rfind("%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h\nkBarcodeColorPlaceholder\n", 0),
               0u);
     EXPECT_EQ(p.m_WorkingText, p.m_Template);
-    EXPECT_EQ(p.FindParam(1)->GetParamType(), ITslMgrData::kTextParam);
     EXPECT_EQ(*p.FindParam(2)->GetParamName(), PMString("0xA9B00kAlttextOptionName"));
-    EXPECT_EQ(*p.m_Params.back().GetParamName(), PMString("0xA9B00kBarcodeColor"));
-    EXPECT_EQ(p.m_Params.back().GetParamType(), ITslMgrData::kColorParam);
-    EXPECT_EQ(*p.m_Params.back().GetCurrentValue(), PMString("0 0 0 1 setcmykcolor"));
-    EXPECT_TRUE(p.m_UseParamsInFileName);
-    EXPECT_EQ(p.m_FileNameParams, std::vector<int32>{1});
-    // Every default passes its own limits and rules.
-    for (TslMgrParamInfo param : p.m_Params) {
-      PMString error;
-      EXPECT_EQ(param.SetCurrentValue(*param.GetCurrentValue(), &error), kSuccess)
-          << param.GetParamName()->GetUTF8String() << " " << error.GetUTF8String();
-    }
+    ExpectBarcodeConventions(p);
   }
 }
 

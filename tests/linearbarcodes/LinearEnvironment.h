@@ -2,7 +2,10 @@
 // The linear barcode plug-in under test: the real core and OrvaneStavix
 // loaded from the plug-in folder, and frames of a real document to link the
 // store's patterns into.
+#include <map>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "TslMgrPatternData.h"
 #include "harness/Harness.h"
@@ -21,6 +24,19 @@ UIDRef NewFrame();
 int32 FrameChildren(UIDRef const& frame);
 // The EPS embedded as the frame's artwork; empty when it has none.
 std::string EmbeddedEPS(UIDRef const& frame);
+
+// Whether the EPS draws something, and nothing beyond its box by more than
+// slack points; the failure says where.
+::testing::AssertionResult DrawsInsideItsBox(std::string const& eps, double slack);
+
+// Sets each parameter n to its value through the record's checks; the
+// failure names the first value refused and why.
+::testing::AssertionResult SetValues(TslMgrPatternData& data, std::map<int, std::string> const& values);
+
+// What every barcode pattern keeps: parameter n at position n, the data
+// first as text, the colour last with its default, the data in the EPS file
+// name, and defaults that pass their own limits and rules.
+void ExpectBarcodeConventions(TslMgrPatternData const& p);
 
 // The EPS text written for a finished pattern (empty when writing failed).
 std::string WriteEPS(TslMgrPatternData& data, harness::TempDir const& dir, std::string const& name);

@@ -20,7 +20,7 @@ namespace {
 struct RenderCase {
   char const* name;  // also the EPS file name
   char const* pattern;
-  std::map<int, char const*> values;  // parameter number -> value; the defaults otherwise
+  std::map<int, std::string> values;  // parameter number -> value; the defaults otherwise
   // What zbar reads, check digit included, in any order. zbar reads UPC-A
   // and UPC-E as the EAN-13 they stand for.
   std::vector<std::string> decoded;
@@ -71,29 +71,15 @@ TEST_P(RetailRender, DrawsInsideItsBoxAndReadsBack) {
   RenderCase const& c = GetParam();
   TslMgrPatternData data = StorePattern(c.pattern);
   ASSERT_EQ(*data.GetName(), PMString(c.pattern));
-  for (auto const& [n, value] : c.values) {
-    PMString error;
-    ASSERT_EQ(data.SetParam(n, PMString(value, PMString::kNotTranslatable), &error), kSuccess)
-        << n << " " << error.GetUTF8String();
-  }
+  ASSERT_TRUE(SetValues(data, c.values));
   UIDRef const frame = NewFrame();
   ASSERT_EQ(data.LinkData(frame, 0), kSuccess);
   std::string const eps = EmbeddedEPS(frame);
   ASSERT_FALSE(eps.empty());
 
-  PMRect box, drawn;
-  ASSERT_TRUE(host::ReadBoundingBox(eps, &box));
-  bool empty = true;
-  host::InterpreterResult const measured = host::Interpreter::Instance().MeasureEPS(eps, &drawn, &empty);
-  ASSERT_TRUE(measured.ok) << measured.errorMessage;
-  ASSERT_FALSE(empty);
   // Round glyphs overshoot their baseline by a fraction of a point (the lead
   // text "UPC" stands on the box's left edge).
-  double const width = box.right - box.left, height = box.bottom - box.top, slack = 0.25;
-  EXPECT_GE(drawn.left.GetValue(), -slack);
-  EXPECT_GE(drawn.top.GetValue(), -slack);
-  EXPECT_LE(drawn.right.GetValue(), width + slack);
-  EXPECT_LE(drawn.bottom.GetValue(), height + slack);
+  EXPECT_TRUE(DrawsInsideItsBox(eps, 0.25));
 
   harness::RenderDecodeResult const read =
       harness::RenderAndDecode(eps, dir_, harness::Reader::Zbar, {c.addOns, ""}, {}, c.name);
