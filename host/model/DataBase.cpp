@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -466,6 +468,30 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
   db->file_ = file;
   db->modified_ = false;
   return db;
+}
+
+std::vector<std::string> DataBase::UnreadableParts() const {
+  auto hex = [](uint32 v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%X", v);
+    return std::string(buf);
+  };
+  const ObjectModel& om = ObjectModel::Instance();
+  std::vector<std::string> parts;
+  for (const auto& [uid, o] : objects_) {
+    std::string const object = "object " + std::to_string(uid);
+    if (!om.HasClass(o.cls)) {
+      parts.push_back(object + " of the unknown class " + hex(o.cls.Get()));
+      continue;
+    }
+    auto const interfaces = om.InterfacesOf(o.cls);
+    for (const auto& [impl, bytes] : o.stored) {
+      bool used = om.HasImplementation(impl) &&
+                  std::any_of(interfaces.begin(), interfaces.end(), [&](auto const& e) { return e.second == impl; });
+      if (!used) parts.push_back(object + " (class " + hex(o.cls.Get()) + "): its record " + hex(impl.Get()));
+    }
+  }
+  return parts;
 }
 
 namespace {

@@ -96,6 +96,10 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   // The stored bytes of one implementation of an object (tests, conversions).
   const std::vector<uchar>* StoredBytes(UID uid, ImplementationID impl) const;
   const std::map<PluginID, FormatVersion>& StoredVersions() const { return storedVersions_; }
+  // What no loaded plug-in can read: objects of unknown classes and records
+  // their class has no implementation for, one text naming each. They stay in
+  // the database (and in the file when it is saved again).
+  std::vector<std::string> UnreadableParts() const;
 
  private:
   struct Object {

@@ -193,6 +193,16 @@ UIDRef OpenDocument(const IDFile& file, PMString* error) {
   }
   doc.reset();
   DataBase* p = db.get();
+  // What the loaded plug-ins cannot read is left out of the document, not
+  // dropped without a word (a missing plug-in, a damaged record).
+  if (std::vector<std::string> parts = p->UnreadableParts(); !parts.empty()) {
+    constexpr size_t kNamed = 8;
+    std::string text = "Parts of \"" + file.string() + "\" that no loaded plug-in can read were left out:";
+    for (size_t i = 0; i < parts.size() && i < kNamed; ++i) text += (i ? "; " : " ") + parts[i];
+    if (parts.size() > kNamed) text += "; and " + std::to_string(parts.size() - kNamed) + " more";
+    text += ". They are kept in the file.";
+    CAlert::WarningAlert(PMString(text, PMString::kNotTranslatable));
+  }
   State().documents.push_back(std::move(db));
   SetActiveDocument(p);
   return UIDRef(p, p->GetRootUID());

@@ -1,6 +1,7 @@
 // Documents and the application defaults on disk.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -162,6 +163,66 @@ TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
   EXPECT_EQ(Counters().reads, 0);  // nothing of a refused file was read
   // The good file still opens.
   EXPECT_NE(OpenDocument(file, &error), UIDRef::gNull);
+}
+
+// The file with the checksum its content needs, as a sound file of the format has.
+void WriteWithChecksum(const IDFile& f, std::vector<uchar> bytes) {
+  bytes.resize(bytes.size() - 4);
+  uint32 h = 2166136261u;  // FNV-1a, the format's checksum
+  for (uchar b : bytes) h = (h ^ b) * 16777619u;
+  for (int i = 0; i < 4; ++i) bytes.push_back(uchar(h >> (8 * i)));
+  WriteAll(f, bytes);
+}
+
+// Replaces the first occurrence of the four little-endian bytes of `from` by those of `to`.
+bool ReplaceWord(std::vector<uchar>* bytes, const std::vector<uint32>& from, const std::vector<uint32>& to) {
+  auto le = [](const std::vector<uint32>& words) {
+    std::vector<uchar> out;
+    for (uint32 w : words)
+      for (int i = 0; i < 4; ++i) out.push_back(uchar(w >> (8 * i)));
+    return out;
+  };
+  std::vector<uchar> a = le(from), b = le(to);
+  auto at = std::search(bytes->begin(), bytes->end(), a.begin(), a.end());
+  if (at == bytes->end()) return false;
+  std::copy(b.begin(), b.end(), at);
+  return true;
+}
+
+TEST_F(ModelTest, UnreadablePartsOfASoundFileAreNamedAndKept) {
+  IDFile file = folders_.File("doc.tsl");
+  UIDRef frame = BuildAndSave(file);
+  IDataBase* db = frame.GetDataBase();
+  std::vector<UIDRef> items = test::AllPageItems(UIDRef(db, db->GetRootUID()));
+  ASSERT_GE(items.size(), 2u);
+  UID const other = items.back().GetUID();
+  uint32 const otherClass = db->GetClass(other).Get();
+  CloseDocument(UIDRef(db, 0));
+  std::vector<uchar> bytes = ReadAll(file);
+  // The test data record of the frame, and the class of another item, become unknown.
+  ASSERT_TRUE(ReplaceWord(&bytes, {kTestDataImpl.Get()}, {0x7799}));
+  ASSERT_TRUE(ReplaceWord(&bytes, {other, otherClass}, {other, 0x99999}));
+  IDFile damaged = folders_.File("damaged.tsl");
+  WriteWithChecksum(damaged, bytes);
+
+  ScriptedAlerts alerts;
+  PMString error;
+  UIDRef doc = OpenDocument(damaged, &error);
+  ASSERT_NE(doc, UIDRef::gNull) << error.GetUTF8String();
+  ASSERT_EQ(alerts.Alerts().size(), 1u);
+  std::string const said = alerts.Alerts()[0].message;
+  EXPECT_NE(said.find("object " + std::to_string(frame.GetUID()) + " "), std::string::npos) << said;
+  EXPECT_NE(said.find("its record 0x7799"), std::string::npos) << said;
+  EXPECT_NE(said.find("object " + std::to_string(other) + " of the unknown class 0x99999"), std::string::npos) << said;
+  // The rest is there; the unread parts go back into the file when it is saved again.
+  EXPECT_GE(test::AllPageItems(doc).size(), items.size() - 1);
+  ASSERT_EQ(SaveDocument(doc, {}, &error), kSuccess) << error.GetUTF8String();
+  CloseDocument(doc);
+  UIDRef again = OpenDocument(damaged, &error);
+  ASSERT_NE(again, UIDRef::gNull);
+  auto* reopened = static_cast<DataBase*>(again.GetDataBase());
+  EXPECT_NE(reopened->StoredBytes(frame.GetUID(), ImplementationID{0x7799}), nullptr);
+  EXPECT_EQ(reopened->GetClass(other).Get(), 0x99999u);
 }
 
 TEST_F(ModelTest, FailedSaveKeepsTheOldFile) {
