@@ -1,8 +1,16 @@
 #include "FontCatalog.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "host/interp/Interpreter.h"
+#include "host/place/FileUtils.h"
 
 namespace host {
 
@@ -41,13 +49,99 @@ std::vector<FontFamilyInfo> StandardFamilies() {
   };
 }
 
+// What the interpreter's answer about its fonts depends on: the Ghostscript
+// found on the path, its font settings and the folders fonts are installed in.
+std::string InterpreterFontsKey() {
+  std::string key = "fonts 1";
+  auto stamp = [&key](const std::string& path) {
+    struct stat st {};
+    key += "\n" + path;
+    if (stat(path.c_str(), &st) == 0)
+      key += " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+             std::to_string(st.st_mtim.tv_nsec);
+  };
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "";
+  for (size_t at = 0; at <= dirs.size();) {
+    size_t end = std::min(dirs.find(':', at), dirs.size());
+    std::string gs = (end > at ? dirs.substr(at, end - at) : std::string(".")) + "/gs";
+    if (access(gs.c_str(), X_OK) == 0) {
+      stamp(gs);
+      break;
+    }
+    at = end + 1;
+  }
+  for (const char* var : {"GS_LIB", "GS_FONTPATH", "HOME", "XDG_DATA_HOME"}) {
+    const char* v = std::getenv(var);
+    key += std::string("\n") + var + "=" + (v ? v : "");
+  }
+  for (const char* dir : {"/usr/share/fonts", "/usr/local/share/fonts", "/var/cache/fontconfig", "/usr/share/ghostscript",
+                          "/etc/ghostscript", "/var/lib/ghostscript", "/etc/fonts"})
+    stamp(dir);
+  if (const char* home = std::getenv("HOME")) {
+    stamp(std::string(home) + "/.fonts");
+    stamp(std::string(home) + "/.local/share/fonts");
+  }
+  return key;
+}
+
+// The interpreter's answer, kept in the cache folder: asking means starting
+// the interpreter, which costs more than the rest of starting up.
+std::filesystem::path FontsCacheFile() {
+  IDFile folder;
+  if (!FileUtils::GetAppLocalCachedDataFolder(&folder)) return {};
+  return folder / "interpreter-fonts.txt";
+}
+
+bool ReadCachedOcrB(const std::string& key, std::string* name) {
+  std::filesystem::path file = FontsCacheFile();
+  if (file.empty()) return false;
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string content = text.str();
+  if (!in.good() && !in.eof()) return false;
+  if (content.size() <= key.size() + 2 || content.compare(0, key.size(), key) != 0 ||
+      content.compare(key.size(), 2, "\n\n") != 0)
+    return false;
+  *name = content.substr(key.size() + 2);
+  if (!name->empty() && name->back() == '\n') name->pop_back();
+  return name->find_first_of(" \n") == std::string::npos;
+}
+
+void CacheOcrB(const std::string& key, const std::string& name) {
+  std::filesystem::path file = FontsCacheFile();
+  if (file.empty()) return;
+  std::filesystem::path temporary = file;
+  temporary += "." + std::to_string(getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << key << "\n\n" << name << "\n";
+    if (!out.flush()) {
+      std::error_code ec;
+      std::filesystem::remove(temporary, ec);
+      return;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, file, ec);
+  if (ec) std::filesystem::remove(temporary, ec);
+}
+
 // OCR-B under one of its usual PostScript names, when the interpreter has it.
 void AddOcrB(std::vector<FontFamilyInfo>* families) {
-  InterpreterResult r = Interpreter::Instance().Run(
-      "[/OCRB /OCR-B /OCRB10PitchBT-Regular] { dup /Font resourcestatus { pop pop =only exit } { pop } ifelse } forall",
-      5);
-  if (r.ok && !r.output.empty() && r.output.find_first_of(" \n") == std::string::npos)
-    families->push_back({"OCR-B", {{"Regular", r.output}}});
+  const std::string key = InterpreterFontsKey();
+  std::string name;
+  if (!ReadCachedOcrB(key, &name)) {
+    InterpreterResult r = Interpreter::Instance().Run(
+        "[/OCRB /OCR-B /OCRB10PitchBT-Regular] { dup /Font resourcestatus { pop pop =only exit } { pop } ifelse } forall",
+        5);
+    // An interpreter that could not answer is asked again next time.
+    if (!r.ok) return;
+    if (r.output.find_first_of(" \n") == std::string::npos) name = r.output;
+    CacheOcrB(key, name);
+  }
+  if (!name.empty()) families->push_back({"OCR-B", {{"Regular", name}}});
 }
 
 void Sort(std::vector<FontFamilyInfo>* families) {

@@ -1,5 +1,7 @@
 // Checks over the whole library text that the build carries: every section,
 // once stripped, cut and compacted, must still be the same PostScript.
+#include "BarcodeLibraryCutting.h"
+#include "BarcodeLibraryIndex.h"
 #include "BarcodeLibrarySource.h"
 #include "BarcodeLibraryText.h"
 #include "BarcodeResourceCategory.h"
@@ -160,6 +162,41 @@ TEST(CarriedLibraryText, LegacyTextHoldsFiveSectionsOfTheSameRelease) {
   EXPECT_EQ(library.m_LegacyCode128, library.getPostScriptSegment("ENCODER code128"));
   EXPECT_EQ(library.m_LegacyDataMatrix, library.getPostScriptSegment("ENCODER datamatrix"));
   EXPECT_NE(library.m_LegacyDataMatrix.find(" /datamatrix {"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// What the build stripped and cut is what cutting the carried text now gives,
+// section by section, for the full and the older text.
+TEST(CarriedLibraryText, BuildTimeSectionsAreTheRunTimeCuts) {
+  struct Text {
+    const char* what;
+    std::string_view carried, stripped;
+    std::span<const mossgate::LibrarySection> sections;
+  };
+  const Text texts[] = {
+      {"full", mossgate::CarriedLibraryText(), mossgate::StrippedLibraryText(), mossgate::LibrarySections()},
+      {"legacy", mossgate::CarriedLegacyLibraryText(), mossgate::StrippedLegacyLibraryText(),
+       mossgate::LegacyLibrarySections()},
+  };
+  for (const Text& t : texts) {
+    BarcodeLibraryText library;
+    std::string stripped;
+    library.initPostScriptCode(&stripped, std::string(t.carried));
+    ASSERT_FALSE(stripped.empty()) << t.what;
+    EXPECT_TRUE(stripped == t.stripped) << t.what;
+    const std::vector<std::string> names = mossgate::LibrarySectionNames(stripped);
+    EXPECT_EQ(names.size(), t.sections.size()) << t.what;
+    for (const std::string& name : names) {
+      const std::string_view* indexed = mossgate::FindLibrarySection(t.sections, name);
+      ASSERT_NE(indexed, nullptr) << t.what << ": " << name;
+      EXPECT_TRUE(*indexed == library.getPostScriptSegment(&stripped, name)) << t.what << ": " << name;
+    }
+  }
+  EXPECT_GT(mossgate::LibrarySections().size(), 90u);
+  EXPECT_EQ(mossgate::LegacyLibrarySections().size(), 5u);
 }
 
 }  // namespace

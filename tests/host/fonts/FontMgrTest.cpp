@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "harness/Harness.h"
 #include "host/fonts/FontCatalog.h"
@@ -149,6 +152,34 @@ TEST_F(FontMgrTest, FamilyObjectNamedLaterFindsItsFaces) {
   family->SetFamilyName(PMString("Gone"));
   EXPECT_EQ(family->GetNumFaces(), 0);
   EXPECT_FALSE(InterfacePtr<IPMFont>(family->QueryFace(PMString())));
+}
+
+}  // namespace
+
+namespace {
+
+// The interpreter's answer about OCR-B is kept in the cache folder for the
+// next start; an answer kept for another interpreter or font set is not used.
+TEST_F(FontMgrTest, TheInterpretersFontAnswerIsKeptForTheNextStart) {
+  auto& catalog = host::FontCatalog::Instance();
+  catalog.Families();
+  const std::filesystem::path kept = dir_ / "cache" / "interpreter-fonts.txt";
+  ASSERT_TRUE(std::filesystem::exists(kept));
+  std::ifstream in(kept);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t answer = content.find("\n\n");
+  ASSERT_NE(answer, std::string::npos);
+  const std::string key = content.substr(0, answer);
+  std::ofstream(kept, std::ios::trunc) << key << "\n\nTslKeptOCRB\n";
+  catalog.Reset();
+  const host::FontFamilyInfo* ocrb = catalog.FindFamily("OCR-B");
+  ASSERT_NE(ocrb, nullptr);
+  EXPECT_EQ(ocrb->faces.at(0).postScriptName, "TslKeptOCRB");
+
+  std::ofstream(kept, std::ios::trunc) << key << " another gs\n\nTslKeptOCRB\n";
+  catalog.Reset();
+  ocrb = catalog.FindFamily("OCR-B");
+  EXPECT_TRUE(ocrb == nullptr || ocrb->faces.at(0).postScriptName != "TslKeptOCRB");
 }
 
 }  // namespace
