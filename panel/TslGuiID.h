@@ -30,6 +30,7 @@ constexpr ClassID kTslGuiPanelWidgetBoss{0xE8D40};
 constexpr ClassID kTslGuiNumericComboWidgetBoss{0xE8D41};
 constexpr ClassID kTslGuiTextEditWidgetBoss{0xE8D42};
 constexpr ClassID kTslGuiCheckBoxWidgetBoss{0xE8D43};
+constexpr ClassID kTslGuiMeasureComboWidgetBoss{0xE8D44};
 
 // Implementations
 constexpr ImplementationID kTslGuiPanelHelperImpl{0xE8D01};
@@ -38,6 +39,7 @@ constexpr ImplementationID kTslGuiDropdownObserverImpl{0xE8D04};
 constexpr ImplementationID kTslGuiColorDropdownObserverImpl{0xE8D05};
 constexpr ImplementationID kTslGuiTextEditObserverImpl{0xE8D07};
 constexpr ImplementationID kTslGuiCheckboxObserverImpl{0xE8D08};
+constexpr ImplementationID kTslGuiMeasurementTypeImpl{0xE8D0B};
 constexpr ImplementationID kTslGuiUtilsImpl{0xE8D17};
 constexpr ImplementationID kTslGuiPanelControlViewImpl{0xE8D1A};
 

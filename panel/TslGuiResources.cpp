@@ -5,6 +5,7 @@
 #include "TslGuiID.h"
 #include "host/base/PMString.h"
 #include "host/model/ModelIDs.h"
+#include "host/ui/IUnitOfMeasure.h"
 #include "host/ui/UIIDs.h"
 #include "host/ui/ViewResources.h"
 
@@ -39,6 +40,8 @@ void DeclareTslGuiClasses(host::ObjectModel& om) {
                    {IID_ITSLGUIPANELHELPER, kTslGuiPanelHelperImpl},
                    {IID_IOBSERVER, kTslGuiSelectionObserverImpl}});
   om.DeclareClass(kTslGuiNumericComboWidgetBoss, kComboBoxWidgetBoss, me, {{IID_IOBSERVER, kTslGuiDropdownObserverImpl}});
+  om.DeclareClass(kTslGuiMeasureComboWidgetBoss, kComboBoxWidgetBoss, me,
+                  {{IID_IOBSERVER, kTslGuiDropdownObserverImpl}, {IID_IMEASUREMENTTYPE, kTslGuiMeasurementTypeImpl}});
   om.DeclareClass(kTslGuiChoiceDropDownWidgetBoss, kDropDownListWidgetBoss, me,
                   {{IID_IOBSERVER, kTslGuiDropdownObserverImpl}});
   om.DeclareClass(kTslGuiSwatchDropDownWidgetBoss, kColorListDropDownWidgetBoss, me,
@@ -64,9 +67,10 @@ void RegisterTslGuiViews() {
   RegisterView(me, kTslGuiPanelRsrcID, panel);
   RegisterView(me, kTslGuiPatternPanelRsrcID, Widget(kGenericPanelWidgetBoss, WidgetID{}, PMRect(0, 0, 207, 15)));
 
-  for (uint32 numeric : {kTslGuiPercentRowRsrcID, kTslGuiMeasurementRowRsrcID, kTslGuiAngleRowRsrcID,
-                         kTslGuiIntegerRowRsrcID, kTslGuiScaledRealRowRsrcID})
+  for (uint32 numeric : {kTslGuiPercentRowRsrcID, kTslGuiAngleRowRsrcID, kTslGuiIntegerRowRsrcID,
+                         kTslGuiScaledRealRowRsrcID})
     RegisterView(me, numeric, Row(kTslGuiNumericComboWidgetBoss));
+  RegisterView(me, kTslGuiMeasurementRowRsrcID, Row(kTslGuiMeasureComboWidgetBoss));
   RegisterView(me, kTslGuiColorRowRsrcID, Row(kTslGuiSwatchDropDownWidgetBoss));
   RegisterView(me, kTslGuiChoiceRowRsrcID, Row(kTslGuiChoiceDropDownWidgetBoss));
   RegisterView(me, kTslGuiTextRowRsrcID, Row(kTslGuiTextEditWidgetBoss));

@@ -19,6 +19,8 @@ constexpr PMIID IID_IDIALOGMGR{0x5A0D};
 constexpr PMIID IID_IPANELMGR{0x5A0E};
 constexpr PMIID IID_ILAYOUTUIUTILS{0x5A0F};
 constexpr PMIID IID_IMEASUREMENTTYPE{0x5A10};
+constexpr PMIID IID_IUNITLIST{0x5A11};                 // on the session
+constexpr PMIID IID_IUNITOFMEASURESETTINGS{0x5A12};    // on workspaces
 
 // Messages widgets send to their observers (the protocol is the interface
 // whose state changed: text, string list, tri-state, boolean, colour list).
@@ -69,3 +71,5 @@ constexpr ImplementationID kDialogImpl{0x5C2A};
 constexpr ImplementationID kDialogMgrImpl{0x5C2B};
 constexpr ImplementationID kPanelMgrImpl{0x5C2C};
 constexpr ImplementationID kLayoutUIUtilsImpl{0x5C2D};
+constexpr ImplementationID kUnitListImpl{0x5C2E};
+constexpr ImplementationID kUnitOfMeasureSettingsImpl{0x5C2F};

@@ -1,6 +1,7 @@
 #include "UserDriver.h"
 
 #include "IControlData.h"
+#include "IUnitOfMeasure.h"
 #include "host/objects/InterfacePtr.h"
 
 namespace host::ui {
@@ -29,6 +30,22 @@ bool Choose(IControlView* dropdown, const PMString& entry) {
   InterfacePtr<IStringListControlData> list(dropdown, IID_ISTRINGLISTCONTROLDATA);
   InterfacePtr<IDropDownListController> controller(dropdown, IID_IDROPDOWNLISTCONTROLLER);
   if (!list || !controller) return false;
+  // A measurement combo box lists what its measurement type gives; the chosen
+  // entry becomes its text.
+  InterfacePtr<IMeasurementType> measure(dropdown, IID_IMEASUREMENTTYPE);
+  InterfacePtr<ITextControlData> text(dropdown, IID_ITEXTCONTROLDATA);
+  if (measure && text) {
+    std::vector<PMString*> entries;
+    measure->GetMeasurementEntries(&entries);
+    bool listed = false;
+    for (PMString* e : entries) {
+      listed = listed || *e == entry;
+      delete e;
+    }
+    if (!listed) return false;
+    text->SetString(entry, kTrue, kTrue);
+    return true;
+  }
   int32 i = list->GetIndex(entry);
   if (i < 0 || !controller->IsItemEnabled(i)) return false;
   controller->Select(i, kTrue, kTrue);

@@ -6,6 +6,8 @@
 
 #include "IControlData.h"
 #include "IControlView.h"
+#include "IUnitOfMeasure.h"
+#include "host/objects/Application.h"
 #include "WidgetImpls.h"
 #include "host/model/ISubject.h"
 #include "host/model/ISwatch.h"
@@ -48,9 +50,14 @@ class TextValueImpl : public CPMUnknown<ITextValue> {
   using CPMUnknown::CPMUnknown;
   PMReal GetTextAsValue(bool16* valid) const override {
     InterfacePtr<ITextControlData> text(this, IID_ITEXTCONTROLDATA);
+    PMString number = text ? text->GetString() : PMString();
+    // A number with a unit ("10 mm") is a measurement in points.
+    InterfacePtr<IUnitList> units(GetExecutionContextSession(), IID_IUNITLIST);
+    const UnitOfMeasure* unit = units ? units->GetUnit(units->FindUnitOfText(number, &number)) : nullptr;
     bool error = true;
-    double v = text ? text->GetString().GetAsDouble(&error) : 0;
+    double v = number.GetAsDouble(&error);
     if (error || !std::isfinite(v)) v = 0, error = true;
+    if (unit && !error) v = double(unit->UnitsToPoints(PMReal(v)));
     if (valid) *valid = !error;
     return PMReal(v);
   }

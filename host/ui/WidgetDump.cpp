@@ -47,6 +47,8 @@ void Draw(IControlView* w, PMReal x, PMReal y, PMReal height, std::ostringstream
   ps << (w->IsEnabled() ? "0" : "0.6") << " setgray " << Num(left) << " " << Num(bottom) << " " << Num(f.Width())
      << " " << Num(f.Height()) << " rectstroke\n";
   std::string text = ShownText(w);
+  if (InterfacePtr<ITriStateControlData> box(w, IID_ITRISTATECONTROLDATA); box)
+    text = (box->IsSelected() ? "[x] " : "[ ] ") + text;
   if (!text.empty() && f.Height() < 40)
     ps << Num(left + 2) << " " << Num(bottom + 4) << " moveto (" << EscapePostScriptString(text) << ") show\n";
   InterfacePtr<IPanelControlData> panel(w, IID_IPANELCONTROLDATA);

@@ -9,4 +9,5 @@ void Notify(const IPMUnknown* widget, ClassID message, PMIID protocol);
 void Redraw(const IPMUnknown* widget, bool16 invalidate);
 void DeclareWidgetDataImpls();
 void DeclareWindowImpls();
+void DeclareUnitImpls();
 }  // namespace host::ui

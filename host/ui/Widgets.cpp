@@ -188,6 +188,7 @@ void DeclareWidgetClasses() {
   declare(kListBoxWidgetBoss, kListBoxViewImpl, {list, controller});
   declare(kStaticTextWidgetBoss, kStaticTextViewImpl, {text});
   DeclareWindowImpls();
+  DeclareUnitImpls();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "PanelEnvironment.h"
 #include "host/model/ISubject.h"
 #include "host/model/Layout.h"
+#include "host/ui/IUnitOfMeasure.h"
 
 namespace paneltest {
 namespace {
@@ -72,6 +73,43 @@ TEST_F(PanelTest, TextThatIsNoNumberLeavesTheStoredValue) {
   ASSERT_TRUE(host::ui::Type(ValueWidget(2), "twelve"));
   EXPECT_EQ(ValueOf(frame, 2), "10");
   EXPECT_EQ(TextOf(ValueWidget(2)), "10");
+}
+
+// A measurement row lists its entries in the workspace's unit; the chosen one is stored in points.
+TEST_F(PanelTest, MeasurementEntriesFollowTheWorkspacesUnit) {
+  InterfacePtr<IUnitOfMeasureSettings> units(host::QueryWorkspaceOf(doc_.GetDataBase()), IID_IUNITOFMEASURESETTINGS);
+  ASSERT_TRUE(units);
+  units->SetUnitIndexes(3, 3);  // millimetres
+  UIDRef frame = Frame(), ean = Frame(200);
+  Apply(UIDList(frame), kAllTypesPattern);
+  Apply(UIDList(ean), kEAN13);
+  host::test::SelectFrames(UIDList(frame));
+
+  auto entriesOf = [](IControlView* w) {
+    InterfacePtr<IMeasurementType> type(w, IID_IMEASUREMENTTYPE);
+    std::vector<PMString*> entries;
+    if (type) type->GetMeasurementEntries(&entries);
+    std::vector<std::string> texts;
+    for (PMString* e : entries) texts.push_back(e->GetUTF8String()), delete e;
+    return texts;
+  };
+  std::vector<std::string> own = entriesOf(ValueWidget(2));  // no entries of its own
+  ASSERT_EQ(own.size(), 19u);
+  EXPECT_EQ(own.front(), "1 mm");
+  EXPECT_EQ(own[9], "10 mm");
+  EXPECT_EQ(own.back(), "100 mm");
+  ASSERT_TRUE(host::ui::Choose(ValueWidget(2), PMString("10 mm")));
+  EXPECT_EQ(ValueOf(frame, 2).substr(0, 7), "28.3464");
+  EXPECT_EQ(TextOf(ValueWidget(2)), "28.3465");
+
+  // The ink spread's own entries are points, listed in millimetres.
+  host::test::SelectFrames(UIDList(ean));
+  IControlView* inkSpread = ValueWidget(10);
+  ASSERT_NE(inkSpread, nullptr);
+  std::vector<std::string> spread = entriesOf(inkSpread);
+  ASSERT_EQ(spread.size(), 13u);
+  EXPECT_EQ(spread.front(), "-0.176 mm");
+  EXPECT_EQ(spread[6], "0 mm");
 }
 
 TEST_F(PanelTest, ARefusedSwatchGivesWayToThePreviousOneWhichStaysSelected) {
