@@ -2,6 +2,7 @@
 // editing a barcode's data, the panel's geometry, following the selection.
 #include "PanelEnvironment.h"
 #include "harness/Harness.h"
+#include "ITslMgrPrivateUtils.h"
 
 #include <sstream>
 
@@ -160,6 +161,29 @@ TEST_F(PanelTest, RefreshOfSeveralFramesKeepsEachFramesOwnValues) {
   EXPECT_NE(ArtworkOf(a).find("(0.5 10 45 b 3 1.5 ant true"), std::string::npos) << ArtworkOf(a);
   EXPECT_NE(ArtworkOf(b).find("(0.5 10 45 b 3 1.5 bee true"), std::string::npos) << ArtworkOf(b);
   EXPECT_EQ(host::GetUndoHistory(doc_.GetDataBase())->UndoCount(), steps + 1);  // one step for the refresh
+}
+
+TEST_F(PanelTest, RefreshKeepsValuesAnotherPatternReplacesThemAndAnUnlinkedFrameTakesNoEdit) {
+  UIDRef frame = Frame();
+  Apply(UIDList(frame), kAllTypesPattern);
+  host::test::SelectFrames(UIDList(frame));
+  ASSERT_TRUE(host::ui::Type(ValueWidget(8), "kept"));
+  ASSERT_TRUE(host::ui::Press(Widget(kTslGuiApplyPatternButtonWidgetID)));
+  EXPECT_EQ(ValueOf(frame, 8), "kept");
+
+  // With a pattern on the frame, choosing another applies it at once, with its defaults.
+  ASSERT_TRUE(host::ui::Choose(Widget(kTslGuiPatternDropDownWidgetID), PMString(kCrosses)));
+  EXPECT_EQ(DataOf(frame)->GetPatternName()->GetUTF8String(), kCrosses);
+  EXPECT_EQ(ValueOf(frame, 1), "10");
+  EXPECT_EQ(PanelHeight(), 27 * 6 + 105);
+  EXPECT_EQ(TextOf(ValueWidget(1)), "10");
+
+  // A frame whose pattern is not linked takes no edit, and the panel is left as it is.
+  Utils<ITslMgrPrivateUtils> utils;
+  ASSERT_EQ(utils->SetPatternsLinkState(UIDList(frame), 0), kSuccess);
+  ASSERT_TRUE(host::ui::Type(ValueWidget(1), "20"));
+  EXPECT_EQ(ValueOf(frame, 1), "10");
+  EXPECT_EQ(TextOf(ValueWidget(1)), "20");
 }
 
 TEST_F(PanelTest, APatternWithATypeNoRowShowsIsAppliedButNotShown) {
