@@ -2,6 +2,7 @@
 // declares the core's classes and the interfaces it adds to the host's.
 #include "TslMgrID.h"
 #include "host/commands/CommandIDs.h"
+#include "host/model/DocSignals.h"
 #include "host/model/ModelIDs.h"
 #include "host/objects/HostIDs.h"
 #include "host/model/DataBase.h"
@@ -46,6 +47,13 @@ class TslMgrPlugIn : public PlugIn {
     // Presets live per workspace: the application's and each document's.
     om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSTYLENAMETABLE, kTslMgrStyleNameTableImpl, me);
     om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSTYLENAMETABLE, kTslMgrStyleNameTableImpl, me);
+    // Swatch tracking: the application's and each document's swatch list.
+    om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kTslMgrSwatchesObserverImpl, me);
+    om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kTslMgrSwatchesObserverImpl, me);
+    om.DeclareClass(kTslMgrDocResponderServiceBoss, kInvalidClass, me,
+                    {{IID_IK2SERVICEPROVIDER, kTslMgrDocResponderServiceProviderImpl},
+                     {IID_IRESPONDER, kTslMgrDocResponderImpl},
+                     {IID_IBOOLDATA, kBoolDataImpl}});
     om.DeclareClass(kTslMgrPresetBoss, kInvalidClass, me, {{IID_ITSLMGRPRESET, kTslMgrPresetPersistImpl}});
     om.AddInToClass(kSessionBoss, IID_ITSLMGRDATAACCESSOR, kTslMgrDataAccessorImpl, me);
     om.AddInToClass(kSessionBoss, IID_ITSLMGRERRORMESSAGECACHE, kTslMgrErrorMessageCacheImpl, me);
@@ -110,7 +118,7 @@ class TslMgrPlugIn : public PlugIn {
 
   std::vector<ClassID> ServiceProviderClasses() const override {
     return {kTslMgrPatternProviderBoss, kTslMgrStartupShutdownBoss, kTslMgrErrorStringServiceBoss,
-            kTslMgrConversionProviderBoss};
+            kTslMgrConversionProviderBoss, kTslMgrDocResponderServiceBoss};
   }
 };
 

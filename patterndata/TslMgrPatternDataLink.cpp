@@ -5,6 +5,7 @@
 #include "ITslMgrUtils.h"
 #include "LayoutHelper.h"
 #include "LinkFileName.h"
+#include "RunCacheFolder.h"
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -49,7 +50,7 @@ bool EmbedPlacedGraphic(const UIDRef& frame) {
 void TslMgrPatternData::setTempFilename() {
   IDFile folder;
   // No cache folder: no file at all, never the folder itself.
-  if (!FileUtils::GetAppLocalCachedDataFolder(&folder) || !FileUtils::IsDirectory(folder)) {
+  if (!mossgate::RunCacheFolder(&folder) || !FileUtils::IsDirectory(folder)) {
     m_File = IDFile();
     return;
   }
@@ -92,7 +93,7 @@ ErrorCode TslMgrPatternData::LinkData(UIDRef const& frame, short measure) {
   if (modified != kSuccess) return modified;
 
   IDFile folder;
-  if (!FileUtils::GetAppLocalCachedDataFolder(&folder)) return kFailure;
+  if (!mossgate::RunCacheFolder(&folder)) return kFailure;
   m_File = folder / mossgate::LinkFileName(*this, frame.GetUID());
   if (writePostscriptToFile(frame) != kSuccess) {
     deleteFile();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "harness/Harness.h"
 #include "host/interp/Interpreter.h"
@@ -106,6 +107,28 @@ TEST_F(App, AFileSizeLimitIsAWriteErrorThatLeavesNothingBehind) {
   EXPECT_TRUE(std::filesystem::is_empty(dir)) << "something was left behind";
 }
 
+TEST_F(App, ParallelRunsShareOneCacheAndConfigFolder) {
+  constexpr int kRuns = 8;
+  std::vector<harness::ProgramResult> results(kRuns);
+  std::vector<std::thread> runs;
+  for (int i = 0; i < kRuns; ++i)
+    runs.emplace_back([&, i] {
+      // The same pattern and data: the same file names, but for the run's own folder.
+      results[size_t(i)] = Run({"apply", "Barcode EAN-13", "--set", "1=590123412345", "--doc",
+                                File(("p" + std::to_string(i) + ".tsldoc").c_str()), "--eps",
+                                File(("p" + std::to_string(i) + ".eps").c_str())});
+    });
+  for (auto& t : runs) t.join();
+  for (int i = 0; i < kRuns; ++i) {
+    ASSERT_EQ(results[size_t(i)].exitCode, 0) << i << ": " << results[size_t(i)].errors;
+    auto shown = Run({"show", File(("p" + std::to_string(i) + ".tsldoc").c_str())});
+    EXPECT_NE(shown.output.find("1 EAN-13 = 590123412345\n"), std::string::npos) << shown.output;
+  }
+  // Each run took its own folder of the cache with it.
+  for (auto& e : std::filesystem::directory_iterator(folders_.File("cache")))
+    EXPECT_FALSE(e.is_directory()) << e.path() << " was left behind";
+}
+
 TEST_F(App, RefusedInputSavesNothing) {
   struct Case {
     std::vector<std::string> args;
@@ -121,6 +144,9 @@ TEST_F(App, RefusedInputSavesNothing) {
       {{"apply", "Lines", "--set", "Line Distance=-1e308"}, "from 0.1 to 1000000"},
       {{"apply", "Crosses", "--set", "Element Gap=-2147483649"}, "from 0.5 to 1000000"},
       {{"apply", "Barcode EAN-13", "--set", "Font size=2147483647"}, "\"Font size\" takes a number from 6 to 18"},
+      // The message names the parameter and the value; a symbol the provider cannot make gives its own message.
+      {{"apply", "Crosses", "--set", "Cross Size=abc"}, "(Cross Size = \"abc\")"},
+      {{"apply", "Barcode Data Matrix", "--set", "1=" + std::string(4000, 'A')}, "The Data Matrix cannot be made"},
       {{"apply", "Crosses", "--set", "99=1"}},
       {{"apply", "No Such Pattern"}},
       {{"apply", "Crosses", "--size", "0x10"}},

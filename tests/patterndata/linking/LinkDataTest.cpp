@@ -39,11 +39,13 @@ class LinkData : public ::testing::Test {
     EXPECT_NE(p, nullptr) << key;
     return p ? *p : TslMgrPatternData();
   }
+  // The files of the cache folder, also those in this run's own folder.
   std::vector<std::filesystem::path> CacheFiles() const {
     IDFile folder;
     FileUtils::GetAppLocalCachedDataFolder(&folder);
     std::vector<std::filesystem::path> files;
-    for (auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path());
+    for (auto& e : std::filesystem::recursive_directory_iterator(folder))
+      if (!e.is_directory()) files.push_back(e.path());
     return files;
   }
   int32 Children() const {
