@@ -107,6 +107,37 @@ TEST(DecorativeProvider, SpiralsSwapsPositionsAndNumbersOfJitterAndRotation) {
   EXPECT_EQ(spirals.FindParam(3)->m_DecimalShift, 0);
 }
 
+// The values that bound a fill's loops: the minimum is taken, a value below it
+// refused with a message that names it.
+struct Minimum {
+  const char* fill;
+  int position;
+  const char* minimum;
+  const char* below;
+};
+
+const Minimum kLoopMinimums[] = {
+    {"Dots", 2, "0.5", "0"},         {"Squares", 2, "0.5", "0.4"},         {"Triangles", 2, "0.5", "-1"},
+    {"RandomVs", 1, "1", "0"},       {"RandomVs", 2, "50", "0"},           {"Waves", 1, "1", "0"},
+    {"Waves", 3, "1", "0.5"},        {"Weave", 1, "0.5", "0"},             {"Weave", 2, "0", "-1"},
+    {"Wiggles", 1, "0.1", "0"},      {"Sparkles", 1, "1", "0"},            {"Spirals", 2, "10", "0"},
+    {"Spirals", 3, "0.1", "0"},      {"ConcentricCircles", 1, "1", "0"},   {"ConcentricCirclesGrid", 1, "1", "0"},
+    {"ConcentricCirclesGrid", 2, "1", "0"}, {"ConcentricCirclesGrid", 4, "1", "0"}, {"RandomLines", 3, "0", "-1"},
+};
+
+TEST(DecorativeProvider, LoopBoundsRefuseValuesBelowTheirMinimum) {
+  for (const Minimum& m : kLoopMinimums) {
+    SCOPED_TRACE(::testing::Message() << m.fill << " parameter " << m.position);
+    TslMgrPatternData p = StorePattern(("0xA9B00kQltr1" + std::string(m.fill) + "StringKey").c_str());
+    ASSERT_FALSE(p.m_Params.empty());
+    PMString error;
+    EXPECT_EQ(p.SetParam(m.position, PMString(m.minimum, PMString::kNotTranslatable), &error), kSuccess)
+        << error.GetUTF8String();
+    EXPECT_NE(p.SetParam(m.position, PMString(m.below, PMString::kNotTranslatable), &error), kSuccess);
+    EXPECT_NE(error.GetUTF8String().find(m.minimum), std::string::npos) << error.GetUTF8String();
+  }
+}
+
 struct Layout {
   const char* key;
   const char* boxLine;
