@@ -60,7 +60,7 @@ class OptionsTest : public ::testing::Test {
   }
   std::vector<uchar> Captured() {
     auto* db = static_cast<host::DataBase*>(defaults_->GetDataBase());
-    return db->Capture(::GetUIDRef(defaults_).GetUID()).impls[kTslMgrBarCodeOptionsImpl];
+    return db->Capture(::GetUIDRef(defaults_).GetUID()).impls[kTslMgrBarCodeOptionsImpl].Bytes();
   }
   void Restore(std::vector<uchar> bytes) {
     auto* db = static_cast<host::DataBase*>(defaults_->GetDataBase());
