@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "CBarcodePatternProvider.h"
+#include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
 #include "TslMgrFontUtils.h"
 #include "host/objects/Application.h"

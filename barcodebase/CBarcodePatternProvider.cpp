@@ -3,6 +3,7 @@
 #include <set>
 
 #include "BarcodeResourceCategory.h"
+#include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"
 #include "TslMgrFontUtils.h"

@@ -1,5 +1,6 @@
 #include "CTslMgrData.h"
 
+#include "ITslMgrData.h"
 #include "TslMgrParamRead.h"
 
 PMString const* CTslMgrData::GetParamValue(int n) const { return mossgate::ParamValue(m_PatternData, n); }

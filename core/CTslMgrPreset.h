@@ -1,6 +1,7 @@
 #pragma once
 // The reading half of a preset, shared by the stored preset and the transient
 // one that travels on command bosses.
+#include "ITslMgrData.h"
 #include "ITslMgrPreset.h"
 #include "TslMgrParamRead.h"
 #include "TslMgrPatternData.h"

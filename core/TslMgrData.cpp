@@ -1,6 +1,7 @@
 // The pattern of an object that is not on a page: on the panel's transient
 // pattern-data boss and on the set-data command.
 #include "CTslMgrData.h"
+#include "ITslMgrData.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternDataStore.h"
 #include "host/objects/PlugIn.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CTslMgrData.h"
+#include "ITslMgrData.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternDataStore.h"
 #include "host/base/ErrorUtils.h"

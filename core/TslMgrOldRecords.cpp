@@ -1,3 +1,4 @@
+#include "ITslMgrData.h"
 #include "TslMgrOldRecords.h"
 
 #include <algorithm>

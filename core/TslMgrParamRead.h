@@ -1,6 +1,7 @@
 #pragma once
 // Reading parameter n (from 1) of a pattern, as the page-item data and the
 // presets answer it: a missing number gives fixed values.
+#include "ITslMgrData.h"
 #include "TslMgrPatternData.h"
 
 namespace mossgate {

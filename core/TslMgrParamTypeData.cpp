@@ -1,3 +1,4 @@
+#include "ITslMgrData.h"
 #include "ITslMgrParamTypeData.h"
 #include "TslMgrID.h"
 #include "host/objects/CPMUnknown.h"

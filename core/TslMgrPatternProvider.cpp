@@ -1,4 +1,5 @@
 // The core's own fills: Crosses, Lines and Scallops.
+#include "ITslMgrData.h"
 #include "ITslMgrPatternProvider.h"
 #include "PatternRows.h"
 #include "TslMgrID.h"

@@ -1,6 +1,7 @@
 // The one way to create, duplicate, copy, delete, rename and change presets:
 // builds and processes the preset commands, chooses free names and takes
 // colour swatches from one workspace into another.
+#include "ITslMgrData.h"
 #include "ITslMgrParamData.h"
 #include "ITslMgrPreset.h"
 #include "ITslMgrPresetUtils.h"

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"

@@ -2,6 +2,7 @@
 // pattern first take the first item's whole pattern, then each item checks
 // the type and takes the value. A refusal fails the command, which the host
 // then rolls back whole.
+#include "ITslMgrData.h"
 #include "ITslMgrParamTypeData.h"
 #include "ITslMgrUtils.h"
 #include "TslMgrCmdNotify.h"

@@ -3,6 +3,7 @@
 #include <boost/bind/bind.hpp>
 #include <boost/function.hpp>
 
+#include "ITslMgrData.h"
 #include "ITslMgrSuite.h"
 #include "TslMgrID.h"
 #include "host/model/SelectionASBTemplates.h"

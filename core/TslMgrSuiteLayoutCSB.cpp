@@ -1,6 +1,7 @@
 // The concrete half of the selection suite, on the layout and the text
 // selection: finds the frames of the selected items and changes them through
 // the core's commands.
+#include "ITslMgrData.h"
 #include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrParamTypeData.h"
 #include "ITslMgrPreset.h"

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrPreset.h"

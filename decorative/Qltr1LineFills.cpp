@@ -1,5 +1,6 @@
 // Fills of stroked lines only: Waves and Weave, computed from their
 // parameters, and Wiggles and Sparkles, tilings of a fixed hand-drawn cell.
+#include "ITslMgrData.h"
 #include "Qltr1Fill.h"
 
 namespace quiltra {

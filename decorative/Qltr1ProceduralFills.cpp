@@ -1,5 +1,6 @@
 // Fills computed from the frame's size: Spirals, Concentric Circles,
 // Concentric Circles Grid and the seeded Random Lines.
+#include "ITslMgrData.h"
 #include "Qltr1Fill.h"
 
 namespace quiltra {

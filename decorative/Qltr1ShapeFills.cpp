@@ -1,5 +1,6 @@
 // Fills that repeat one small shape: Dots, Squares and Triangles as tiling
 // patterns of one cell, Random V's on a grid of randomly turned V's.
+#include "ITslMgrData.h"
 #include "Qltr1Fill.h"
 
 namespace quiltra {

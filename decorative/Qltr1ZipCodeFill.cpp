@@ -1,5 +1,6 @@
 // The Zip Code fill: a ZIP or ZIP+4 code as a POSTNET bar code in a fixed
 // 200 by 14 point box.
+#include "ITslMgrData.h"
 #include "Qltr1Fill.h"
 
 namespace quiltra {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ITslGuiPanelHelper.h"
+#include "ITslMgrData.h"
 #include "host/base/PMString.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"

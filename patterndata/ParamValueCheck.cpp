@@ -1,3 +1,4 @@
+#include "ITslMgrData.h"
 #include "ParamValueCheck.h"
 
 #include <cmath>

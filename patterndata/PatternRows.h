@@ -22,7 +22,7 @@ struct ParamRule {
 // One parameter. What a row does not give keeps the record's setting.
 struct ParamRow {
   const char* key;
-  ITslMgrData::ParamType type;
+  TslMgrParamType type;
   const char* value;
   std::vector<PMString> choices = {};
   std::optional<double> minimum = {};

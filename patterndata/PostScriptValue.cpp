@@ -1,3 +1,4 @@
+#include "ITslMgrData.h"
 #include "PostScriptValue.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "ITslMgrData.h"
 #include "TslMgrFontUtils.h"
 
 #include <cmath>

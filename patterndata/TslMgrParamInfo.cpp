@@ -1,3 +1,4 @@
+#include "ITslMgrData.h"
 #include "TslMgrParamInfo.h"
 
 #include "ITslMgrPrivateUtils.h"

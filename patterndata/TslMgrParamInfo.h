@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ITslMgrData.h"
+#include "TslMgrParamType.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"
 #include "host/model/IPMStream.h"
@@ -29,7 +29,7 @@ class TslMgrParamInfo {
 
   // Fills the record in one call, the way every provider builds a parameter.
   // Null arguments are not given. Rules are emptied: add them afterwards.
-  void Set(PMString const& name, ITslMgrData::ParamType type, int number, PMString const* value,
+  void Set(PMString const& name, TslMgrParamType type, int number, PMString const* value,
            std::vector<PMString> const* possibleValues, UID const* colour, PMReal const* minimum,
            PMReal const* maximum, int widgetFlags, int const* maxChars, int const* minChars);
   // Checks the character limits and the rules; 0 stored, 1 refused.
@@ -50,8 +50,8 @@ class TslMgrParamInfo {
   void SetParamName(PMString const& name) { m_ParamName = name; }
   int32 GetParamNumber() const { return m_Number; }
   void SetParamNumber(int32 n) { m_Number = n; }
-  ITslMgrData::ParamType GetParamType() const { return m_Type; }
-  void SetParamType(ITslMgrData::ParamType t) { m_Type = t; }
+  TslMgrParamType GetParamType() const { return m_Type; }
+  void SetParamType(TslMgrParamType t) { m_Type = t; }
   PMString const* GetCurrentValue() const { return &m_CurrentValue; }
   std::vector<PMString> const* GetPossibleValues() const { return &m_PossibleValues; }
   void SetPossibleValues(std::vector<PMString> const& v) { m_PossibleValues = v; }
@@ -66,7 +66,7 @@ class TslMgrParamInfo {
   }
 
   PMString m_ParamName;
-  ITslMgrData::ParamType m_Type = ITslMgrData::kTextParam;  // every caller sets it
+  TslMgrParamType m_Type = kTextParam;  // every caller sets it
   int32 m_Number = 0;                                       // every caller sets it
   std::vector<PMString> m_PossibleValues;
   PMString m_CurrentValue;

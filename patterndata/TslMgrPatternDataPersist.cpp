@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"

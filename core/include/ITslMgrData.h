@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TslMgrID.h"
+#include "TslMgrParamType.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"
 #include "host/model/IPMStream.h"
@@ -17,17 +18,8 @@ class ITslMgrData : public IPMUnknown {
   DECLARE_IID(IID_ITSLMGRDATA);
 
   // The type code stored with every parameter.
-  enum ParamType : int32 {
-    kPercentParam = 4,
-    kMeasurementParam = 5,
-    kAngleParam = 6,
-    kColorParam = 7,
-    kChoiceParam = 8,
-    kIntegerParam = 9,
-    kScaledRealParam = 10,
-    kTextParam = 11,
-    kBooleanParam = 12,
-  };
+  using ParamType = TslMgrParamType;
+  using enum TslMgrParamType;
 
   virtual void Set(TslMgrPatternData const& pattern) = 0;
   // A copy of the store's pattern of that name key, with its defaults.

@@ -1,5 +1,6 @@
 #pragma once
 // The facade for every change of presets and preset tables.
+#include "ITslMgrData.h"
 #include "TslMgrID.h"
 #include "host/base/PMString.h"
 #include "host/model/IPMStream.h"

@@ -2,6 +2,7 @@
 // the measurement where the measured numbers are the point.
 #include <gtest/gtest.h>
 
+#include "ITslMgrData.h"
 #include "TslMgrModifierBase.h"
 #include "host/fonts/FontCatalog.h"
 #include "host/ui/CAlert.h"

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "BarcodeBaseEnvironment.h"
+#include "ITslMgrData.h"
 #include "host/fonts/FontCatalog.h"
 #include "host/ui/CAlert.h"
 

@@ -7,6 +7,7 @@
 
 #include "BarcodeBaseEnvironment.h"
 #include "BarcodePatternRow.h"
+#include "ITslMgrData.h"
 #include "TslMgrModifierBase.h"
 #include "harness/Harness.h"
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 
+#include "ITslMgrData.h"
 #include "LinearEnvironment.h"
 #include "Stvx2DCatalogue.h"
 #include "Stvx2DModifier.h"

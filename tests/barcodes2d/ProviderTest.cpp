@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "ITslMgrData.h"
 #include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrErrorMessageProvider.h"
 #include "ITslMgrPatternProvider.h"

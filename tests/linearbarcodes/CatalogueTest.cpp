@@ -6,6 +6,7 @@
 #include <boost/regex.hpp>
 #include <set>
 
+#include "ITslMgrData.h"
 #include "ITslMgrPatternProvider.h"
 #include "LinearEnvironment.h"
 #include "PatternModifierInterface.h"

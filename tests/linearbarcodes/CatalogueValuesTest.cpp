@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
 #include "LinearEnvironment.h"
 #include "ParamValueCheck.h"

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "BarDynamicWidthModifier.h"
+#include "ITslMgrData.h"
 #include "LinearEnvironment.h"
 #include "host/interp/Interpreter.h"
 #include "host/ui/CAlert.h"

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "BarFixedWidthModifier.h"
+#include "ITslMgrData.h"
 #include "LinearEnvironment.h"
 #include "host/ui/CAlert.h"
 

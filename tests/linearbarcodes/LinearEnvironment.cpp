@@ -1,3 +1,4 @@
+#include "ITslMgrData.h"
 #include "LinearEnvironment.h"
 
 #include <gtest/gtest.h>

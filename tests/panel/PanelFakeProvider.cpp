@@ -1,6 +1,7 @@
 // A pattern provider plug-in for the panel tests (see PanelFakes.h).
 #include <string>
 
+#include "ITslMgrData.h"
 #include "ITslMgrPatternProvider.h"
 #include "PanelFakes.h"
 #include "TslMgrParamInfo.h"

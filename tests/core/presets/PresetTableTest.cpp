@@ -1,4 +1,5 @@
 // The sorted preset table of a workspace and its stored form.
+#include "ITslMgrData.h"
 #include "PresetEnvironment.h"
 #include "host/model/DataBase.h"
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
 #include "PresetEnvironment.h"
 #include "harness/Harness.h"

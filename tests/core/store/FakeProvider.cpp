@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FakeProviders.h"
+#include "ITslMgrData.h"
 #include "ITslMgrErrorMessageProvider.h"
 #include "ITslMgrPatternProvider.h"
 #include "PatternModifierInterface.h"

@@ -1,6 +1,7 @@
 // Applying a pattern to the selection, end to end on real documents: the
 // content question, the frames of text and placed graphics, undo and redo,
 // saving and reopening.
+#include "ITslMgrData.h"
 #include "SuiteEnvironment.h"
 #include "ITslMgrPreset.h"
 #include "host/interp/Interpreter.h"

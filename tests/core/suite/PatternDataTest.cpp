@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "ITslMgrData.h"
 #include "SuiteEnvironment.h"
 #include "host/model/IPMStream.h"
 

@@ -1,5 +1,6 @@
 // Changing one parameter of the selected frames: the set-param command and the
 // regeneration that follows, with the counting fake modifier.
+#include "ITslMgrData.h"
 #include "SuiteEnvironment.h"
 #include "host/commands/CmdUtils.h"
 

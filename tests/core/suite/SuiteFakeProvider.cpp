@@ -1,6 +1,7 @@
 // A pattern provider plug-in for the suite tests (see SuiteFakes.h).
 #include <string>
 
+#include "ITslMgrData.h"
 #include "ITslMgrErrorMessageProvider.h"
 #include "ITslMgrPatternProvider.h"
 #include "PatternModifierInterface.h"

@@ -1,6 +1,7 @@
 // The core utilities: colour text of swatches, applying and regenerating
 // through the two commands, font styles, the page-item visitor, and the
 // commands that reset the working text and switch the linked flag.
+#include "ITslMgrData.h"
 #include "PostScriptValue.h"
 #include "SuiteEnvironment.h"
 #include "host/commands/CmdUtils.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ITslMgrData.h"
 #include "LinkFileName.h"
 #include "TslMgrPatternData.h"
 #include "host/base/StringTable.h"

@@ -1,6 +1,7 @@
 // The parameters that place a barcode's text, and the options they turn into.
 #include <gtest/gtest.h>
 
+#include "ITslMgrData.h"
 #include "TslMgrFontUtils.h"
 
 namespace {

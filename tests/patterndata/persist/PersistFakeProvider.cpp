@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ITslMgrData.h"
 #include "ITslMgrPatternProvider.h"
 #include "TslMgrID.h"
 #include "TslMgrParamInfo.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrPrivateUtils.h"
 #include "TslMgrPatternData.h"

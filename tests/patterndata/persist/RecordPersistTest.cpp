@@ -2,6 +2,7 @@
 // alone, and corrupt records.
 #include <gtest/gtest.h>
 
+#include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
 #include "OldRecordWriter.h"
 #include "PersistEnvironment.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ITslMgrData.h"
 #include "RecordsEnvironment.h"
 #include "TslMgrParamInfo.h"
 #include "host/base/StringTable.h"

@@ -1,3 +1,4 @@
+#include "ITslMgrData.h"
 #include "RecordsEnvironment.h"
 
 #include <gtest/gtest.h>
