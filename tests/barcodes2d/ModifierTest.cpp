@@ -31,8 +31,8 @@ class FixedMeasurementModifier : public Stvx2DModifier {
   std::optional<PMRect> bounds_;
 };
 
-// A composite pattern (its builder comes later): the placeholders and
-// parameters the composite rules read, without the font parameters.
+// A composite pattern cut down to the placeholders and parameters the
+// composite rules read, without the font parameters.
 TslMgrPatternData Composite(char const* key) {
   TslMgrPatternData p(
       "%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h\nkBarcodeColorPlaceholder\n"
@@ -48,7 +48,7 @@ TslMgrPatternData Composite(char const* key) {
     p.AddParam(param);
   };
   add("0xA9B00kTestData", ITslMgrData::kTextParam, "(01)03612345678904");
-  add("0xA9B00kTestCompositeData", ITslMgrData::kTextParam, "X");
+  add("0xA9B00kTestCompositeData", ITslMgrData::kTextParam, "(11)990102");
   add("0xA9B00kAlttextOptionName", ITslMgrData::kTextParam, "");
   add("0xA9B00kIncludeTextOption", ITslMgrData::kBooleanParam, "false");
   add("0xA9B00kWhitespaceOption", ITslMgrData::kBooleanParam, "true");
@@ -160,7 +160,8 @@ TEST_P(ModifierText, WritesTheOptionsOfItsValues) {
 INSTANTIATE_TEST_SUITE_P(Rules, ModifierText, ::testing::ValuesIn(kTexts),
                          [](auto const& info) { return std::string(info.param.name); });
 
-// The data reaches the library only as a hexadecimal string.
+// The data reaches the library only as a hexadecimal string, written when
+// the pattern is finished.
 TEST(Modifier2D, WritesTheDataAsAHexadecimalString) {
   struct Case {
     char const* pattern;
@@ -172,8 +173,8 @@ TEST(Modifier2D, WritesTheDataAsAHexadecimalString) {
                         Case{kEAN13Composite, "", "moveto <283031293033363132333435363738393034" "7c" "58> /opts"}}) {
     TslMgrPatternData data = c.pattern == kEAN13Composite ? Composite(c.pattern) : Store(c.pattern);
     if (c.pattern != kEAN13Composite) data.m_Params[0].m_CurrentValue = PMString(c.data);
+    else data.m_Params[1].m_CurrentValue = PMString("X");
     FixedMeasurementModifier modifier(PMRect(0, -20, 20, 0));
-    ASSERT_EQ(modifier.ModifyPattern(data, TestFrame()), kSuccess);
     ASSERT_EQ(modifier.PostModify(data), kSuccess);
     EXPECT_NE(data.m_WorkingText.find(c.written), std::string::npos) << c.written;
     EXPECT_NE(data.m_WorkingText.find("\n0 0 0 1 setcmykcolor\n"), std::string::npos);
