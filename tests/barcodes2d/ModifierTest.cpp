@@ -126,6 +126,15 @@ std::vector<TextCase> const kTexts = {
     {"codeone_version_t16", kCodeOne, {{2, "0x145A00kT16VersionKey"}}, {}, kSuccess, {" /version (T-16) "}},
     {"codeone_no_version", kCodeOne, {}, {}, kSuccess, {"<<   /raw false"}, {"/version"}},
     {"codeone_unknown_version", kCodeOne, {}, {{2, "A) quit ("}}, kFailure, {}, {"quit"}},
+    // Texts are string data; the GS1 options are written from their values.
+    {"upca_composite_alt_text", kUPCAComposite, {{3, "UPC) showpage ("}, {5, "true"}}, {}, kSuccess,
+     {"/guardwhitespace true /includetext true /alttext (UPC\\) showpage \\()"}},
+    {"expanded_stacked_composite_options", kExpandedStackedComposite, {{3, "6"}, {4, "b"}}, {}, kSuccess,
+     {"<<   /segments 6 /ccversion (b) >> def opts  /databarexpandedstackedcomposite"}},
+    {"expanded_stored_segments", kDataBarExpanded, {{3, "true"}, {4, "50"}}, {{2, "4 quit"}}, kSuccess,
+     {" /height 0.5  /linkage true >>"}, {"/segments"}},
+    {"stacked_format_and_ink_spread", kDataBarStacked, {{2, "stackedomni"}}, {{2, "stacked) quit ("}}, kFailure},
+    {"gs1_datamatrix_rows_columns", kGS1DataMatrix, {{2, "24,24"}}, {}, kSuccess, {"/rows 24 /columns 24  >>"}},
     // Without a font the resources line goes all the same.
     {"composite_without_font", kEAN13Composite, {}, {}, kSuccess, {"<< /guardwhitespace true   /textyoffset -3 >>"},
      {"barcodeDocumentNeededResources1Placeholder", "kWhitespaceBarcodePlaceholder", "alttextoption"}},

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "Catalogue2D.h"
 #include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrErrorMessageProvider.h"
 #include "ITslMgrPatternProvider.h"
@@ -21,17 +22,6 @@
 
 namespace linear_test {
 namespace {
-
-// The catalogue order.
-std::vector<std::string> const kCatalogueKeys = {
-    stvx2d::kDataBarStacked,     stvx2d::kDataBarExpanded,          stvx2d::kPDF417,
-    stvx2d::kMicroPDF417,        stvx2d::kDataMatrix,               stvx2d::kQRCode,
-    stvx2d::kAztecCode,          stvx2d::kMaxiCode,                 stvx2d::kExpandedStacked,
-    stvx2d::kOmniComposite,      stvx2d::kStackedComposite,         stvx2d::kTruncatedComposite,
-    stvx2d::kLimitedComposite,   stvx2d::kExpandedComposite,        stvx2d::kExpandedStackedComposite,
-    stvx2d::kGS1128Composite,    stvx2d::kGS1DataMatrix,            stvx2d::kEAN13Composite,
-    stvx2d::kEAN8Composite,      stvx2d::kUPCAComposite,            stvx2d::kUPCEComposite,
-    stvx2d::kCodeOne};
 
 InterfacePtr<ITslMgrPatternProvider> NewProvider() {
   return InterfacePtr<ITslMgrPatternProvider>(static_cast<ITslMgrPatternProvider*>(
