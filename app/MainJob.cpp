@@ -12,6 +12,7 @@
 #include "HostSession.h"
 #include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
+#include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrSuite.h"
 #include "ITslMgrUtils.h"
@@ -168,6 +169,32 @@ std::string GlobalErrorText() {
   return s.IsEmpty() ? std::string("the pattern could not be made") : Translated(s);
 }
 
+// " (Name = "value")", the value cut short when it is long.
+std::string Naming(const PMString& name, const PMString& value) {
+  std::string v = value.GetUTF8String();
+  if (v.size() > 40) v = v.substr(0, 40) + "...";
+  return " (" + Translated(name) + " = \"" + v + "\")";
+}
+
+// Why the values were refused or the pattern could not be made with them:
+// the refusal, or the provider's own message for a parameter that was set,
+// each naming the parameter and its value.
+std::string WhyNotMade(const TslMgrPatternData& pattern, const std::map<PMString, PMString>& values,
+                       const PMString& refusal) {
+  for (const auto& [name, value] : values) {
+    TslMgrPatternData trial = pattern;
+    if (!refusal.IsEmpty() && trial.SetParam(name, value, nullptr) != kSuccess)
+      return Translated(refusal) + Naming(name, value);
+  }
+  if (!refusal.IsEmpty()) return Translated(refusal);
+  InterfacePtr<ITslMgrErrorMessageCache> cache(GetExecutionContextSession(), IID_ITSLMGRERRORMESSAGECACHE);
+  for (const auto& [name, value] : values) {
+    PMString message = cache ? cache->GetErrorMessage(name) : PMString();
+    if (!message.IsEmpty()) return Translated(message) + Naming(name, value);
+  }
+  return GlobalErrorText();
+}
+
 UIDRef NewFrame(const UIDRef& doc, double w, double h) {
   IDataBase* db = doc.GetDataBase();
   InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
@@ -238,7 +265,7 @@ int RunApply(const ApplyOptions& o) {
   PMString message;
   ErrorCode applied = preset ? ApplyPresetToSelection(suite, preset, values, &message)
                              : utils->ApplyPattern(key, frame, values, &message);
-  if (applied != kSuccess) return Fail(message.IsEmpty() ? GlobalErrorText() : Translated(message));
+  if (applied != kSuccess) return Fail(WhyNotMade(*pattern->Get(), values, message));
   ErrorUtils::PMSetGlobalErrorCode(kSuccess);
   // A preset whose pattern's plug-in is missing has said so and applied nothing.
   if (InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA); !stored || !stored->IsPatternApplied())

@@ -1,7 +1,9 @@
 // The core plug-in: refuses to load beside a too old decorative provider, and
 // declares the core's classes and the interfaces it adds to the host's.
 #include "TslMgrID.h"
+#include "TslMgrRefusedRelease.h"
 #include "host/commands/CommandIDs.h"
+#include "host/model/DocSignals.h"
 #include "host/model/ModelIDs.h"
 #include "host/objects/HostIDs.h"
 #include "host/model/DataBase.h"
@@ -12,7 +14,8 @@
 
 namespace {
 
-constexpr PluginID kQltr1PluginID{0xF8900};
+// A decorative provider of 1.1 or older stops the core from loading.
+constexpr TslMgrRefusedRelease kCoreRefusesQltr1{kQltr1PluginID, 1, 1};
 
 class TslMgrPlugIn : public PlugIn {
  public:
@@ -20,12 +23,7 @@ class TslMgrPlugIn : public PlugIn {
 
   bool16 Load(ISession* session) override {
     bool16 result = PlugIn::Load(session);
-    if (!session) return result;
-    InterfacePtr<IPlugInList> list(session, IID_IPLUGINLIST);
-    if (!list || !list->HasPlugIn(kQltr1PluginID)) return result;
-    int32 major = list->GetMajorVersionNumber(kQltr1PluginID);
-    int32 minor = list->GetMinorVersionNumber(kQltr1PluginID);
-    if (major <= 1 && minor <= 1) {
+    if (IsRefusedRelease(session, kCoreRefusesQltr1)) {
       host::ShowSystemNotice("Error",
                              "ERROR: You are using an older version of Quiltra that is not compatible with "
                              "Tessaly.  Tessaly will not load.  Please download the latest version of Quiltra "
@@ -46,6 +44,13 @@ class TslMgrPlugIn : public PlugIn {
     // Presets live per workspace: the application's and each document's.
     om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSTYLENAMETABLE, kTslMgrStyleNameTableImpl, me);
     om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSTYLENAMETABLE, kTslMgrStyleNameTableImpl, me);
+    // Swatch tracking: the application's and each document's swatch list.
+    om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kTslMgrSwatchesObserverImpl, me);
+    om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kTslMgrSwatchesObserverImpl, me);
+    om.DeclareClass(kTslMgrDocResponderServiceBoss, kInvalidClass, me,
+                    {{IID_IK2SERVICEPROVIDER, kTslMgrDocResponderServiceProviderImpl},
+                     {IID_IRESPONDER, kTslMgrDocResponderImpl},
+                     {IID_IBOOLDATA, kBoolDataImpl}});
     om.DeclareClass(kTslMgrPresetBoss, kInvalidClass, me, {{IID_ITSLMGRPRESET, kTslMgrPresetPersistImpl}});
     om.AddInToClass(kSessionBoss, IID_ITSLMGRDATAACCESSOR, kTslMgrDataAccessorImpl, me);
     om.AddInToClass(kSessionBoss, IID_ITSLMGRERRORMESSAGECACHE, kTslMgrErrorMessageCacheImpl, me);
@@ -110,7 +115,7 @@ class TslMgrPlugIn : public PlugIn {
 
   std::vector<ClassID> ServiceProviderClasses() const override {
     return {kTslMgrPatternProviderBoss, kTslMgrStartupShutdownBoss, kTslMgrErrorStringServiceBoss,
-            kTslMgrConversionProviderBoss};
+            kTslMgrConversionProviderBoss, kTslMgrDocResponderServiceBoss};
   }
 };
 

@@ -244,18 +244,10 @@ ErrorCode TslMgrUtils::GetFontStyleList(const PMString& family, std::vector<PMSt
 }
 
 void TslMgrUtils::VisitAllPatterns(const UIDRef& document, TslMgrVisitorMode mode) const {
+  GlobalErrorStatePreserver keep;  // the walk's failures are reported, never left for the caller
   TslMgrPatternVisitor visitor(mode);
-  InterfacePtr<IDocument> doc(document, IID_IDOCUMENT);
-  InterfacePtr<ISpreadList> spreads(doc, IID_ISPREADLIST);
-  if (!spreads) return;
-  IDataBase* db = document.GetDataBase();
-  for (int32 i = 0; i < spreads->GetSpreadCount(); ++i) {
-    UID uid = spreads->GetNthSpreadUID(i);
-    if (uid == kInvalidUID) return;
-    InterfacePtr<ISpread> spread(db, uid, IID_ISPREAD);
-    // A spread that cannot be walked, or a walk that stops, ends the whole visit.
-    if (!spread || !spread->ManipulateItems(&visitor, 0)) return;
-  }
+  mossgate::WalkDocument(document, &visitor);
+  visitor.ReportFailures();
 }
 
 REGISTER_PMINTERFACE(TslMgrUtils, kTslMgrUtilsImpl);

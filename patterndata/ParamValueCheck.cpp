@@ -58,6 +58,13 @@ ErrorCode CheckNewParamValue(TslMgrParamInfo const& param, PMString const& value
     StringUtils::ReplaceStringParameters(&message, Translated(*param.GetParamName()), list);
     return Refuse(error, message);
   }
+  if (type == ITslMgrData::kBooleanParam) {
+    // Written into templates as the PostScript booleans, and nothing else.
+    if (value.GetUTF8String() == "true" || value.GetUTF8String() == "false") return kSuccess;
+    PMString message = Translated(PMString("0xA9B00kChoiceErrorKey"));
+    StringUtils::ReplaceStringParameters(&message, Translated(*param.GetParamName()), PMString("true, false"));
+    return Refuse(error, message);
+  }
   if (!IsNumberType(type)) return kSuccess;
   bool bad = false;
   double const v = value.GetAsDouble(&bad);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "IDataBase.h"
+#include "SnapshotBytes.h"
 #include "host/base/PMString.h"
 
 namespace host {
@@ -19,7 +20,7 @@ class DataBase;
 struct ObjectState {
   bool exists = false;
   ClassID cls;
-  std::map<ImplementationID, std::vector<uchar>> impls;  // persistent state by implementation
+  std::map<ImplementationID, SnapshotBytes> impls;  // persistent state by implementation
   bool complete = false;                                  // impls holds every implementation
 };
 
@@ -39,6 +40,16 @@ class HOST_API ChangeLog {
   // Ends the innermost frame and restores everything it changed.
   void RollBack();
   int32 Depth() const { return int32(frames_.size()); }
+  // Whether a change now becomes part of an undo step; false outside every
+  // frame and inside a frame that is never undone.
+  bool Records() const {
+    if (frames_.empty() || suspended_) return false;
+    for (const Frame& f : frames_)
+      if (f.kind == kNotUndoable) return false;
+    return true;
+  }
+  // Restoring (undo, redo, rollback) is under way.
+  bool IsSuspended() const { return suspended_ > 0; }
 
   // Called by databases before a change.
   void WillChange(DataBase* db, UID uid, ImplementationID impl, Persistent* p);

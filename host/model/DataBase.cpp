@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <fstream>
 
 #include "IConversionProvider.h"
@@ -102,20 +103,39 @@ FormatVersion GetFormatVersion(PluginID plugin) {
 
 // ---- undo history
 
+namespace {
+int32 gUndoLimit = 100;
+}  // namespace
+
+void SetUndoLimit(int32 steps) { gUndoLimit = steps < 0 ? 0 : steps; }
+int32 GetUndoLimit() { return gUndoLimit; }
+
 void UndoHistory::Push(PMString name, std::map<UID, ObjectState> before) {
   if (before.empty()) return;
+  if (clean_ != kNoClean && clean_ > index_) clean_ = kNoClean;  // it was among the redo steps
   steps_.resize(index_);
   steps_.push_back(Step{std::move(name), std::move(before), {}});
   index_ = steps_.size();
+  Trim();
+}
+
+void UndoHistory::Trim() {
+  const size_t limit = size_t(GetUndoLimit());
+  if (limit == 0 || steps_.size() <= limit) return;
+  const size_t drop = steps_.size() - limit;
+  steps_.erase(steps_.begin(), steps_.begin() + std::ptrdiff_t(drop));
+  index_ = index_ > drop ? index_ - drop : 0;
+  if (clean_ != kNoClean) clean_ = clean_ >= drop ? clean_ - drop : kNoClean;
 }
 
 size_t UndoHistory::MemoryBytes() const {
+  std::set<const void*> seen;
   size_t bytes = steps_.capacity() * sizeof(Step);
   for (const Step& s : steps_)
     for (const auto* states : {&s.before, &s.after})
       for (const auto& [uid, st] : *states) {
         bytes += sizeof(uid) + sizeof(st) + 32;  // a map node
-        for (const auto& [impl, data] : st.impls) bytes += sizeof(impl) + 32 + data.capacity();
+        for (const auto& [impl, data] : st.impls) bytes += sizeof(impl) + 32 + data.MemoryBytes(&seen);
       }
   return bytes;
 }
@@ -123,18 +143,24 @@ size_t UndoHistory::MemoryBytes() const {
 ErrorCode UndoHistory::Undo() {
   if (!CanUndo() || ChangeLog::Instance().Depth() > 0) return kFailure;
   Step& s = steps_[--index_];
-  ChangeLog::Suspend suspend;
-  s.after.clear();
-  for (auto& [uid, st] : s.before) s.after[uid] = db_->Capture(uid);
-  for (auto& [uid, st] : s.before) db_->Restore(uid, st);
+  {
+    ChangeLog::Suspend suspend;
+    s.after.clear();
+    for (auto& [uid, st] : s.before) s.after[uid] = db_->Capture(uid);
+    for (auto& [uid, st] : s.before) db_->Restore(uid, st);
+  }
+  db_->modified_ = !IsClean();
   return kSuccess;
 }
 
 ErrorCode UndoHistory::Redo() {
   if (!CanRedo() || ChangeLog::Instance().Depth() > 0) return kFailure;
   Step& s = steps_[index_++];
-  ChangeLog::Suspend suspend;
-  for (auto& [uid, st] : s.after) db_->Restore(uid, st);
+  {
+    ChangeLog::Suspend suspend;
+    for (auto& [uid, st] : s.after) db_->Restore(uid, st);
+  }
+  db_->modified_ = !IsClean();
   return kSuccess;
 }
 
@@ -147,12 +173,18 @@ DataBase::~DataBase() {
   ChangeLog::Instance().Forget(this);
 }
 
+void DataBase::WillModify() {
+  modified_ = true;
+  const ChangeLog& log = ChangeLog::Instance();
+  if (!log.IsSuspended() && !log.Records()) history_.LoseClean();
+}
+
 UID DataBase::NewUID(ClassID cls) {
   if (closed_ || !ObjectModel::Instance().HasClass(cls)) return kInvalidUID;
   UID uid = next_++;
   objects_[uid].cls = cls;
   ChangeLog::Instance().WillCreate(this, uid);
-  modified_ = true;
+  WillModify();
   return uid;
 }
 
@@ -204,7 +236,7 @@ void DataBase::ReadPersistent(Boss* boss, ImplementationID impl, Persistent* p) 
 void DataBase::PreDirty(Boss* boss, ImplementationID impl, Persistent* p) {
   Object* o = Find(boss);
   if (!o) return;
-  modified_ = true;
+  WillModify();
   o->live[impl] = p;
   if (reading_.count({boss->GetUID(), impl})) return;
   ChangeLog::Instance().WillChange(this, boss->GetUID(), impl, p);
@@ -232,14 +264,16 @@ ErrorCode DataBase::DeleteUID(UID uid) {
   if (closed_ || !IsValidUID(uid)) return kFailure;
   ChangeLog::Instance().WillDelete(this, uid);
   Remove(uid);
-  modified_ = true;
+  WillModify();
   return kSuccess;
 }
 
 std::vector<uchar> DataBase::Serialize(Persistent* p, ImplementationID impl) {
   MemoryStream out;
   p->ReadWrite(&out, impl);
-  return out.TakeBytes();
+  std::vector<uchar> bytes = out.TakeBytes();
+  bytes.shrink_to_fit();  // kept for undo: only what the record holds
+  return bytes;
 }
 
 ObjectState DataBase::Capture(UID uid) const {
@@ -250,8 +284,9 @@ ObjectState DataBase::Capture(UID uid) const {
   st.exists = true;
   st.complete = true;
   st.cls = o.cls;
-  st.impls = o.stored;
-  for (auto& [impl, p] : o.live) st.impls[impl] = Serialize(p, impl);
+  for (auto& [impl, bytes] : o.stored)
+    if (!o.live.count(impl)) st.impls.emplace(impl, bytes);
+  for (auto& [impl, p] : o.live) st.impls.emplace(impl, Serialize(p, impl));
   return st;
 }
 
@@ -265,15 +300,20 @@ void DataBase::Restore(UID uid, const ObjectState& st) {
   if (it == objects_.end()) {
     Object& o = objects_[uid];
     o.cls = st.cls;
-    o.stored = st.impls;
+    for (auto& [impl, bytes] : st.impls) o.stored[impl] = bytes.Bytes();
     if (uid >= next_) next_ = uid + 1;
     return;
   }
   Object& o = it->second;
   for (auto& [impl, bytes] : st.impls) {
-    o.stored[impl] = bytes;
     auto l = o.live.find(impl);
-    if (l != o.live.end()) ReadInto(uid, impl, l->second, bytes);
+    if (l == o.live.end()) {
+      o.stored[impl] = bytes.Bytes();
+      continue;
+    }
+    // A live implementation holds its state itself; a stored copy would only be a second one.
+    o.stored.erase(impl);
+    ReadInto(uid, impl, l->second, bytes.Bytes());
   }
 }
 
@@ -382,6 +422,7 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
   file_ = file;
   storedVersions_ = versions;
   modified_ = false;
+  history_.SetClean();
   return kSuccess;
 }
 
@@ -467,6 +508,7 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
   if (!db->Convert(&why)) return fail(why.GetUTF8String());
   db->file_ = file;
   db->modified_ = false;
+  db->history_.SetClean();
   return db;
 }
 

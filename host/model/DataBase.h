@@ -20,7 +20,16 @@ struct FormatVersion {
   friend bool operator==(const FormatVersion& a, const FormatVersion& b) { return a.major == b.major && a.minor == b.minor; }
 };
 
-// Undo and redo of one database; a step is one command or one sequence.
+// The number of steps an undo history keeps (the oldest go first); 0 keeps
+// every step. A setting of the host for every document, 100 unless set.
+HOST_API void SetUndoLimit(int32 steps);
+HOST_API int32 GetUndoLimit();
+
+// Undo and redo of one database; a step is one command or one sequence. It
+// knows its clean state, the one last saved (or opened): undoing or redoing
+// back to it leaves the document unmodified. A change that no step records
+// (reading that upgrades old data, a command that is not undone) makes the
+// clean state unreachable.
 class HOST_API UndoHistory {
  public:
   bool16 CanUndo() const { return index_ > 0; }
@@ -33,19 +42,32 @@ class HOST_API UndoHistory {
   ErrorCode Undo();
   ErrorCode Redo();
   void Push(PMString name, std::map<UID, ObjectState> before);
-  void Clear() { steps_.clear(); index_ = 0; }
-  // The bytes the history holds (its steps' images of objects).
+  void Clear() {
+    steps_.clear();
+    index_ = 0;
+    clean_ = kNoClean;
+  }
+  // The state now is the saved one.
+  void SetClean() { clean_ = index_; }
+  bool16 IsClean() const { return clean_ == index_; }
+  // The saved state can no longer be reached.
+  void LoseClean() { clean_ = kNoClean; }
+  // The bytes the history holds (its steps' images of objects; what steps
+  // share is counted once).
   size_t MemoryBytes() const;
 
  private:
   friend class DataBase;
+  static constexpr size_t kNoClean = size_t(-1);
   struct Step {
     PMString name;
     std::map<UID, ObjectState> before, after;
   };
+  void Trim();
   DataBase* db_ = nullptr;
   std::vector<Step> steps_;
   size_t index_ = 0;
+  size_t clean_ = kNoClean;
 };
 
 class HOST_API DataBase final : public IDataBase, public ObjectStore {
@@ -112,6 +134,11 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   void Remove(UID uid);
   void ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes);
   bool Convert(PMString* error);
+
+  friend class UndoHistory;
+  // A change is coming: the document is modified, and the saved state is out
+  // of undo's reach unless an undo step records the change.
+  void WillModify();
 
   Kind kind_;
   std::map<UID, Object> objects_;

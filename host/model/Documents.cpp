@@ -1,5 +1,8 @@
 #include "Documents.h"
 
+#include "DocSignals.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -14,11 +17,13 @@
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
 #include "host/ui/CAlert.h"
+#include "host/model/ModelIDs.h"
 
 namespace host {
 
 void SetDocumentWorkspace(IDocument* doc, UID ws);
 void DeclareSubjectImpl();
+void DeclareSwatchCommandClasses();
 void ReleaseSelection();
 void DropLazyNotifications();
 
@@ -27,7 +32,7 @@ namespace {
 // The don't-show-again choices of alerts, kept with the defaults.
 class IAlertPreferences : public IPMUnknown {
  public:
-  DECLARE_IID(0x500A);
+  DECLARE_IID(IID_IALERTPREFERENCES);
   virtual std::vector<int32> Get() const = 0;
   virtual void Set(const std::vector<int32>& ids) = 0;
 };
@@ -162,6 +167,7 @@ void EnsureModel() {
   DeclareSelectionClasses();
   DeclareCommandClasses();
   DeclareSubjectImpl();
+  DeclareSwatchCommandClasses();
   DeclareTextAttributeClasses();
   DeclarePlaceClasses();
   om.Register<AlertPreferencesImpl>(kAlertPreferencesImpl, kHostPluginID);
@@ -176,7 +182,10 @@ UIDRef NewDocument(const PMString& name) {
   DataBase* p = db.get();
   State().documents.push_back(std::move(db));
   SetActiveDocument(p);
-  return UIDRef(p, p->GetRootUID());
+  const UIDRef doc(p, p->GetRootUID());
+  SendDocumentSignal(kNewDocSignalResponderService, doc);
+  p->History().Clear();  // a new document has nothing to undo
+  return doc;
 }
 
 UIDRef OpenDocument(const IDFile& file, PMString* error) {
@@ -203,8 +212,10 @@ UIDRef OpenDocument(const IDFile& file, PMString* error) {
     text += ". They are kept in the file.";
     CAlert::WarningAlert(PMString(text, PMString::kNotTranslatable));
   }
+  SendDocumentSignal(kBeforeOpenDocSignalResponderService, UIDRef(p, p->GetRootUID()));
   State().documents.push_back(std::move(db));
   SetActiveDocument(p);
+  SendDocumentSignal(kAfterOpenDocSignalResponderService, UIDRef(p, p->GetRootUID()));
   return UIDRef(p, p->GetRootUID());
 }
 
@@ -226,6 +237,9 @@ ErrorCode CloseDocument(const UIDRef& doc) {
   auto& docs = State().documents;
   for (auto it = docs.begin(); it != docs.end(); ++it) {
     if (it->get() != doc.GetDataBase()) continue;
+    SendDocumentSignal(kBeforeCloseDocSignalResponderService, UIDRef(it->get(), (*it)->GetRootUID()));
+    it = std::find_if(docs.begin(), docs.end(), [&](auto& d) { return d.get() == doc.GetDataBase(); });
+    if (it == docs.end()) return kFailure;  // a responder closed it
     // The front document changes while the closing one is still open, so its
     // observers can let go of it.
     if (GetActiveDocument() == it->get()) {

@@ -31,6 +31,19 @@ void Redraw(const IPMUnknown* widget, bool16 invalidate) {
 
 namespace {
 
+// Numbered on/off settings of a widget, off until set.
+class Settings {
+ public:
+  void Set(int32 which, bool16 on) { on_[which] = on; }
+  bool16 Get(int32 which) const {
+    auto it = on_.find(which);
+    return it != on_.end() && it->second;
+  }
+
+ private:
+  std::map<int32, bool16> on_;
+};
+
 class TextControlDataImpl : public CPMUnknown<ITextControlData> {
  public:
   using CPMUnknown::CPMUnknown;
@@ -72,15 +85,12 @@ class TextValueImpl : public CPMUnknown<ITextValue> {
   void SetMaximum(const PMReal& max) override { max_ = max; }
   PMReal GetMinimum() const override { return min_; }
   PMReal GetMaximum() const override { return max_; }
-  void SetValidationSetting(int32 which, bool16 on) override { settings_[which] = on; }
-  bool16 GetValidationSetting(int32 which) const override {
-    auto it = settings_.find(which);
-    return it != settings_.end() && it->second;
-  }
+  void SetValidationSetting(int32 which, bool16 on) override { settings_.Set(which, on); }
+  bool16 GetValidationSetting(int32 which) const override { return settings_.Get(which); }
 
  private:
   PMReal min_ = -1e6, max_ = 1e6;
-  std::map<int32, bool16> settings_;
+  Settings settings_;
 };
 
 class TextEditAttributesImpl : public CPMUnknown<ITextEditAttributes> {
@@ -88,15 +98,12 @@ class TextEditAttributesImpl : public CPMUnknown<ITextEditAttributes> {
   using CPMUnknown::CPMUnknown;
   void SetMaxNumChars(int32 n) override { max_ = n; }
   int32 GetMaxNumChars() const override { return max_; }
-  void SetAttribute(int32 which, bool16 on) override { attributes_[which] = on; }
-  bool16 GetAttribute(int32 which) const override {
-    auto it = attributes_.find(which);
-    return it != attributes_.end() && it->second;
-  }
+  void SetAttribute(int32 which, bool16 on) override { attributes_.Set(which, on); }
+  bool16 GetAttribute(int32 which) const override { return attributes_.Get(which); }
 
  private:
   int32 max_ = -1;
-  std::map<int32, bool16> attributes_;
+  Settings attributes_;
 };
 
 class StringListControlDataImpl : public CPMUnknown<IStringListControlData> {

@@ -144,6 +144,10 @@ TEST_F(App, RefusedInputSavesNothing) {
       {{"apply", "Lines", "--set", "Line Distance=-1e308"}, "from 0.1 to 1000000"},
       {{"apply", "Crosses", "--set", "Element Gap=-2147483649"}, "from 0.5 to 1000000"},
       {{"apply", "Barcode EAN-13", "--set", "Font size=2147483647"}, "\"Font size\" takes a number from 6 to 18"},
+      // The message names the parameter and the value; a symbol the provider cannot make gives its own message.
+      {{"apply", "Crosses", "--set", "Cross Size=abc"}, "(Cross Size = \"abc\")"},
+      {{"apply", "Barcode EAN-13", "--set", "Whitespace=maybe"}, "\"Whitespace\" takes one of: true, false. (Whitespace"},
+      {{"apply", "Barcode Data Matrix", "--set", "1=" + std::string(4000, 'A')}, "The Data Matrix cannot be made"},
       {{"apply", "Crosses", "--set", "99=1"}},
       {{"apply", "No Such Pattern"}},
       {{"apply", "Crosses", "--size", "0x10"}},

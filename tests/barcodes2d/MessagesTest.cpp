@@ -56,7 +56,8 @@ TEST_P(Messages2D, ReachTheUserOfTheApplication) {
   PMString text(c.message);
   text.Translate();
   ASSERT_NE(text.GetUTF8String(), c.message);
-  EXPECT_EQ(run.errors, "tessaly: " + text.GetUTF8String() + "\n");
+  // The message, then the parameter and the value it was made with.
+  EXPECT_EQ(run.errors.rfind("tessaly: " + text.GetUTF8String(), 0), 0u) << run.errors;
   EXPECT_FALSE(std::filesystem::exists(doc));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "OrvGUIUtils.h"
+#include "UIHelper.h"
 #include "host/model/ISubject.h"
 #include "host/objects/Application.h"
 #include "host/objects/ObjectModel.h"

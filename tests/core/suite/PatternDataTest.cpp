@@ -96,11 +96,11 @@ TEST_F(SuiteTest, ReadingStoredDataByVersion) {
     ASSERT_EQ(host::CloseDocument(doc), kSuccess);
     RewriteStoredData(file, row.major, row.minor, stored);
 
+    Control()->ResetCounts();
+    // Opening loads every frame's data (the document responder); a second visit changes nothing.
     UIDRef reopened = host::OpenDocument(file);
     ASSERT_NE(reopened, UIDRef::gNull);
-    ASSERT_FALSE(reopened.GetDataBase()->IsModified());
-    Control()->ResetCounts();
-    Utils<ITslMgrUtils>()->VisitAllPatterns(reopened, kCheckAppliedMode);  // loads every frame's data
+    Utils<ITslMgrUtils>()->VisitAllPatterns(reopened, kCheckAppliedMode);
 
     UIDRef again(reopened.GetDataBase(), uid);
     EXPECT_EQ(reopened.GetDataBase()->IsModified(), row.dirty);
@@ -127,10 +127,10 @@ TEST_F(SuiteTest, ReadingFailsNeverWhenTheRegenerationIsRefused) {
   const UID uid = frame.GetUID();
   ASSERT_EQ(host::CloseDocument(doc_), kSuccess);
   RewriteStoredData(file, 2, 4, stored);
-  UIDRef reopened = host::OpenDocument(file);
-  ASSERT_NE(reopened, UIDRef::gNull);
   Control()->ResetCounts();
   Control()->RefuseCall(1);
+  UIDRef reopened = host::OpenDocument(file);  // the frame's data is loaded as the document opens
+  ASSERT_NE(reopened, UIDRef::gNull);
   EXPECT_EQ(NameOf(UIDRef(reopened.GetDataBase(), uid)), kCountedPattern);
   EXPECT_EQ(Control()->Modifications(), 1);
   EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);

@@ -73,7 +73,7 @@ TEST_F(SuiteTest, FontStylesOfAFamily) {
   EXPECT_EQ(styles[0].GetUTF8String(), "kept");  // appended, not cleared
 }
 
-// Mode 8 regenerates applied patterns only; a failed one ends the visit.
+// Mode 8 regenerates applied patterns only; a failed one is reported once and the visit goes on.
 TEST_F(SuiteTest, VisitorRegeneratesAppliedPatterns) {
   UIDRef a = Frame(0), b = Frame(200), plain = Frame(400), c = Frame(600);
   ASSERT_EQ(Apply(UIDList(db_, {a.GetUID(), b.GetUID(), c.GetUID()}), kCountedPattern), kSuccess);
@@ -85,12 +85,14 @@ TEST_F(SuiteTest, VisitorRegeneratesAppliedPatterns) {
 
   Control()->ResetCounts();
   Control()->RefuseCall(2);
+  host::ScriptedAlerts alerts;
   utils->VisitAllPatterns(doc_, kRefreshPatternMode);
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  EXPECT_EQ(Control()->Modifications(), 2);
+  EXPECT_EQ(Control()->Modifications(), 3);
+  EXPECT_EQ(alerts.Count(host::AlertRecord::kWarning), 1u);
+  EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
 
   Control()->ResetCounts();
-  utils->VisitAllPatterns(doc_, kColorDeletedMode);  // not built here: the walk stops at once
+  utils->VisitAllPatterns(doc_, kColorDeletedMode);  // no swatch was deleted: nothing to do
   EXPECT_EQ(Control()->Modifications(), 0);
 }
 

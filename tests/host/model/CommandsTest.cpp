@@ -231,3 +231,66 @@ TEST_F(CommandsTest, DeletedObjectStillHeldStaysUsable) {
 }
 
 }  // namespace
+
+namespace {
+
+// The history keeps the newest steps up to the host's limit (0: every step).
+TEST_F(CommandsTest, UndoLimitKeepsTheNewestSteps) {
+  const int32 before = GetUndoLimit();
+  struct Case {
+    int32 limit;
+    int32 kept;
+    int32 oldestValue;  // the value once every kept step is undone
+  };
+  for (const Case c : {Case{3, 3, 2}, Case{0, 5, 0}}) {
+    SetUndoLimit(c.limit);
+    history_->Clear();
+    ASSERT_EQ(SetValueCmd(UIDList(frame_), 0), kSuccess);
+    history_->Clear();
+    for (int32 v = 1; v <= 5; ++v) ASSERT_EQ(SetValueCmd(UIDList(frame_), v), kSuccess);
+    EXPECT_EQ(history_->UndoCount(), c.kept) << c.limit;
+    while (history_->CanUndo()) ASSERT_EQ(history_->Undo(), kSuccess);
+    EXPECT_EQ(ValueOf(frame_), c.oldestValue) << c.limit;
+    EXPECT_EQ(history_->RedoCount(), c.kept) << c.limit;
+  }
+  SetUndoLimit(before);
+  EXPECT_EQ(before, 100);  // the default
+}
+
+// Undoing or redoing back to the saved state leaves the document unmodified;
+// a change no step records, or a saved state the limit dropped, leaves it modified.
+TEST_F(CommandsTest, TheSavedStateIsCleanWhereverUndoReachesIt) {
+  const int32 limit = GetUndoLimit();
+  ASSERT_EQ(SetValueCmd(UIDList(frame_), 1), kSuccess);
+  ASSERT_EQ(SaveDocument(doc_, folders_.File("clean.tsldoc")), kSuccess);
+  EXPECT_FALSE(db()->IsModified());
+  ASSERT_EQ(SetValueCmd(UIDList(frame_), 2), kSuccess);
+  EXPECT_TRUE(db()->IsModified());
+  ASSERT_EQ(history_->Undo(), kSuccess);
+  EXPECT_FALSE(db()->IsModified());
+  ASSERT_EQ(history_->Undo(), kSuccess);  // before the save
+  EXPECT_TRUE(db()->IsModified());
+  ASSERT_EQ(history_->Redo(), kSuccess);
+  EXPECT_FALSE(db()->IsModified());
+  ASSERT_EQ(SetValueCmd(UIDList(frame_), 3), kSuccess);  // a new branch from the saved state
+  ASSERT_EQ(history_->Undo(), kSuccess);
+  EXPECT_FALSE(db()->IsModified());
+
+  // Changed outside any command: no step can bring the saved state back.
+  InterfacePtr<ITestData> data(frame_, IID_ITESTDATA);
+  ASSERT_TRUE(data);
+  data->Set(9, "outside");
+  ASSERT_EQ(SetValueCmd(UIDList(frame_), 4), kSuccess);
+  ASSERT_EQ(history_->Undo(), kSuccess);
+  EXPECT_TRUE(db()->IsModified());
+
+  // Saved, then pushed out of the history by newer steps.
+  SetUndoLimit(2);
+  ASSERT_EQ(SaveDocument(doc_), kSuccess);
+  for (int32 v = 5; v <= 7; ++v) ASSERT_EQ(SetValueCmd(UIDList(frame_), v), kSuccess);
+  while (history_->CanUndo()) ASSERT_EQ(history_->Undo(), kSuccess);
+  EXPECT_TRUE(db()->IsModified());
+  SetUndoLimit(limit);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Answers the document signals: around an opening it keeps the interchange
+// flag (the boss's bool data) and regenerates an interchange document's
+// patterns, loads every page item's pattern data and starts swatch tracking;
+// before closing it stops it. A new document gets the application's presets
+// and swatch tracking too.
+#include "ITslMgrPreset.h"
+#include "ITslMgrPresetUtils.h"
+#include "ITslMgrPrivateUtils.h"
+#include "ITslMgrStyleNameTable.h"
+#include "ITslMgrUtils.h"
+#include "TslMgrID.h"
+#include "host/base/ErrorUtils.h"
+#include "host/commands/ICommandData.h"
+#include "host/model/DocSignals.h"
+#include "host/model/IDocument.h"
+#include "host/model/ISubject.h"
+#include "host/objects/Application.h"
+#include "host/objects/CServiceProvider.h"
+#include "host/objects/PlugIn.h"
+
+class TslMgrDocResponderServiceProvider : public CServiceProvider {
+ public:
+  explicit TslMgrDocResponderServiceProvider(IPMUnknown* boss)
+      : CServiceProvider(boss),
+        ids_{kBeforeOpenDocSignalResponderService, kAfterOpenDocSignalResponderService,
+             kBeforeCloseDocSignalResponderService, kNewDocSignalResponderService} {}
+  void GetName(PMString* name) override {
+    if (name) *name = PMString("TslMgr Doc Responder service", PMString::kNotTranslatable);
+  }
+  ServiceID GetServiceID() override { return ids_.front(); }
+  bool16 HasMultipleIDs() const override { return kTrue; }
+  void GetServiceIDs(std::vector<ServiceID>& ids) override { ids.insert(ids.end(), ids_.begin(), ids_.end()); }
+
+ private:
+  std::vector<ServiceID> ids_;
+};
+
+REGISTER_PMINTERFACE(TslMgrDocResponderServiceProvider, kTslMgrDocResponderServiceProviderImpl);
+
+class TslMgrDocResponder : public CResponder {
+ public:
+  explicit TslMgrDocResponder(IPMUnknown* boss) : CResponder(boss) {}
+
+  void Respond(ISignalMgr* signal) override {
+    InterfacePtr<IDocumentSignalData> data(signal, IID_IDOCUMENTSIGNALDATA);
+    if (!signal || !data) return;
+    UIDRef const doc = data->GetDocument();
+    ServiceID const service = signal->GetSignalServiceID();
+    InterfacePtr<IBoolData> skip(data->GetObject(), IID_ISIGNALSKIPQUERY);
+    if ((skip && skip->GetBool()) || service == kInvalidService) return;
+    GlobalErrorStatePreserver keep;  // nothing done here fails the host's own opening or closing
+    if (service == kBeforeOpenDocSignalResponderService) {
+      if (Utils<ITslMgrPrivateUtils> utils; utils) utils->SetAfterDocResponderINXState(0);
+    } else if (service == kAfterOpenDocSignalResponderService) {
+      checkForINXDocument(doc);
+      if (Utils<ITslMgrUtils> utils; utils) utils->VisitAllPatterns(doc, kCheckAppliedMode);
+      attachDocObserver(doc, true);
+    } else if (service == kBeforeCloseDocSignalResponderService) {
+      attachDocObserver(doc, false);
+    } else if (service == kNewDocSignalResponderService) {
+      copyPresetsToDoc(doc);
+      attachDocObserver(doc, true);
+    }
+  }
+
+ private:
+  ErrorCode checkForINXDocument(UIDRef const& doc) {
+    InterfacePtr<IBoolData> flag(this, IID_IBOOLDATA);
+    if (!flag) return kFailure;
+    if (!flag->GetBool()) return kSuccess;
+    if (Utils<ITslMgrUtils> utils; utils) utils->VisitAllPatterns(doc, kRefreshPatternMode);
+    flag->Set(kFalse);
+    return kSuccess;
+  }
+
+  static InterfacePtr<IWorkspace> WorkspaceOf(UIDRef const& doc) {
+    InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
+    if (!doc.GetDataBase() || !document) return {};
+    return InterfacePtr<IWorkspace>(document->GetDocWorkSpace(), IID_IWORKSPACE);
+  }
+
+  static ErrorCode attachDocObserver(UIDRef const& doc, bool attach) {
+    InterfacePtr<IObserver> observer(WorkspaceOf(doc), IID_ITSLMGRSWATCHOBSERVER);
+    if (!observer) return kFailure;
+    if (attach) observer->AutoAttach();
+    else observer->AutoDetach();
+    return kSuccess;
+  }
+
+  // Every application preset, in table order, without replacing; the first failure ends it.
+  static void copyPresetsToDoc(UIDRef const& doc) {
+    InterfacePtr<IWorkspace> target = WorkspaceOf(doc);
+    InterfacePtr<IWorkspace> session(GetExecutionContextSession()->QueryWorkspace());
+    InterfacePtr<ITslMgrStyleNameTable> table(session, IID_ITSLMGRSTYLENAMETABLE);
+    Utils<ITslMgrPresetUtils> presets;
+    if (!target || !table || !presets) return;
+    for (int32 i = 0; i < table->GetNumStyles(); ++i) {
+      UIDRef const preset(session->GetDataBase(), table->GetNthStyle(i));
+      if (presets->CopyPreset(preset, session, target, 0) != kSuccess) break;
+    }
+  }
+};
+
+REGISTER_PMINTERFACE(TslMgrDocResponder, kTslMgrDocResponderImpl);

@@ -1,0 +1,81 @@
+// Follows the swatch list of a workspace: a deleted swatch is replaced in the
+// workspace's presets and in the colour parameters of the document's frames,
+// an edited one gives them its new colour; the frames are regenerated. All of
+// it runs nested in the swatch command, so it is undone with it, and nothing
+// that fails here makes the user's own command fail.
+#include "ITslMgrPresetUtils.h"
+#include "TslMgrID.h"
+#include "TslMgrPatternVisitor.h"
+#include "host/base/ErrorUtils.h"
+#include "host/commands/ICommand.h"
+#include "host/commands/ICommandData.h"
+#include "host/model/IDataBase.h"
+#include "host/model/ISubject.h"
+#include "host/model/SwatchCommands.h"
+#include "host/objects/Application.h"
+#include "host/objects/PlugIn.h"
+
+class TslMgrSwatchesObserver : public CObserver {
+ public:
+  explicit TslMgrSwatchesObserver(IPMUnknown* boss) : CObserver(boss, IID_ITSLMGRSWATCHOBSERVER) {}
+
+  void AutoAttach() override {
+    CObserver::AutoAttach();
+    InterfacePtr<ISubject> subject = Subject();
+    if (subject && !subject->IsAttached(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHOBSERVER))
+      subject->AttachObserver(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHOBSERVER);
+  }
+
+  void AutoDetach() override {
+    CObserver::AutoDetach();
+    InterfacePtr<ISubject> subject = Subject();
+    if (subject && subject->IsAttached(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHOBSERVER))
+      subject->DetachObserver(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHOBSERVER);
+  }
+
+  void Update(ClassID change, ISubject*, PMIID protocol, void* changedBy) override {
+    if (protocol != IID_IRENDERINGOBJECT || !changedBy) return;
+    if (change != kDeleteSwatchCmdBoss && change != kEditSwatchCmdBoss) return;
+    auto* cmd = static_cast<ICommand*>(changedBy);
+    InterfacePtr<IUIDData> where(cmd, IID_IUIDDATA);
+    UIDRef const workspace = where ? where->GetRef() : UIDRef();
+    IDataBase* db = workspace.GetDataBase();
+    if (!db || !cmd->GetItemList()) return;
+    UIDList const& swatches = *cmd->GetItemList();
+    GlobalErrorStatePreserver keep;
+    Utils<ITslMgrPresetUtils> presets;
+
+    UID replacement = kInvalidUID;
+    TslMgrVisitorMode mode = kColorUpdatedMode;
+    if (change == kDeleteSwatchCmdBoss) {
+      InterfacePtr<ISwatchReplacementData> replace(cmd, IID_ISWATCHREPLACEMENTDATA);
+      if (!replace) return;
+      replacement = replace->GetReplacementSwatch();
+      if (replacement == kInvalidUID || !db->IsValidUID(replacement))
+        replacement = Utils<ISwatchUtils>()->GetDefaultSwatchUID(db);
+      for (UID s : swatches.UIDs())
+        if (!presets || presets->ReplaceColor(workspace, s, replacement) != kSuccess) break;
+      mode = kColorDeletedMode;
+    } else {
+      // An edited swatch keeps its UID; the presets' colour texts follow its new colour.
+      for (UID s : swatches.UIDs())
+        if (!presets || presets->ReplaceColor(workspace, s, s) != kSuccess) break;
+    }
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+
+    // The application defaults have presets, but no frames.
+    InterfacePtr<IDocument> doc(db, db->GetRootUID(), IID_IDOCUMENT);
+    if (!doc) return;
+    TslMgrPatternVisitor visitor(mode, &swatches, replacement, workspace);
+    mossgate::WalkDocument(UIDRef(db, db->GetRootUID()), &visitor);
+    visitor.ReportFailures();
+  }
+
+ private:
+  InterfacePtr<ISubject> Subject() const {
+    InterfacePtr<IWorkspace> workspace(this, IID_IWORKSPACE);
+    return InterfacePtr<ISubject>(workspace, IID_ISUBJECT);
+  }
+};
+
+REGISTER_PMINTERFACE(TslMgrSwatchesObserver, kTslMgrSwatchesObserverImpl);

@@ -1,0 +1,114 @@
+#include "SnapshotBytes.h"
+
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+namespace host {
+
+namespace {
+
+// Chunk ends fall where the rolling hash of the last bytes has its low bits
+// clear: about every kMinChunk + 1 KiB, never shorter or longer than the bounds,
+// so an insertion moves only the chunk ends near it.
+constexpr size_t kMinChunk = 256;
+constexpr size_t kMaxChunk = 8192;
+constexpr uint64_t kEndMask = (uint64_t(1) << 10) - 1;
+
+struct Gear {
+  uint64_t value[256];
+  Gear() {
+    uint64_t x = 0x9E3779B97F4A7C15ull;  // splitmix64: any fixed random table does
+    for (uint64_t& v : value) {
+      x += 0x9E3779B97F4A7C15ull;
+      uint64_t z = x;
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      v = z ^ (z >> 31);
+    }
+  }
+};
+
+const Gear& GearTable() {
+  static const Gear gear;
+  return gear;
+}
+
+uint64_t HashOf(const uchar* p, size_t n) {
+  uint64_t h = 1469598103934665603ull ^ n;
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+// Chunks by content, shared while anyone holds them.
+class Pool {
+ public:
+  std::shared_ptr<const std::vector<uchar>> Intern(const uchar* p, size_t n) {
+    uint64_t const h = HashOf(p, n);
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto [first, last] = chunks_.equal_range(h);
+    for (auto it = first; it != last; ++it) {
+      std::shared_ptr<const std::vector<uchar>> c = it->second.lock();
+      if (c && c->size() == n && std::memcmp(c->data(), p, n) == 0) return c;
+    }
+    auto made = std::make_shared<const std::vector<uchar>>(p, p + n);
+    chunks_.emplace(h, made);
+    if (chunks_.size() >= sweepAt_) Sweep();
+    return made;
+  }
+
+ private:
+  // Forgets chunks nobody holds any more.
+  void Sweep() {
+    for (auto it = chunks_.begin(); it != chunks_.end();) it = it->second.expired() ? chunks_.erase(it) : std::next(it);
+    sweepAt_ = std::max<size_t>(1024, chunks_.size() * 2);
+  }
+  std::mutex mutex_;
+  std::unordered_multimap<uint64_t, std::weak_ptr<const std::vector<uchar>>> chunks_;
+  size_t sweepAt_ = 1024;
+};
+
+Pool& Chunks() {
+  static Pool* pool = new Pool;  // outlives every static that holds snapshots
+  return *pool;
+}
+
+}  // namespace
+
+SnapshotBytes::SnapshotBytes(const std::vector<uchar>& bytes) : size_(bytes.size()) {
+  const uint64_t* gear = GearTable().value;
+  const uchar* p = bytes.data();
+  size_t const n = bytes.size();
+  size_t start = 0;
+  while (start < n) {
+    size_t end = std::min(n, start + kMaxChunk);
+    if (n - start > kMinChunk) {
+      uint64_t h = 0;
+      for (size_t i = start; i < end; ++i) {
+        h = (h << 1) + gear[p[i]];
+        if (i + 1 - start >= kMinChunk && (h & kEndMask) == 0) {
+          end = i + 1;
+          break;
+        }
+      }
+    }
+    chunks_.push_back(Chunks().Intern(p + start, end - start));
+    start = end;
+  }
+}
+
+std::vector<uchar> SnapshotBytes::Bytes() const {
+  std::vector<uchar> out;
+  out.reserve(size_);
+  for (const auto& c : chunks_) out.insert(out.end(), c->begin(), c->end());
+  return out;
+}
+
+size_t SnapshotBytes::MemoryBytes(std::set<const void*>* seen) const {
+  size_t bytes = chunks_.capacity() * sizeof(chunks_[0]);
+  for (const auto& c : chunks_)
+    if (seen->insert(c.get()).second) bytes += c->capacity() + sizeof(*c) + 32;  // with its control block
+  return bytes;
+}
+
+}  // namespace host

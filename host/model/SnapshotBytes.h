@@ -1,0 +1,34 @@
+#pragma once
+// Bytes of a stored object kept for undo and rollback: cut into chunks at
+// places chosen by their content, and each chunk shared with every equal
+// chunk kept anywhere else. Images of the same record before and after a
+// change, or of records that hold the same pattern text, then share what did
+// not change instead of each holding a copy; every chunk is exactly its size.
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "host/base/Types.h"
+
+namespace host {
+
+class HOST_API SnapshotBytes {
+ public:
+  SnapshotBytes() = default;
+  SnapshotBytes(const std::vector<uchar>& bytes);  // NOLINT: stands for its bytes
+
+  bool operator==(const std::vector<uchar>& bytes) const { return size_ == bytes.size() && Bytes() == bytes; }
+
+  std::vector<uchar> Bytes() const;
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // The bytes held by chunks not yet in seen (which receives them), plus this one's own.
+  size_t MemoryBytes(std::set<const void*>* seen) const;
+
+ private:
+  using Chunk = std::vector<uchar>;
+  std::vector<std::shared_ptr<const Chunk>> chunks_;
+  size_t size_ = 0;
+};
+
+}  // namespace host
