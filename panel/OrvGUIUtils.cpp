@@ -1,4 +1,6 @@
 #include "OrvGUIUtils.h"
+#include "host/base/ErrorUtils.h"
+#include "host/commands/CmdUtils.h"
 
 #include "host/model/IDocument.h"
 #include "host/model/ISubject.h"
@@ -119,4 +121,11 @@ void OrvGUIUtils::DoSplashScreen(uint32 rsrcID, int pluginID) {
   InterfacePtr<IDialogMgr> mgr(GetExecutionContextSession(), IID_IDIALOGMGR);
   InterfacePtr<IDialog> dialog(mgr ? mgr->CreateNewDialog(rsrcID, PluginID{uint32(pluginID)}, IDialog::kModeless) : nullptr);
   if (dialog) dialog->Open();
+}
+
+ErrorCode OrvGUIUtils::EndSequence(ICommandSequence* seq, ErrorCode result) {
+  ErrorUtils::PMSetGlobalErrorCode(result);
+  CmdUtils::EndCommandSequence(seq);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  return result;
 }

@@ -7,6 +7,7 @@
 #include "host/model/UIDRef.h"
 #include "host/ui/IControlView.h"
 
+class ICommandSequence;
 class IObserver;
 class IWorkspace;
 
@@ -31,4 +32,6 @@ class OrvGUIUtils {
   static void AddSwatches(IPMUnknown const* widget, IWorkspace* workspace, bool16 unused);
   static UID GetSelectedColorUID(IPMUnknown const* widget);
   static void DoSplashScreen(uint32 rsrcID, int pluginID);
+  // Ends a command sequence; a failure drops the whole sequence (and is cleared afterwards).
+  static ErrorCode EndSequence(ICommandSequence* seq, ErrorCode result);
 };

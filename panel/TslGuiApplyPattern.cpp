@@ -2,6 +2,7 @@
 #include "ITslMgrData.h"
 #include "ITslMgrSuite.h"
 #include "ITslMgrUtils.h"
+#include "OrvGUIUtils.h"
 #include "TslGuiPanelHelper.h"
 #include "TslMgrID.h"
 #include "host/base/ErrorUtils.h"
@@ -61,10 +62,7 @@ ErrorCode TslGuiPanelHelper::refreshSelectedFrames(ITslMgrSuite*) {
     result = utils->MakePatternLink(UIDList(frames.GetRef(i)), data, 1);
   }
   // A frame that cannot be refreshed undoes the whole refresh.
-  ErrorUtils::PMSetGlobalErrorCode(result);
-  CmdUtils::EndCommandSequence(seq);
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  return result;
+  return OrvGUIUtils::EndSequence(seq, result);
 }
 
 void TslGuiPanelHelper::applyPattern(PMString const& name, ITslMgrSuite* suite, bool16 replace) {
