@@ -1,8 +1,307 @@
 #include "BarDynamicWidthModifier.h"
 
-ErrorCode BarDynamicWidthModifier::ModifyPattern(TslMgrPatternData& /*data*/, UIDRef const& item) {
-  m_TargetItemRef = item;
-  return kFailure;
+#include "BarcodeDataNotation.h"
+#include "PostScriptValue.h"
+
+namespace {
+
+constexpr char kCode93Name[] = "0xA9B001kCode93PatternName";
+constexpr char kCode128Name[] = "0xA9B001kCode128PatternName";
+
+PMString Text(std::string const& text) { return PMString(text, PMString::kNotTranslatable); }
+PMString Key(char const* key) { return PMString(key); }
+
+// The option texts a rule writes before the common settings, by label.
+enum OptionLabel : unsigned {
+  kCheckInText = 1,   // C
+  kEnableCheck = 2,   // E
+  kShortFinder = 4,   // F
+  kHideStars = 8,     // H
+  kNumeric = 16,      // N
+};
+
+struct OptionText {
+  OptionLabel label;
+  char const* key;
+  char const* placeholder;
+  char const* text;  // null: the value itself, "true" or "false"
+};
+
+constexpr OptionText kOptionTexts[] = {
+    {kCheckInText, "0xA9B00kIncludeCheckDigitTextOption", "textincludecheckintoption", "/includecheckintext true"},
+    {kEnableCheck, "0xA9B00kIncludeEnableCheckTextOption", "textincludeenablecheckoption", "/includecheck true"},
+    {kShortFinder, "0xA9B00kShortFinderOption", "shortfinderoption", "/shortfinder true"},
+    {kHideStars, "0xA9B00kHidestarsOptionName", "hidestarsoption", nullptr},
+    {kNumeric, "0xA9B00kNumericOption", "numericoption", nullptr},
+};
+
+// The data parameter's value, empty when the pattern has none.
+std::string DataValue(TslMgrPatternData const& data) {
+  TslMgrParamInfo const* param = data.FindParam(1);
+  return param ? param->GetCurrentValue()->GetPlatformString() : std::string();
 }
 
-ErrorCode BarDynamicWidthModifier::PostModify(TslMgrPatternData& /*data*/) { return kFailure; }
+// The first two characters of AusPost data as a number, -1 when they are no digits.
+int FormatControlCode(std::string const& data) {
+  auto digit = [&](size_t i) { return i < data.size() && data[i] >= '0' && data[i] <= '9'; };
+  return digit(0) && digit(1) ? (data[0] - '0') * 10 + (data[1] - '0') : -1;
+}
+
+// The customer information of AusPost: at most so many symbol characters of
+// three bars (character encoding) or of two (numeric), by format control code.
+bool AusPostCustomerInfoFits(std::string const& data, int code, bool numeric) {
+  std::string const info = data.size() > 10 ? data.substr(10) : std::string();
+  int const bars = code == 59 ? 16 : code == 62 ? 31 : 0;
+  if (int(info.size()) * (numeric ? 2 : 3) > bars) return false;
+  if (!numeric) return true;
+  for (char c : info)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+// One row per symbology: its key, the option texts written first, what is
+// written before the common settings, the box after them, and whether any
+// failure collapses to 1 or a measurement error is passed on.
+struct BarDynamicWidthModifier::Rule {
+  using M = BarDynamicWidthModifier;
+  char const* key;
+  unsigned options = 0;
+  int (M::*before)(TslMgrPatternData&) = nullptr;
+  int (M::*box)(TslMgrPatternData&, PMReal&, PMReal&, PMReal&, PMReal&, PMReal&) = &M::PlainBox;
+  bool collapsed = false;
+};
+
+BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString const& name) {
+  using M = BarDynamicWidthModifier;
+  static Rule const kRules[] = {
+      {.key = "0xA9B001kPlesseyPatternName", .options = kCheckInText},
+      {.key = "0xA9B001kMSIPatternName", .options = kCheckInText | kEnableCheck},
+      {.key = "0xA9B001kPostnetPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
+      {.key = "0xA9B00kPharmacode2PatternName", .before = &M::Pharmacode2BorderText, .box = &M::Pharmacode2Box},
+      {.key = "0xA9B001kplanetPatternName", .options = kCheckInText},
+      {.key = "0xA9B00kIdentCodePatternName"},
+      {.key = "0xA9B00kLeitcodePatternName"},
+      {.key = "0xA9B001kCode2Of5PatternName", .options = kCheckInText | kEnableCheck},
+      {.key = "0xA9B001kRationalizedCodabarPatternName", .options = kCheckInText | kEnableCheck},
+      {.key = "0xA9B001kCode39PatternName", .options = kCheckInText | kEnableCheck | kHideStars},
+      {.key = "0xA9B001kCode39ExtPatternName", .options = kCheckInText | kEnableCheck | kHideStars},
+      // The carried Code 93 encoder reads no ordinals: they are resolved here.
+      {.key = kCode93Name, .options = kEnableCheck, .before = &M::Code93Ordinals},
+      {.key = "0xA9B00kCode93ExtPatternName", .options = kEnableCheck},
+      {.key = "0xA9B001kCode11PatternName", .options = kCheckInText | kEnableCheck},
+      {.key = "0xA9B001kchannelcodePatternName", .options = kShortFinder | kEnableCheck},
+      // The explicit code-set notation becomes the raw symbol characters.
+      {.key = kCode128Name, .before = &M::Code128RawCodewords},
+      {.key = "0xA9B001kCode128OptimizedPatternName"},
+      {.key = "0xA9B00kCodeGS1_14PatternName"},
+      {.key = "0xA9B001kOneCodePatternName"},
+      {.key = "0xA9B001kCode32PatternName"},
+      {.key = "0xA9B00kPZNPatternName"},
+      {.key = "0xA9B001khibccode39PatternName"},
+      {.key = "0xA9B00kSSCC18PatternName"},
+      {.key = "0xA9B001khibccode128PatternName"},
+      {.key = "0xA9B00kCodeGS1_128PatternName", .box = &M::GS1128Linkage, .collapsed = true},
+      {.key = "0xA9B001kRoyalMailPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
+      {.key = "0xA9B001kKixPatternName", .box = &M::QuarterHeightBox, .collapsed = true},
+      {.key = "0xA9B001kInterleaved2of5PatternName", .options = kCheckInText | kEnableCheck},
+      {.key = "0xA9B001kITF14PatternName", .options = kCheckInText | kEnableCheck, .box = &M::ITF14Border,
+       .collapsed = true},
+      {.key = "0xA9B001kposicodePatternName", .before = &M::PosiCodeParseText},
+      {.key = "0xA9B001kAusPostPatternName", .box = &M::AusPostFormat, .collapsed = true},
+      {.key = "0xA9B001kPharmaCodePatternName", .box = &M::PharmaCodeValue, .collapsed = true},
+      {.key = "0xA9B001ktelepenPatternName", .options = kNumeric},
+  };
+  for (Rule const& rule : kRules)
+    if (name == Key(rule.key)) return &rule;
+  return nullptr;
+}
+
+ErrorCode BarDynamicWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef const& item) {
+  m_TargetItemRef = item;
+  Rule const* rule = FindRule(*data.GetName());
+  if (!rule) return kFailure;
+  for (OptionText const& option : kOptionTexts) {
+    if (!(rule->options & option.label)) continue;
+    if (option.text)
+      SetBoolOptionInPostscript(Key(option.key), Text(option.placeholder), Text(option.text), data, 0);
+    else
+      SetBoolOptionInPostscript(data, Key(option.key), option.placeholder);
+  }
+  if (rule->before && (this->*rule->before)(data) != kSuccess) return kFailure;
+
+  short t = 0;
+  PMReal s(1);
+  if (int const first = ModifyDynCommonSettingsPart1(data, t, s); first != kSuccess)
+    return rule->collapsed ? kFailure : first;
+  PMReal h(0), W(0), x(0), y(0);
+  if ((this->*rule->box)(data, s, h, W, x, y) != kSuccess) return kFailure;
+  int const second = ModifyDynCommonSettingsPart2(data, t, y, x, h, W, s);
+  if (rule->collapsed) return second != kSuccess ? kFailure : kSuccess;
+  return second;
+}
+
+int BarDynamicWidthModifier::ModifyDynCommonSettingsPart1(TslMgrPatternData& data, short& t, PMReal& s) {
+  t = SetBoolOptionInPostscript(Key("0xA9B00kIncludeTextOption"), Text("textincludeoption"),
+                                Text("/includetext true"), data, 0)
+          ? 1
+          : 0;
+  SetDoubleValueInPostscript(Key("0xA9B00kInkSpreadName"), Text("inkSpreadValuePlaceholder"), data, 1, nullptr);
+  // A colour text the system does not write itself never reaches the EPS.
+  if (SetStringParameterInPostscript(data, Key("0xA9B00kBarcodeColor"), "kBarcodeColorPlaceholder", nullptr,
+                                     nullptr) != kSuccess)
+    return kFailure;
+  PMString font;
+  if (GetStringTessalyParamValue(data, Key("0xA9B00kBarcodeFont"), font) == kSuccess &&
+      SetFontAndStyleInPostscript(data, m_LastFontName, font, Key("0xA9B00kBarcodeFont"),
+                                  Key("0xA9B00kBarcodeFontStyle"), Text("barcodeFontPlaceholder"),
+                                  Text("barcodeDocumentNeededResources1Placeholder")) != kSuccess)
+    return kFailure;
+  s = GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeHeight"), PMReal(100)) / 100;
+  return kSuccess;
+}
+
+int BarDynamicWidthModifier::ModifyDynCommonSettingsPart2(TslMgrPatternData& data, short& t, PMReal& y, PMReal& x,
+                                                          PMReal& h, PMReal& W, PMReal& s) {
+  PMString const prefix = Text("/height ");
+  SetValueInPostscript(s, Text("strechfactorplaceholder"), data, &prefix);
+  return SetBoundsAndFontPositioning(h, W, x, y, t, PMReal(-8.0), data);
+}
+
+int BarDynamicWidthModifier::PlainBox(TslMgrPatternData&, PMReal& s, PMReal& h, PMReal& W, PMReal& x, PMReal& y) {
+  h = 72 * s;
+  W = x = y = 0;
+  return kSuccess;
+}
+
+// The four-state postal bars take a quarter of the usual height.
+int BarDynamicWidthModifier::QuarterHeightBox(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
+                                              PMReal& y) {
+  s = s * 0.25;
+  return PlainBox(data, s, h, W, x, y);
+}
+
+int BarDynamicWidthModifier::Pharmacode2BorderText(TslMgrPatternData& data) {
+  bool const border = GetBoolOptionInPostscript(data, Key("0xA9B00kBorderOption"));
+  data.ReplaceInTemplate("kIncludeBorderOptionPlaceholder", Text(border ? "/showborder true" : "/showborder false"),
+                         0);
+  return kSuccess;
+}
+
+// The two-track Pharmacode takes its height in millimetres.
+int BarDynamicWidthModifier::Pharmacode2Box(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
+                                            PMReal& y) {
+  bool const border = GetBoolOptionInPostscript(data, Key("0xA9B00kBorderOption"));
+  h = (PMReal(5.681) + (border ? 2 : 0)) * s;
+  W = x = y = 0;
+  return kSuccess;
+}
+
+int BarDynamicWidthModifier::GS1128Linkage(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
+                                           PMReal& y) {
+  PlainBox(data, s, h, W, x, y);
+  PMString linkage;
+  if (GetStringTessalyParamValue(data, Key("0xA9B00kLinkageParamKey"), linkage) != kSuccess) return kFailure;
+  char const* text = "";
+  if (linkage == Key("0xA9B00kLetterAKey")) text = "/linkagea true";
+  if (linkage == Key("0xA9B00kLetterCKey")) text = "/linkagec true";
+  return data.ReplaceInTemplate("kGS1_128_LinkagePlaceholder", Text(text), 0) != kSuccess ? kFailure : kSuccess;
+}
+
+int BarDynamicWidthModifier::ITF14Border(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
+                                         PMReal& y) {
+  PlainBox(data, s, h, W, x, y);
+  if (SetBoolOptionInPostscript(Key("0xA9B00kBorderOption"), Text("kIncludeBorderOptionPlaceholder"),
+                                Text("/showborder true"), data, 0)) {
+    h = h + 10;
+    x = 45;
+    y = 20;
+  }
+  return kSuccess;
+}
+
+int BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
+                                           PMReal& y) {
+  PlainBox(data, s, h, W, x, y);
+  PMString value;
+  if (GetStringTessalyParamValue(data, Key("0xA9B00kAusPostParamName"), value) != kSuccess) return kFailure;
+  std::string const text = value.GetPlatformString();
+  int const code = FormatControlCode(text);
+  switch (code) {
+    case 11: W = 121; break;
+    case 59: W = 171; break;
+    case 62: W = 221; break;
+    default:
+      ShowErrorAlert("0xFFD00kNotAcceptableFCCStringKey");
+      return kFailure;
+  }
+  // The library cannot fit more customer information than its format holds.
+  PMString encoding;
+  GetStringTessalyParamValue(data, Key("0xA9B00kEncodingParamName"), encoding);
+  if (!AusPostCustomerInfoFits(text, code, encoding == Text("numeric"))) {
+    ShowErrorAlert("0xFFD00kAusPostInvalidEntry");
+    return kFailure;
+  }
+  return kSuccess;
+}
+
+int BarDynamicWidthModifier::PharmaCodeValue(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
+                                             PMReal& y) {
+  PlainBox(data, s, h, W, x, y);
+  PMString value;
+  if (GetStringTessalyParamValue(data, Key("0xA9B00kPharmaCodeParamName"), value) != kSuccess) return kFailure;
+  bool error = value.IsEmpty();
+  int32 const number = error ? 0 : value.GetAsNumber(&error);
+  if (error || number < 3 || number > 131070) {
+    ShowErrorAlert("0xFFD00kPharmaCodeMustBeInteger");
+    return kFailure;
+  }
+  return kSuccess;
+}
+
+// Ordinal parsing and function-character parsing are never on together.
+int BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
+  bool const fnc = GetBoolOptionInPostscript(data, Key("0xA9B00kParseFNCOption"));
+  data.ReplaceInTemplate("kParseFNCPlaceholder",
+                         Text(fnc ? "/parse false /parsefnc true" : "/parse true /parsefnc false"), 0);
+  return kSuccess;
+}
+
+int BarDynamicWidthModifier::Code93Ordinals(TslMgrPatternData& data) {
+  std::optional<std::string> const resolved = mossgate::ResolveOrdinals(DataValue(data));
+  if (!resolved) {
+    ShowErrorAlert("0xFFD00kCode93InvalidEntry");
+    return kFailure;
+  }
+  ReplaceDataInPostscript(data, *resolved);
+  return kSuccess;
+}
+
+int BarDynamicWidthModifier::Code128RawCodewords(TslMgrPatternData& data) {
+  std::optional<mossgate::Code128Symbol> const symbol = mossgate::TranslateCode128Notation(DataValue(data));
+  if (!symbol) {
+    ShowErrorAlert("0xFFD00kCode128InvalidEntry");
+    return kFailure;
+  }
+  ReplaceDataInPostscript(data, symbol->raw);
+  return kSuccess;
+}
+
+ErrorCode BarDynamicWidthModifier::PostModify(TslMgrPatternData& data) {
+  // Raw symbol characters carry no text of their own: the human-readable
+  // line of Code 128 is the characters they stand for, unless an alternative
+  // text is given.
+  PMString alt;
+  if (*data.GetName() == Key(kCode128Name) &&
+      GetStringTessalyParamValue(data, Key("0xA9B00kAlttextOptionName"), alt) == kSuccess && alt.IsEmpty()) {
+    std::optional<mossgate::Code128Symbol> const symbol = mossgate::TranslateCode128Notation(DataValue(data));
+    if (symbol && !symbol->text.empty())
+      return data.ReplaceInTemplate("alttextoption",
+                                    Text("/alttext (" + mossgate::EscapePostScriptString(symbol->text) + ")"), 0) !=
+                     kSuccess
+                 ? kFailure
+                 : kSuccess;
+  }
+  return SetAltText(data) != kSuccess ? kFailure : kSuccess;
+}

@@ -3,11 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "PostScriptValue.h"
 #include "RetailCheckDigit.h"
 #include "TslMgrFontUtils.h"
-#include "host/base/StringUtils.h"
-#include "host/ui/CAlert.h"
 
 namespace {
 
@@ -28,13 +25,6 @@ bool IsDigits(std::string const& text) {
   return true;
 }
 
-void ShowError(char const* key, PMString const& p1 = PMString(), PMString const& p2 = PMString()) {
-  PMString message(key);
-  message.Translate();
-  StringUtils::ReplaceStringParameters(&message, p1, p2);
-  CAlert::ErrorAlert(message);
-}
-
 // The retail symbols' data is refused here when the library would refuse it
 // while drawing: a wrong check digit, or a UPC-E outside number systems 0 and 1.
 int RefuseBadRetailData(TslMgrPatternData const& data, mossgate::RetailSymbol symbol) {
@@ -46,10 +36,10 @@ int RefuseBadRetailData(TslMgrPatternData const& data, mossgate::RetailSymbol sy
     case mossgate::RetailDataProblem::kNone:
       return kSuccess;
     case mossgate::RetailDataProblem::kWrongCheckDigit:
-      ShowError("0xFFD00kWrongCheckDigitStringKey", Text(problem.number), Text(std::string(1, problem.expected)));
+      TslMgrModifierBase::ShowErrorAlert("0xFFD00kWrongCheckDigitStringKey", Text(problem.number), Text(std::string(1, problem.expected)));
       return kFailure;
     case mossgate::RetailDataProblem::kUPCENumberSystem:
-      ShowError("0xFFD00kUPCENumberSystemStringKey", Text(problem.number));
+      TslMgrModifierBase::ShowErrorAlert("0xFFD00kUPCENumberSystemStringKey", Text(problem.number));
       return kFailure;
   }
   return kFailure;
@@ -215,7 +205,7 @@ int BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data, short
   // add-on of 2 or 5 digits can be drawn, and the add-on switches would stay
   // bare words in the EPS for anything else.
   if (!suffixText.empty() && (!IsDigits(suffixText) || (suffixText.size() != 2 && suffixText.size() != 5))) {
-    ShowError("0xFFD00kInvalidSuffixStringKey");
+    ShowErrorAlert("0xFFD00kInvalidSuffixStringKey");
     return kFailure;
   }
   int stripX = 64 + L;
@@ -249,23 +239,10 @@ int BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data, short
 int BarFixedWidthModifier::modifyFIMInPostscript(TslMgrPatternData& data, short /*ignored*/) {
   setVerticalScale(data, HeightFactor(data), "strechfactorplaceholder");
   SetBoundsAndTransform(data, PMReal(45), PMReal(38.3), PMReal(0), PMReal(0));
-  // The letter goes into the template right behind "fim" inside a string,
-  // where the core's filling of free-standing tokens does not reach. It is
-  // string data, and "~!~10" and up are other parameters' tokens.
+  // The letter goes into the template right behind "fim" inside a string.
   TslMgrParamInfo const* param = data.FindParam(1);
   if (!param) return kSuccess;
-  std::string const letter = mossgate::EscapePostScriptString(param->GetCurrentValue()->GetPlatformString());
-  std::string& text = data.m_WorkingText;
-  std::string const token = "~!~1";
-  for (size_t pos = text.find(token); pos != std::string::npos; pos = text.find(token, pos)) {
-    size_t const end = pos + token.size();
-    if (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-      pos = end;
-      continue;
-    }
-    text.replace(pos, token.size(), letter);
-    pos += letter.size();
-  }
+  ReplaceDataInPostscript(data, param->GetCurrentValue()->GetPlatformString());
   return kSuccess;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "PostScriptValue.h"
+#include "host/base/StringUtils.h"
+#include "host/ui/CAlert.h"
 
 namespace {
 
@@ -149,4 +151,28 @@ PMString TslMgrModifierBase::ConvertStringToHex(PMString const& text) {
     hex.append(digits, 2);
   }
   return Text(hex);
+}
+
+void TslMgrModifierBase::ReplaceDataInPostscript(TslMgrPatternData& data, std::string const& bytes) const {
+  // Inside a string the core's filling of free-standing tokens may not reach
+  // the token; "~!~10" and up are other parameters' tokens.
+  std::string const value = mossgate::EscapePostScriptString(bytes);
+  std::string& text = data.m_WorkingText;
+  std::string const token = "~!~1";
+  for (size_t pos = text.find(token); pos != std::string::npos; pos = text.find(token, pos)) {
+    size_t const end = pos + token.size();
+    if (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+      pos = end;
+      continue;
+    }
+    text.replace(pos, token.size(), value);
+    pos += value.size();
+  }
+}
+
+void TslMgrModifierBase::ShowErrorAlert(char const* key, PMString const& p1, PMString const& p2) {
+  PMString message(key);
+  message.Translate();
+  StringUtils::ReplaceStringParameters(&message, p1, p2);
+  CAlert::ErrorAlert(message);
 }

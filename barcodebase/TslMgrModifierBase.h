@@ -78,6 +78,12 @@ class TslMgrModifierBase : public PatternModifierInterface {
   // The text's 8-bit bytes as lower-case hexadecimal digits.
   PMString ConvertStringToHex(PMString const& text);
 
+  // The bytes as string data at the data parameter's placeholder "~!~1",
+  // where a modifier writes the data in the form its encoder reads.
+  void ReplaceDataInPostscript(TslMgrPatternData& data, std::string const& bytes) const;
+  // The host's error alert with the string key's text and its parameters.
+  static void ShowErrorAlert(char const* key, PMString const& p1 = PMString(), PMString const& p2 = PMString());
+
  protected:
   // Measures a finished copy of the pattern in the target item's document.
   virtual ErrorCode MeasurePatternBounds(TslMgrPatternData& copy, PMRect* bounds);

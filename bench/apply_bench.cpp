@@ -41,6 +41,20 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+std::string Text(PMString s) {
+  if (s.IsTranslatable()) s.Translate();
+  return s.GetUTF8String();
+}
+
+// Why a frame failed: the message the apply gave, and the failing step's own
+// (the interpreter's, the placing's) when it says more.
+std::string FailureText(PMString const& message) {
+  std::string const given = Text(message.IsEmpty() ? ErrorUtils::PMGetGlobalErrorString() : message);
+  std::string const cause = Text(ErrorUtils::PMGetLastFailureString());
+  if (given.empty()) return cause.empty() ? std::string("no message was given") : cause;
+  return cause.empty() || cause == given ? given : given + " (" + cause + ")";
+}
+
 double Millis(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
@@ -104,7 +118,7 @@ int main(int argc, char** argv) {
     ErrorCode r = utils->ApplyPattern(key, frame, values, &error);
     auto t1 = std::chrono::steady_clock::now();
     if (r != kSuccess) {
-      std::fprintf(stderr, "apply_bench: frame %d failed (%d) %s\n", i, r, error.GetUTF8String().c_str());
+      std::fprintf(stderr, "apply_bench: frame %d failed (%d): %s\n", i, r, FailureText(error).c_str());
       return 1;
     }
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
@@ -122,7 +136,8 @@ int main(int argc, char** argv) {
     ErrorCode r = utils->MakePatternLink(UIDList(frame), stored, 0);
     auto t1 = std::chrono::steady_clock::now();
     if (r != kSuccess) {
-      std::fprintf(stderr, "apply_bench: regenerating frame %u failed (%d)\n", frame.GetUID(), r);
+      std::fprintf(stderr, "apply_bench: regenerating frame %u failed (%d): %s\n", frame.GetUID(), r,
+                   FailureText(PMString()).c_str());
       return 1;
     }
     regenerateMs.push_back(Millis(t0, t1));

@@ -55,11 +55,27 @@ std::vector<TslMgrPatternData> const& StvxPatternProvider::GetPatterns() {
   m_Patterns.clear();
   // Catalogue order; the other symbologies join the list as their builders come.
   m_Patterns.push_back(GetEan13Pattern());
+  m_Patterns.push_back(GetKixPattern());
+  m_Patterns.push_back(GetFIMPattern());
   m_Patterns.push_back(GetEan8Pattern());
   m_Patterns.push_back(GetEan2Pattern());
   m_Patterns.push_back(GetEan5Pattern());
   m_Patterns.push_back(GetUPCEPattern());
   m_Patterns.push_back(GetUPCAPattern());
+  m_Patterns.push_back(GetPostnetPattern());
+  m_Patterns.push_back(GetCode39Pattern());
+  m_Patterns.push_back(GetCode93Pattern());
+  m_Patterns.push_back(GetCode128Pattern());
+  m_Patterns.push_back(GetCode128OptimizedPattern());
+  m_Patterns.push_back(GetRoyalMailPattern());
+  m_Patterns.push_back(GetOneCodePattern());
+  m_Patterns.push_back(GetAusPostPattern());
+  m_Patterns.push_back(GetJapanPostPattern());
+  m_Patterns.push_back(GetCode39ExtendedPattern());
+  m_Patterns.push_back(GetCode93ExtPattern());
+  m_Patterns.push_back(GetPlanetPattern());
+  m_Patterns.push_back(GetHIBCCode39Pattern());
+  m_Patterns.push_back(GetHIBCCode128Pattern());
   return m_Patterns;
 }
 

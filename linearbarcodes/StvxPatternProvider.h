@@ -19,11 +19,27 @@ class StvxPatternProvider : public CBarcodePatternProvider {
 
   // Builders, in catalogue order.
   TslMgrPatternData GetEan13Pattern() const;
+  TslMgrPatternData GetKixPattern() const;
+  TslMgrPatternData GetFIMPattern() const;
   TslMgrPatternData GetEan8Pattern() const;
   TslMgrPatternData GetEan2Pattern() const;
   TslMgrPatternData GetEan5Pattern() const;
   TslMgrPatternData GetUPCEPattern() const;
   TslMgrPatternData GetUPCAPattern() const;
+  TslMgrPatternData GetPostnetPattern() const;
+  TslMgrPatternData GetCode39Pattern() const;
+  TslMgrPatternData GetCode93Pattern() const;
+  TslMgrPatternData GetCode128Pattern() const;
+  TslMgrPatternData GetCode128OptimizedPattern() const;
+  TslMgrPatternData GetRoyalMailPattern() const;
+  TslMgrPatternData GetOneCodePattern() const;
+  TslMgrPatternData GetAusPostPattern() const;
+  TslMgrPatternData GetJapanPostPattern() const;
+  TslMgrPatternData GetCode39ExtendedPattern() const;
+  TslMgrPatternData GetCode93ExtPattern() const;
+  TslMgrPatternData GetPlanetPattern() const;
+  TslMgrPatternData GetHIBCCode39Pattern() const;
+  TslMgrPatternData GetHIBCCode128Pattern() const;
 
  private:
   void InitISBNBrackets();

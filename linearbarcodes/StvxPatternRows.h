@@ -30,6 +30,48 @@ inline mossgate::BarcodeParamRow const kInkSpread{.kind = mossgate::BarcodeParam
                                                   .key = "0xA9B00kInkSpreadName"};
 inline mossgate::BarcodeParamRow const kColor{.kind = mossgate::BarcodeParamRow::kColor};
 
+// The base's seven text parameters of the symbols whose width follows their data.
+inline mossgate::BarcodeParamRow const kFontBlock{.kind = mossgate::BarcodeParamRow::kFontBlock};
+
+inline mossgate::BarcodeParamRow Option(char const* key, bool on) {
+  return {.kind = mossgate::BarcodeParamRow::kBool, .key = key, .on = on};
+}
+
+inline mossgate::BarcodeParamRow Height(double percent) {
+  return {.kind = mossgate::BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = percent};
+}
+
+// The call of an encoder whose width follows its data: the options up to the
+// text size, the base's text-position and ink-spread options, the rest of the
+// options with the encoder's name, and the resource call.
+inline std::vector<mossgate::TemplatePiece> DynamicCall(char const* options, char const* call) {
+  return {mossgate::Literal(options), mossgate::FontPositionAndInkSpread(), mossgate::Literal(call),
+          mossgate::ProviderText(&CBarcodePatternProvider::m_ResourceCall)};
+}
+
+// The usual template of such a symbol: header, renderer, the encoder sections, the call.
+inline std::vector<mossgate::TemplatePiece> DynamicLinear(std::initializer_list<mossgate::TemplatePiece> sections,
+                                                          char const* options, char const* call) {
+  std::vector<mossgate::TemplatePiece> all = Linear(sections);
+  std::vector<mossgate::TemplatePiece> const tail = DynamicCall(options, call);
+  all.insert(all.end(), tail.begin(), tail.end());
+  return all;
+}
+
+// Data, alt text and include text, the options before the text parameters,
+// the text parameters, the options after them, then height, ink spread and colour.
+inline std::vector<mossgate::BarcodeParamRow> DynamicParams(mossgate::BarcodeParamRow data,
+                                                            std::vector<mossgate::BarcodeParamRow> beforeFont,
+                                                            std::vector<mossgate::BarcodeParamRow> afterFont,
+                                                            double height = 100) {
+  std::vector<mossgate::BarcodeParamRow> params{std::move(data), kAltText, kIncludeText};
+  params.insert(params.end(), beforeFont.begin(), beforeFont.end());
+  params.push_back(kFontBlock);
+  params.insert(params.end(), afterFont.begin(), afterFont.end());
+  params.insert(params.end(), {Height(height), kInkSpread, kColor});
+  return params;
+}
+
 inline mossgate::BarcodeParamRow FixedFont(double smallest, double largest) {
   return {.kind = mossgate::BarcodeParamRow::kFixedFontBlock, .minimum = smallest, .maximum = largest};
 }

@@ -20,9 +20,16 @@
 namespace linear_test {
 namespace {
 
-std::vector<std::string> const kRetailKeys = {"0xA9B001kEAN13PatternName", "0xA9B001kEAN8PatternName",
-                                              "0xA9B001kEAN2PatternName",  "0xA9B001kEAN5PatternName",
-                                              "0xA9B001kUPCEPatternName",  "0xA9B001kUPCAPatternName"};
+// The patterns built so far, in catalogue order.
+std::vector<std::string> const kCatalogueKeys = {
+    "0xA9B001kEAN13PatternName",     "0xA9B001kKixPatternName",           "0xA9B001kFIMPatternName",
+    "0xA9B001kEAN8PatternName",      "0xA9B001kEAN2PatternName",          "0xA9B001kEAN5PatternName",
+    "0xA9B001kUPCEPatternName",      "0xA9B001kUPCAPatternName",          "0xA9B001kPostnetPatternName",
+    "0xA9B001kCode39PatternName",    "0xA9B001kCode93PatternName",        "0xA9B001kCode128PatternName",
+    "0xA9B001kCode128OptimizedPatternName", "0xA9B001kRoyalMailPatternName", "0xA9B001kOneCodePatternName",
+    "0xA9B001kAusPostPatternName",   "0xA9B001kJapanPostPatternName",     "0xA9B001kCode39ExtPatternName",
+    "0xA9B00kCode93ExtPatternName",  "0xA9B001kplanetPatternName",        "0xA9B001khibccode39PatternName",
+    "0xA9B001khibccode128PatternName"};
 
 InterfacePtr<ITslMgrPatternProvider> NewProvider() {
   return InterfacePtr<ITslMgrPatternProvider>(
@@ -62,7 +69,7 @@ TEST(LinearProvider, RebuildsOneListInCatalogueOrder) {
   std::vector<TslMgrPatternData> const& first = provider->GetPatterns();
   std::vector<TslMgrPatternData> const& second = provider->GetPatterns();
   EXPECT_EQ(&first, &second);
-  EXPECT_EQ(Names(second), kRetailKeys);
+  EXPECT_EQ(Names(second), kCatalogueKeys);
 }
 
 TEST(LinearProvider, ModifierMapHoldsOneSharedModifierPerCatalogueKey) {
@@ -86,15 +93,13 @@ TEST(LinearProvider, ModifierMapHoldsOneSharedModifierPerCatalogueKey) {
   EXPECT_EQ(modifiers.size(), map.size());
   EXPECT_EQ(map.size(), 46u);
 
-  // A modifier outlives the provider that handed it out. The dynamic-width
-  // modifier refuses the patterns of its keys.
-  for (auto const& entry : stvx::kModifierMapOrder) {
-    if (entry.modifier != stvx::kDynamic) continue;
+  // A modifier outlives the provider that handed it out, and refuses a
+  // pattern of a key it does not finish.
+  for (auto const& [key, modifier] : map) {
     TslMgrPatternData data("translateXplaceholder translateYplaceholder moveto");
-    data.SetName(PMString(entry.key));
-    PatternModifierInterface* modifier = map.at(PMString(entry.key));
+    data.SetName(PMString("0xA9B001kNoSuchPatternName"));
     modifier->Reset();
-    EXPECT_NE(modifier->ModifyPattern(data, TestFrame()), kSuccess) << entry.key;
+    EXPECT_NE(modifier->ModifyPattern(data, TestFrame()), kSuccess) << key.GetUTF8String();
   }
 }
 
@@ -106,6 +111,8 @@ TEST(LinearProvider, EveryPatternKeepsTheTemplateAndParameterConventions) {
   for (TslMgrPatternData const& p : provider->GetPatterns()) {
     std::string const name = p.GetName()->GetUTF8String();
     SCOPED_TRACE(name);
+    // FIM has no alt text, no text and its letter inside the data text "fim".
+    bool const fim = name == "0xA9B001kFIMPatternName";
     ASSERT_GE(p.m_Params.size(), 3u);
     for (size_t i = 0; i < p.m_Params.size(); ++i) EXPECT_EQ(p.m_Params[i].GetParamNumber(), int32(i + 1));
 
@@ -115,19 +122,22 @@ TEST(LinearProvider, EveryPatternKeepsTheTemplateAndParameterConventions) {
       EXPECT_NE(p.FindParam(n), nullptr) << "placeholder " << n;
       // A numbered placeholder stands as a token: after a blank or "(", before a blank or ")".
       size_t const at = it->position(), after = at + it->length();
-      EXPECT_TRUE(at > 0 && (p.m_Template[at - 1] == ' ' || p.m_Template[at - 1] == '(')) << n;
+      EXPECT_TRUE(at > 0 && (p.m_Template[at - 1] == ' ' || p.m_Template[at - 1] == '(' || fim)) << n;
       EXPECT_TRUE(after < p.m_Template.size() && (p.m_Template[after] == ' ' || p.m_Template[after] == ')')) << n;
     }
     boost::smatch size;
-    ASSERT_TRUE(boost::regex_search(p.m_Template, size, boost::regex("/textsize ~!~([0-9]+) ")));
-    ASSERT_NE(p.FindParam(std::stoi(size[1])), nullptr);
-    EXPECT_EQ(*p.FindParam(std::stoi(size[1]))->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
+    if (!fim) {
+      ASSERT_TRUE(boost::regex_search(p.m_Template, size, boost::regex("/textsize ~!~([0-9]+) ")));
+      ASSERT_NE(p.FindParam(std::stoi(size[1])), nullptr);
+      EXPECT_EQ(*p.FindParam(std::stoi(size[1]))->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
+      EXPECT_EQ(p.FindParam(1)->GetParamType(), ITslMgrData::kTextParam);
+      EXPECT_EQ(*p.FindParam(2)->GetParamName(), PMString("0xA9B00kAlttextOptionName"));
+    }
 
     EXPECT_EQ(p.m_Template.rfind("%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h\nkBarcodeColorPlaceholder\n", 0),
               0u);
     EXPECT_EQ(p.m_WorkingText, p.m_Template);
-    EXPECT_EQ(*p.FindParam(2)->GetParamName(), PMString("0xA9B00kAlttextOptionName"));
-    ExpectBarcodeConventions(p);
+    if (!fim) ExpectBarcodeConventions(p);
   }
 }
 

@@ -52,6 +52,8 @@ std::vector<Form> const kForms = {
     {"comment", "% PWNED"},
     {"control byte", "1\x04(PWNED) print flush"},
     {"line break", "1\n(PWNED) print flush"},
+    {"unbalanced parenthesis", "1 ( (PWNED) print flush"},
+    {"backslash at the end", "(PWNED) print flush \\"},
     {"huge number", "1e308", true},
     {"huge negative number", "-1e308", true},
     {"beyond 32 bits", "-2147483649", true},

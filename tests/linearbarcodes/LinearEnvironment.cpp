@@ -89,6 +89,16 @@ std::string EmbeddedEPS(UIDRef const& frame) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult LinksIntoANewFrame(TslMgrPatternData& data, std::map<int, std::string> const& values,
+                                              std::string* eps) {
+  if (::testing::AssertionResult set = SetValues(data, values); !set) return set;
+  UIDRef const frame = NewFrame();
+  if (data.LinkData(frame, 0) != kSuccess) return ::testing::AssertionFailure() << "the link failed";
+  *eps = EmbeddedEPS(frame);
+  if (eps->empty()) return ::testing::AssertionFailure() << "no EPS embedded";
+  return ::testing::AssertionSuccess();
+}
+
 void ExpectBarcodeConventions(TslMgrPatternData const& p) {
   ASSERT_GE(p.m_Params.size(), 2u);
   for (size_t i = 0; i < p.m_Params.size(); ++i) EXPECT_EQ(p.m_Params[i].GetParamNumber(), int32(i + 1));

@@ -33,6 +33,11 @@ std::string EmbeddedEPS(UIDRef const& frame);
 // failure names the first value refused and why.
 ::testing::AssertionResult SetValues(TslMgrPatternData& data, std::map<int, std::string> const& values);
 
+// Sets the values, links the pattern into a new frame and gives the EPS
+// embedded there; the failure says which step failed.
+::testing::AssertionResult LinksIntoANewFrame(TslMgrPatternData& data, std::map<int, std::string> const& values,
+                                              std::string* eps);
+
 // What every barcode pattern keeps: parameter n at position n, the data
 // first as text, the colour last with its default, the data in the EPS file
 // name, and defaults that pass their own limits and rules.

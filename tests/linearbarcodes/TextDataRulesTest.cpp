@@ -1,0 +1,233 @@
+// The data rules of the text and postal patterns: values refused with their
+// message key and values accepted, set through the record as the panel, a
+// preset or a script sets them; and the notations the modifier turns into
+// what the carried encoders read.
+#include <gtest/gtest.h>
+
+#include "BarcodeDataNotation.h"
+#include "LinearEnvironment.h"
+#include "host/ui/CAlert.h"
+
+namespace linear_test {
+namespace {
+
+struct RuleCase {
+  char const* name;
+  char const* pattern;
+  std::string value;
+  char const* refusedWith;  // the error key, or "" when accepted
+};
+
+void PrintTo(RuleCase const& c, std::ostream* os) { *os << c.name; }
+
+constexpr char kCode39[] = "0xA9B001kCode39PatternName";
+constexpr char kCode39Ext[] = "0xA9B001kCode39ExtPatternName";
+constexpr char kCode93[] = "0xA9B001kCode93PatternName";
+constexpr char kCode93Ext[] = "0xA9B00kCode93ExtPatternName";
+constexpr char kCode128[] = "0xA9B001kCode128PatternName";
+constexpr char kCode128Opt[] = "0xA9B001kCode128OptimizedPatternName";
+constexpr char kHIBC39[] = "0xA9B001khibccode39PatternName";
+constexpr char kHIBC128[] = "0xA9B001khibccode128PatternName";
+
+constexpr char kCaret[] = "0xA9B00kCaretRequiresDigitsError";
+constexpr char kMax[] = "0xA9B00kMaxCharactersErrorKey";
+constexpr char kMin[] = "0xA9B00kMinCharactersErrorKey";
+
+std::vector<RuleCase> const kCases = {
+    {"code39_lower_case", kCode39, "abc", "0xFFD00kCode39InvalidEntry"},
+    {"code39_symbols", kCode39, "A-1. $/+%", ""},
+    // The carried encoder draws the stars itself and refuses them in the data.
+    {"code39_star", kCode39, "*ABC*", "0xFFD00kCode39InvalidEntry"},
+    {"code39_501", kCode39, std::string(501, 'A'), kMax},
+    {"code39_500", kCode39, std::string(500, 'A'), ""},
+    {"code39ext_lower_case", kCode39Ext, "Code 39 Extended!", ""},
+    {"code39ext_ordinal_127", kCode39Ext, "abc^127", ""},
+    {"code39ext_ordinal_128", kCode39Ext, "abc^128", "0xFFD00kOnlyASCIIEntry"},
+    {"code39ext_not_ascii", kCode39Ext, "caf\xc3\xa9", "0xFFD00kOnlyASCIIEntry"},
+    {"code39ext_short_caret", kCode39Ext, "^12A", kCaret},
+    {"code39ext_three_characters", kCode39Ext, "abc", "0xFFD00kCode39ExtShortEntry"},
+    {"code39ext_four_with_ordinals", kCode39Ext, "^097^098cd", ""},
+    {"code39ext_three_with_ordinals", kCode39Ext, "^097^098c", "0xFFD00kCode39ExtShortEntry"},
+    {"code93_caret_two_digits_letter", kCode93, "^12A", kCaret},
+    {"code93_caret_three_digits", kCode93, "^065BC", ""},
+    {"code93_caret_at_end", kCode93, "ABC^", kCaret},
+    {"code93_lower_case", kCode93, "abc", "0xFFD00kCode93InvalidEntry"},
+    // An ordinal names a character of the symbology.
+    {"code93_ordinal_lower_case", kCode93, "^097", "0xFFD00kCode93InvalidEntry"},
+    {"code93_ordinal_blank", kCode93, "A^032B", ""},
+    {"code93ext_lower_case", kCode93Ext, "abc^033", ""},
+    {"code93ext_caret_two_digits", kCode93Ext, "^33x", kCaret},
+    {"code93ext_ordinal_300", kCode93Ext, "^300", "0xFFD00kOnlyASCIIEntry"},
+    {"code128_default", kCode128, "^104^102ABCDE12345", ""},
+    {"code128_no_start", kCode128, "ABCDE12345", "0xFFD00kCode128InvalidStartChars"},
+    {"code128_start_later", kCode128, "A^104BC", "0xFFD00kCode128InvalidStartChars"},
+    {"code128_setC_three_digits", kCode128, "^105123", "0xFFD00kCode128PairedDigitError"},
+    {"code128_setC_four_digits", kCode128, "^1051234", ""},
+    {"code128_switch_to_C_odd", kCode128, "^104AB^099123^100C", "0xFFD00kCode128PairedDigitError"},
+    {"code128_setC_letter", kCode128, "^10512AB", "0xFFD00kCode128PairedDigitError"},
+    {"code128_tab", kCode128, "^104AB\tC", "0xFFD00kCode128InvalidEntry"},
+    {"code128_caret_two_digits", kCode128, "^104AB^12C", kCaret},
+    {"code128opt_plain", kCode128Opt, "Hello, World 123", ""},
+    {"code128opt_ordinal", kCode128Opt, "^065", ""},
+    {"code128opt_ordinal_200", kCode128Opt, "^200", "0xFFD00kOnlyASCIIEntry"},
+    {"hibc39_default", kHIBC39, "A123BJC5D6E71", ""},
+    {"hibc39_lower_case", kHIBC39, "a123", "0xFFD00kCode39InvalidEntry"},
+    {"hibc128_5000", kHIBC128, std::string(5000, 'A'), ""},
+    {"hibc128_5001", kHIBC128, std::string(5001, 'A'), kMax},
+    {"hibc128_lower_case", kHIBC128, "abc", "0xFFD00kHIBCInvalidEntry"},
+    {"code128opt_501", kCode128Opt, std::string(501, 'A'), kMax},
+    // The postal patterns.
+    {"kix_empty", "0xA9B001kKixPatternName", "", "0xFFD00kKixEmptyEntry"},
+    {"kix_lower_case", "0xA9B001kKixPatternName", "2500gg", "0xFFD00kRoyalMailInvalidEntry"},
+    {"kix_address", "0xA9B001kKixPatternName", "2500GG30250", ""},
+    {"royalmail_lower_case", "0xA9B001kRoyalMailPatternName", "sn34", "0xFFD00kRoyalMailInvalidEntry"},
+    {"postnet_letters", "0xA9B001kPostnetPatternName", "1234A", "0xFFD00kAcceptsOnlyNumericErrorCode"},
+    {"postnet_10_digits", "0xA9B001kPostnetPatternName", "1000000000", "0xFFD00kPostnetLengthError"},
+    {"postnet_5_digits", "0xA9B001kPostnetPatternName", "12345", ""},
+    {"onecode_20", "0xA9B001kOneCodePatternName", std::string(20, '0'), ""},
+    {"onecode_21", "0xA9B001kOneCodePatternName", std::string(21, '0'), "0xFFD00kOneCodeLengthErrorStringKey"},
+    {"onecode_30", "0xA9B001kOneCodePatternName", std::string(30, '0'), "0xFFD00kOneCodeLengthErrorStringKey"},
+    {"onecode_31", "0xA9B001kOneCodePatternName", std::string(31, '0'), ""},
+    {"onecode_32", "0xA9B001kOneCodePatternName", std::string(32, '0'), kMax},
+    {"planet_10", "0xA9B001kplanetPatternName", "1234567890", kMin},
+    {"planet_11", "0xA9B001kplanetPatternName", "12345678901", ""},
+    {"planet_12", "0xA9B001kplanetPatternName", "123456789012", "0xFFD00kPlanetLengthError"},
+    {"planet_13", "0xA9B001kplanetPatternName", "1234567890123", ""},
+    {"planet_14", "0xA9B001kplanetPatternName", "12345678901234", kMax},
+    {"japanpost_20", "0xA9B001kJapanPostPatternName", "154-0023-1-3-2A-5040", ""},
+    {"japanpost_21", "0xA9B001kJapanPostPatternName", "154-0023-1-3-2A-50400", kMax},
+    {"japanpost_lower_case", "0xA9B001kJapanPostPatternName", "154-a", "0xFFD00kJapanPostInvalidEntry"},
+    {"auspost_both_cases_blank_hash", "0xA9B001kAusPostPatternName", "6239987520aB 9#", ""},
+    {"auspost_punctuation", "0xA9B001kAusPostPatternName", "5939987520A-B", "0xFFD00kAusPostInvalidEntry"},
+    {"auspost_short_identifier", "0xA9B001kAusPostPatternName", "593998752", "0xFFD00kAusPostInvalidEntry"},
+};
+
+class TextDataRules : public ::testing::TestWithParam<RuleCase> {
+ protected:
+  host::ScriptedAlerts alerts_;
+};
+
+TEST_P(TextDataRules, RefuseOrAccept) {
+  RuleCase const& c = GetParam();
+  TslMgrPatternData data = StorePattern(c.pattern);
+  ASSERT_FALSE(data.m_Params.empty());
+  PMString error;
+  ErrorCode const result = data.SetParam(1, PMString(c.value, PMString::kNotTranslatable), &error);
+  if (!*c.refusedWith) {
+    EXPECT_EQ(result, kSuccess) << error.GetUTF8String();
+    return;
+  }
+  ASSERT_EQ(result, kFailure);
+  PMString expected(c.refusedWith);
+  expected.Translate();
+  // The message as shown; the character-count messages carry the count and
+  // the parameter's name in place of ^1 and ^2.
+  error.Translate();
+  std::string const text = expected.GetUTF8String();
+  EXPECT_EQ(error.GetUTF8String().substr(0, text.find('^')), text.substr(0, text.find('^')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, TextDataRules, ::testing::ValuesIn(kCases),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST(TextDataRules, FIMOffersItsFourLettersAndNothingElse) {
+  TslMgrPatternData data = StorePattern("0xA9B001kFIMPatternName");
+  ASSERT_EQ(data.m_Params.size(), 3u);
+  EXPECT_EQ(*data.m_Params[1].GetParamName(), PMString("0xA9B00kInkSpreadName"));
+  EXPECT_EQ(*data.m_Params[2].GetParamName(), PMString("0xA9B00kBarcodeColor"));
+  EXPECT_EQ(data.m_FileNameParams, std::vector<int32>{1});
+  for (char const* letter : {"A", "B", "C", "D"}) EXPECT_EQ(data.SetParam(1, PMString(letter), nullptr), kSuccess);
+  EXPECT_NE(data.SetParam(1, PMString("E"), nullptr), kSuccess);
+}
+
+// How many parameters each pattern has, which one is its text size, and its
+// bar-height default.
+TEST(TextDataRules, ParameterListsOfThePatterns) {
+  struct Shape {
+    char const* pattern;
+    size_t count;
+    int fontSize;
+    char const* height;
+  };
+  for (Shape const& s : std::vector<Shape>{{kCode39, 16, 7, "100"},
+                                           {kCode39Ext, 16, 7, "100"},
+                                           {kCode93, 14, 6, "100"},
+                                           {kCode93Ext, 14, 6, "100"},
+                                           {kCode128, 13, 6, "100"},
+                                           {kCode128Opt, 13, 6, "100"},
+                                           {kHIBC39, 13, 6, "100"},
+                                           {kHIBC128, 13, 6, "100"},
+                                           {"0xA9B001kKixPatternName", 13, 6, "100"},
+                                           {"0xA9B001kPostnetPatternName", 14, 6, "100"},
+                                           {"0xA9B001kRoyalMailPatternName", 14, 6, "100"},
+                                           {"0xA9B001kOneCodePatternName", 13, 6, "16.5"},
+                                           {"0xA9B001kAusPostPatternName", 14, 7, "17.5"},
+                                           {"0xA9B001kJapanPostPatternName", 14, 6, "100"},
+                                           {"0xA9B001kplanetPatternName", 14, 7, "12.5"}}) {
+    SCOPED_TRACE(s.pattern);
+    TslMgrPatternData data = StorePattern(s.pattern);
+    ASSERT_EQ(data.m_Params.size(), s.count);
+    EXPECT_EQ(*data.FindParam(s.fontSize)->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
+    EXPECT_NE(data.m_Template.find("/textsize ~!~" + std::to_string(s.fontSize) + " "), std::string::npos);
+    TslMgrParamInfo const* height = data.FindParam(PMString("0xA9B00kBarcodeHeight"));
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->GetCurrentValue()->GetUTF8String(), s.height);
+  }
+}
+
+struct NotationCase {
+  char const* name;
+  char const* data;
+  char const* raw;  // null: refused
+  char const* text;
+};
+
+void PrintTo(NotationCase const& c, std::ostream* os) { *os << c.name; }
+
+// Symbol characters: in sets A and B a character is its code less 32 (set A
+// takes control characters as 64 and up); 98 shift, 99 code C, 100 code B
+// (FNC4 in B), 101 code A (FNC4 in A), 102 FNC1; set C holds digit pairs.
+std::vector<NotationCase> const kNotations = {
+    {"startB_fnc1", "^104^102AB12", "^104^102^033^034^017^018", "AB12"},
+    {"startC_pairs_then_B", "^1051234^100a", "^105^012^034^100^065", "1234a"},
+    {"startC_ordinal_pair", "^105^099", "^105^099", "99"},
+    {"startA_shift_to_B", "^103A^098bC", "^103^033^098^066^035", "AbC"},
+    {"startB_switch_to_A", "^104a^101B", "^104^065^101^034", "aB"},
+    {"startB_caret_as_ordinal", "^104^062", "^104^062", "^"},
+    {"setA_lower_case", "^103a", nullptr, ""},
+    {"setC_odd_digits", "^105123", nullptr, ""},
+    {"setC_letter", "^105A", nullptr, ""},
+    {"no_start", "AB", nullptr, ""},
+    {"start_mid_data", "^104A^105", nullptr, ""},
+    {"ordinal_beyond_stop", "^104^200", nullptr, ""},
+    {"short_caret", "^104A^1", nullptr, ""},
+    {"not_ascii", "^104caf\xc3\xa9", nullptr, ""},
+};
+
+class Code128Notation : public ::testing::TestWithParam<NotationCase> {};
+
+TEST_P(Code128Notation, BecomesRawSymbolCharacters) {
+  NotationCase const& c = GetParam();
+  std::optional<mossgate::Code128Symbol> const symbol = mossgate::TranslateCode128Notation(c.data);
+  if (!c.raw) {
+    EXPECT_FALSE(symbol) << symbol->raw;
+    return;
+  }
+  ASSERT_TRUE(symbol);
+  EXPECT_EQ(symbol->raw, c.raw);
+  EXPECT_EQ(symbol->text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notation, Code128Notation, ::testing::ValuesIn(kNotations),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST(OrdinalNotation, ResolvesThreeDigitOrdinalsOnly) {
+  EXPECT_EQ(mossgate::ResolveOrdinals("^065B^067 1"), "ABC 1");
+  EXPECT_EQ(mossgate::ResolveOrdinals("no carets"), "no carets");
+  EXPECT_EQ(mossgate::ResolveOrdinals("^040^041^092"), "()\\");
+  EXPECT_FALSE(mossgate::ResolveOrdinals("^256"));
+  EXPECT_FALSE(mossgate::ResolveOrdinals("AB^06"));
+}
+
+}  // namespace
+}  // namespace linear_test
