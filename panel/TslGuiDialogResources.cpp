@@ -27,6 +27,8 @@ void AddOKCancel(WidgetSpec& dialog) {
       Widget(kButtonWidgetBoss, kCancelButton_WidgetID, PMRect(w - 75, h - 30, w - 5, h - 10), "Cancel"));
 }
 
+void RegisterPresetDialogViews();
+
 }  // namespace
 
 void RegisterDialogViews() {
@@ -37,4 +39,34 @@ void RegisterDialogViews() {
                    Widget(kTextEditBoxWidgetBoss, kTslGuiSavePresetNameWidgetID, PMRect(65, 10, 290, 30))};
   AddOKCancel(name);
   RegisterView(me, kTslGuiNamePresetDialogRsrcID, name);
+  RegisterPresetDialogViews();
 }
+
+namespace {
+void RegisterPresetDialogViews() {
+  using host::ui::RegisterView;
+  PluginID const me = kTslGuiPluginID;
+  WidgetSpec presets = Widget(kTslGuiPresetsDialogBoss, WidgetID{}, PMRect(0, 0, 420, 260));
+  presets.children = {
+      Widget(kTslGuiPresetListBoxWidgetBoss, kTslGuiPresetListBoxWidgetID, PMRect(10, 10, 200, 210)),
+      Widget(kStaticTextWidgetBoss, kTslGuiPresetSummaryWidgetID, PMRect(210, 10, 330, 210)),
+      Widget(kButtonWidgetBoss, kTslGuiNewPresetButtonWidgetID, PMRect(340, 10, 410, 30), "New..."),
+      Widget(kButtonWidgetBoss, kTslGuiEditPresetButtonWidgetID, PMRect(340, 35, 410, 55), "Edit..."),
+      Widget(kButtonWidgetBoss, kTslGuiDeletePresetButtonWidgetID, PMRect(340, 60, 410, 80), "Delete"),
+      Widget(kButtonWidgetBoss, kTslGuiLoadPresetButtonWidgetID, PMRect(340, 85, 410, 105), "Load..."),
+  };
+  AddOKCancel(presets);
+  RegisterView(me, kTslGuiPresetsDialogRsrcID, presets);
+
+  WidgetSpec edit = Widget(kTslGuiEditPresetDialogBoss, WidgetID{}, PMRect(0, 0, 368, 128));
+  WidgetSpec container = Widget(kGenericPanelWidgetBoss, kTslGuiParamContainerWidgetID, PMRect(48, 70, 245, 70));
+  container.visible = false;
+  edit.children = {Widget(kStaticTextWidgetBoss, WidgetID{}, PMRect(10, 12, 60, 28), "Name:"),
+                   Widget(kTextEditBoxWidgetBoss, kTslGuiPresetNameWidgetID, PMRect(65, 10, 358, 30)),
+                   Widget(kStaticTextWidgetBoss, WidgetID{}, PMRect(10, 42, 60, 58), "Pattern:"),
+                   Widget(kDropDownListWidgetBoss, kTslGuiPatternDropDownWidgetID, PMRect(65, 40, 358, 60)),
+                   container};
+  AddOKCancel(edit);
+  RegisterView(me, kTslGuiEditPresetDialogRsrcID, edit);
+}
+}  // namespace

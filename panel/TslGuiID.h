@@ -100,3 +100,4 @@ constexpr uint32 kTslGuiBooleanRowRsrcID = 209;
 #define kTslGuiNoPresetNameErrorKey "0xE8D00 \"XTX\"kTslGuiNoPresetNameErrorKey"
 #define kTslGuiPresetWithNameExistsKey "0xE8D00 \"XTX\"kTslGuiPresetWithNameExistsKey"
 #define kTslGuiSelectPatternErrorKey "0xE8D00 \"XTX\"kTslGuiSelectPatternErrorKey"
+#define kTslGuiLoadFromItselfErrorKey "0xE8D00 \"XTX\"kTslGuiLoadFromItselfErrorKey"

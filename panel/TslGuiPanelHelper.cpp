@@ -12,6 +12,7 @@
 #include "OrvGUIUtils.h"
 #include "TslGuiPanelControlView.h"
 #include "TslMgrID.h"
+#include "host/base/ErrorUtils.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/model/ISelection.h"
@@ -124,6 +125,9 @@ void TslGuiPanelHelper::InitializePanel() {
 }
 
 void TslGuiPanelHelper::SelectionChanged() {
+  // Asking an empty selection for its frame fails; following the selection
+  // must not leave that failure behind for the next command.
+  GlobalErrorStatePreserver keep;
   ISelectionManager* selection = ActiveSelection();
   if (!selection) return;
   InterfacePtr<ITslMgrSuite> suite(selection, IID_ITSLMGRSUITE);

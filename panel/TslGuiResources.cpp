@@ -4,7 +4,9 @@
 
 #include "TslGuiID.h"
 #include "host/base/PMString.h"
+#include "host/commands/CommandIDs.h"
 #include "host/model/ModelIDs.h"
+#include "TslMgrID.h"
 #include "host/ui/IUnitOfMeasure.h"
 #include "host/ui/UIIDs.h"
 #include "host/ui/ViewResources.h"
@@ -52,6 +54,16 @@ void DeclareTslGuiClasses(host::ObjectModel& om) {
                   {{IID_IOBSERVER, kTslGuiPresetsDropdownObserverImpl}});
   om.DeclareClass(kTslGuiNamePresetDialogBoss, kDialogBoss, me,
                   {{IID_IDIALOGCONTROLLER, kTslGuiNamePresetDialogControllerImpl}, {IID_IOBSERVER, kCDialogObserverImpl}});
+  om.DeclareClass(kTslGuiPresetsDialogBoss, kDialogBoss, me, {{IID_IOBSERVER, kTslGuiPatternPresetsDialogObserverImpl}});
+  om.DeclareClass(kTslGuiPresetListBoxWidgetBoss, kListBoxWidgetBoss, me,
+                  {{IID_ITSLGUILISTBOXCONTROLLER, kTslGuiListBoxControllerImpl}});
+  om.DeclareClass(kTslGuiEditPresetDialogBoss, kDialogBoss, me,
+                  {{IID_IDIALOGCONTROLLER, kTslGuiEditPresetDialogControllerImpl},
+                   {IID_IOBSERVER, kTslGuiEditPresetDialogObserverImpl},
+                   {IID_ITSLGUIPRESETDIALOGHELPER, kTslGuiPresetDialogHelperImpl},
+                   {IID_IINTDATA, kIntDataImpl},
+                   {IID_IUIDDATA, kUIDDataImpl},
+                   {IID_ITSLMGRPRESET, kTslMgrPresetImpl}});
   om.AddInToClass(kUtilsBoss, IID_ITSLGUIUTILS, kTslGuiUtilsImpl, me);
 }
 
