@@ -1,6 +1,4 @@
 #include "OrvGUIUtils.h"
-#include "host/base/ErrorUtils.h"
-#include "host/commands/CmdUtils.h"
 
 #include "host/model/IDocument.h"
 #include "host/model/ISubject.h"
@@ -123,9 +121,3 @@ void OrvGUIUtils::DoSplashScreen(uint32 rsrcID, int pluginID) {
   if (dialog) dialog->Open();
 }
 
-ErrorCode OrvGUIUtils::EndSequence(ICommandSequence* seq, ErrorCode result) {
-  ErrorUtils::PMSetGlobalErrorCode(result);
-  CmdUtils::EndCommandSequence(seq);
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  return result;
-}

@@ -7,7 +7,6 @@
 #include "host/model/UIDRef.h"
 #include "host/ui/IControlView.h"
 
-class ICommandSequence;
 class IObserver;
 class IWorkspace;
 
@@ -32,6 +31,4 @@ class OrvGUIUtils {
   static void AddSwatches(IPMUnknown const* widget, IWorkspace* workspace, bool16 unused);
   static UID GetSelectedColorUID(IPMUnknown const* widget);
   static void DoSplashScreen(uint32 rsrcID, int pluginID);
-  // Ends a command sequence; a failure drops the whole sequence (and is cleared afterwards).
-  static ErrorCode EndSequence(ICommandSequence* seq, ErrorCode result);
 };

@@ -4,6 +4,7 @@
 #include "ITslMgrUtils.h"
 #include "OrvGUIUtils.h"
 #include "TslGuiPanelHelper.h"
+#include "TslMgrCommandSequence.h"
 #include "TslMgrID.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -62,7 +63,7 @@ ErrorCode TslGuiPanelHelper::refreshSelectedFrames(ITslMgrSuite*) {
     result = utils->MakePatternLink(UIDList(frames.GetRef(i)), data, 1);
   }
   // A frame that cannot be refreshed undoes the whole refresh.
-  return OrvGUIUtils::EndSequence(seq, result);
+  return TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
 }
 
 void TslGuiPanelHelper::applyPattern(PMString const& name, ITslMgrSuite* suite, bool16 replace) {

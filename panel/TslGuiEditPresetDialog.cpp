@@ -5,6 +5,7 @@
 #include "ITslMgrPreset.h"
 #include "ITslMgrPresetUtils.h"
 #include "OrvGUIUtils.h"
+#include "TslMgrCommandSequence.h"
 #include "TslMgrID.h"
 #include "UIHelper.h"
 #include "host/base/ErrorUtils.h"
@@ -86,7 +87,10 @@ class TslGuiEditPresetDialogController : public CDialogController {
     seq->SetName(PMString("0xE8D00 \"XTX\"kTslGuiEditPresetCmdNameKey"));
     // Only what changed is written, so an edit that changes nothing leaves the preset as it was.
     InterfacePtr<ITslMgrPreset> stored(preset, IID_ITSLMGRPRESET);
-    if (!stored) return OrvGUIUtils::EndSequence(seq, kFailure), void();
+    if (!stored) {
+      (void)TslMgrEndSequence(seq, kFailure, TslMgrAfterSequence::kClearError);
+      return;
+    }
     ErrorCode result = kSuccess;
     if (stored->GetPresetName().GetUTF8String() != name.GetUTF8String())
       result = presets->SetPresetName(preset, name);
@@ -105,7 +109,7 @@ class TslGuiEditPresetDialogController : public CDialogController {
     }
     PMString refusal;
     if (result != kSuccess) refusal = ErrorUtils::PMGetGlobalErrorString();
-    OrvGUIUtils::EndSequence(seq, result);
+    result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
     if (result == kSuccess) return;
     if (refusal.IsEmpty()) refusal = PMString("0xA9B00kTslMgrParamChangeErrorCodeStringKey");
     CAlert::ErrorAlert(refusal);

@@ -7,6 +7,7 @@
 #include "ITslMgrStyleNameTable.h"
 #include "ITslMgrSuite.h"
 #include "OrvGUIUtils.h"
+#include "TslMgrCommandSequence.h"
 #include "TslMgrID.h"
 #include "UIHelper.h"
 #include "host/base/StringUtils.h"
@@ -72,7 +73,7 @@ class TslGuiNamePresetDialogController : public CDialogController {
     seq->SetName(PMString("0xA9B00kTslMgrAddPresetCmdNameKey"));
     ErrorCode result = replace ? presets->DeletePreset(workspace, name) : kSuccess;
     if (result == kSuccess) result = presets->CreatePreset(workspace, name, data, 0);
-    OrvGUIUtils::EndSequence(seq, result);
+    result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
   }
 };
 
