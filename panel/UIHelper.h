@@ -10,7 +10,7 @@ namespace mossgate {
 class UIHelper {
  public:
   ~UIHelper() {}
-  [[nodiscard]] ErrorCode GetStringFromWidget(IPanelControlData* panel, WidgetID id, PMString& out) const;
+  ErrorCode GetStringFromWidget(IPanelControlData* panel, WidgetID id, PMString& out) const;
   [[nodiscard]] ErrorCode GetCheckBoxState(IPanelControlData* panel, WidgetID id, int16& out) const;
   [[nodiscard]] ErrorCode SetCheckBoxState(IPanelControlData* panel, WidgetID id, int16 state, int16 notify, int16 invalidate) const;
   // Referenced; nullptr while an alert is up or (unless allowed) a modal dialog is open.
