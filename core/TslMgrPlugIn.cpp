@@ -1,6 +1,8 @@
 // The core plug-in: refuses to load beside a too old decorative provider, and
 // declares the core's classes and the interfaces it adds to the host's.
 #include "TslMgrID.h"
+#include "TslMgrScriptID.h"
+#include "host/script/IScriptProvider.h"
 #include "host/commands/CommandIDs.h"
 #include "host/model/DocSignals.h"
 #include "host/model/ModelIDs.h"
@@ -66,6 +68,10 @@ class TslMgrPlugIn : public PlugIn {
     om.AddInToClass(kLayoutSelectionBoss, IID_ITSLMGRSUITE, kTslMgrSuiteLayoutCSBImpl, me);
     om.AddInToClass(kTextSelectionBoss, IID_ITSLMGRSUITE, kTslMgrSuiteLayoutCSBImpl, me);
     DeclareCommands(om, me);
+    // Script access: the providers the host's script dispatch finds by their service.
+    om.DeclareClass(kTslMgrScriptProviderBoss, kInvalidClass, me,
+                    {{IID_IK2SERVICEPROVIDER, kTslMgrScriptServiceProviderImpl},
+                     {IID_ISCRIPTPROVIDER, kTslMgrScriptProviderImpl}});
     om.DeclareClass(kTslMgrPatternProviderBoss, kInvalidClass, me,
                     {{IID_IK2SERVICEPROVIDER, kTslMgrServiceProviderImpl},
                      {IID_ITSLMGRPATTERNPROVIDER, kTslMgrPatternProviderImpl}});
@@ -118,7 +124,7 @@ class TslMgrPlugIn : public PlugIn {
 
   std::vector<ClassID> ServiceProviderClasses() const override {
     return {kTslMgrPatternProviderBoss, kTslMgrStartupShutdownBoss, kTslMgrErrorStringServiceBoss,
-            kTslMgrConversionProviderBoss, kTslMgrDocResponderServiceBoss};
+            kTslMgrConversionProviderBoss, kTslMgrDocResponderServiceBoss, kTslMgrScriptProviderBoss};
   }
 };
 

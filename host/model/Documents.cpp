@@ -23,6 +23,7 @@ namespace host {
 void SetDocumentWorkspace(IDocument* doc, UID ws);
 void DeclareSubjectImpl();
 void DeclareSwatchCommandClasses();
+void DeclareScriptClasses();
 void ReleaseSelection();
 void DropLazyNotifications();
 
@@ -167,6 +168,7 @@ void EnsureModel() {
   DeclareCommandClasses();
   DeclareSubjectImpl();
   DeclareSwatchCommandClasses();
+  DeclareScriptClasses();
   DeclareTextAttributeClasses();
   DeclarePlaceClasses();
   om.Register<AlertPreferencesImpl>(kAlertPreferencesImpl, kHostPluginID);
