@@ -41,6 +41,12 @@ std::string DataValue(TslMgrPatternData const& data) {
   return param ? param->GetCurrentValue()->GetPlatformString() : std::string();
 }
 
+// The first two characters of AusPost data as a number, -1 when they are no digits.
+int FormatControlCode(std::string const& data) {
+  auto digit = [&](size_t i) { return i < data.size() && data[i] >= '0' && data[i] <= '9'; };
+  return digit(0) && digit(1) ? (data[0] - '0') * 10 + (data[1] - '0') : -1;
+}
+
 // The customer information of AusPost: at most so many symbol characters of
 // three bars (character encoding) or of two (numeric), by format control code.
 bool AusPostCustomerInfoFits(std::string const& data, int code, bool numeric) {
@@ -221,15 +227,14 @@ int BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal& s, P
   PMString value;
   if (GetStringTessalyParamValue(data, Key("0xA9B00kAusPostParamName"), value) != kSuccess) return kFailure;
   std::string const text = value.GetPlatformString();
-  int const code = text.size() >= 2 && text[0] >= '0' && text[0] <= '9' && text[1] >= '0' && text[1] <= '9'
-                       ? (text[0] - '0') * 10 + (text[1] - '0')
-                       : -1;
-  if (code == 11) W = 121;
-  else if (code == 59) W = 171;
-  else if (code == 62) W = 221;
-  else {
-    ShowErrorAlert("0xFFD00kNotAcceptableFCCStringKey");
-    return kFailure;
+  int const code = FormatControlCode(text);
+  switch (code) {
+    case 11: W = 121; break;
+    case 59: W = 171; break;
+    case 62: W = 221; break;
+    default:
+      ShowErrorAlert("0xFFD00kNotAcceptableFCCStringKey");
+      return kFailure;
   }
   // The library cannot fit more customer information than its format holds.
   PMString encoding;

@@ -1,6 +1,7 @@
 // The core plug-in: refuses to load beside a too old decorative provider, and
 // declares the core's classes and the interfaces it adds to the host's.
 #include "TslMgrID.h"
+#include "TslMgrRefusedRelease.h"
 #include "TslMgrScriptID.h"
 #include "host/script/IScriptProvider.h"
 #include "host/commands/CommandIDs.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr PluginID kQltr1PluginID{0xF8900};
+// A decorative provider of 1.1 or older stops the core from loading.
+constexpr TslMgrRefusedRelease kCoreRefusesQltr1{kQltr1PluginID, 1, 1};
 
 class TslMgrPlugIn : public PlugIn {
  public:
@@ -23,12 +25,7 @@ class TslMgrPlugIn : public PlugIn {
 
   bool16 Load(ISession* session) override {
     bool16 result = PlugIn::Load(session);
-    if (!session) return result;
-    InterfacePtr<IPlugInList> list(session, IID_IPLUGINLIST);
-    if (!list || !list->HasPlugIn(kQltr1PluginID)) return result;
-    int32 major = list->GetMajorVersionNumber(kQltr1PluginID);
-    int32 minor = list->GetMinorVersionNumber(kQltr1PluginID);
-    if (major <= 1 && minor <= 1) {
+    if (IsRefusedRelease(session, kCoreRefusesQltr1)) {
       host::ShowSystemNotice("Error",
                              "ERROR: You are using an older version of Quiltra that is not compatible with "
                              "Tessaly.  Tessaly will not load.  Please download the latest version of Quiltra "

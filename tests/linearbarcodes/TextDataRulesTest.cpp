@@ -140,6 +140,41 @@ TEST(TextDataRules, FIMOffersItsFourLettersAndNothingElse) {
   EXPECT_NE(data.SetParam(1, PMString("E"), nullptr), kSuccess);
 }
 
+// How many parameters each pattern has, which one is its text size, and its
+// bar-height default.
+TEST(TextDataRules, ParameterListsOfThePatterns) {
+  struct Shape {
+    char const* pattern;
+    size_t count;
+    int fontSize;
+    char const* height;
+  };
+  for (Shape const& s : std::vector<Shape>{{kCode39, 16, 7, "100"},
+                                           {kCode39Ext, 16, 7, "100"},
+                                           {kCode93, 14, 6, "100"},
+                                           {kCode93Ext, 14, 6, "100"},
+                                           {kCode128, 13, 6, "100"},
+                                           {kCode128Opt, 13, 6, "100"},
+                                           {kHIBC39, 13, 6, "100"},
+                                           {kHIBC128, 13, 6, "100"},
+                                           {"0xA9B001kKixPatternName", 13, 6, "100"},
+                                           {"0xA9B001kPostnetPatternName", 14, 6, "100"},
+                                           {"0xA9B001kRoyalMailPatternName", 14, 6, "100"},
+                                           {"0xA9B001kOneCodePatternName", 13, 6, "16.5"},
+                                           {"0xA9B001kAusPostPatternName", 14, 7, "17.5"},
+                                           {"0xA9B001kJapanPostPatternName", 14, 6, "100"},
+                                           {"0xA9B001kplanetPatternName", 14, 7, "12.5"}}) {
+    SCOPED_TRACE(s.pattern);
+    TslMgrPatternData data = StorePattern(s.pattern);
+    ASSERT_EQ(data.m_Params.size(), s.count);
+    EXPECT_EQ(*data.FindParam(s.fontSize)->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
+    EXPECT_NE(data.m_Template.find("/textsize ~!~" + std::to_string(s.fontSize) + " "), std::string::npos);
+    TslMgrParamInfo const* height = data.FindParam(PMString("0xA9B00kBarcodeHeight"));
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(height->GetCurrentValue()->GetUTF8String(), s.height);
+  }
+}
+
 struct NotationCase {
   char const* name;
   char const* data;
