@@ -3,11 +3,11 @@
 #include "ScriptTypes.h"
 #include "host/objects/CPMUnknown.h"
 
-constexpr PMIID IID_ISCRIPT{0x7701};
+constexpr PMIID IID_ISCRIPT{0x7741};
 
 class IScript : public IPMUnknown {
  public:
-  DECLARE_IID(0x7701);
+  DECLARE_IID(0x7741);
   virtual ScriptID GetObjectType(ScriptInfo::RequestContext const& context) const = 0;
   // The parent object queried for an interface, referenced; nullptr without one.
   virtual IPMUnknown* QueryParent(PMIID const& iid, ScriptInfo::RequestContext const& context) const = 0;

@@ -6,13 +6,13 @@
 #include "IScript.h"
 #include "IScriptRequestData.h"
 
-constexpr PMIID IID_ISCRIPTPROVIDER{0x7702};
+constexpr PMIID IID_ISCRIPTPROVIDER{0x7742};
 // Service of the bosses that carry a script provider.
-constexpr ServiceID kScriptProviderService{0x7703};
+constexpr ServiceID kScriptProviderService{0x7743};
 
 class IScriptProvider : public IPMUnknown {
  public:
-  DECLARE_IID(0x7702);
+  DECLARE_IID(0x7742);
   virtual ErrorCode HandleMethod(ScriptID methodID, IScriptRequestData* data, IScript* target) = 0;
   virtual ErrorCode AccessProperty(ScriptID propID, IScriptRequestData* data, IScript* target) = 0;
   virtual int32 GetNumObjects(IScriptRequestData const* data, IScript* parent) = 0;

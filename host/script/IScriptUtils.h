@@ -5,12 +5,12 @@
 
 class IWorkspace;
 
-constexpr PMIID IID_ISCRIPTUTILS{0x7704};
+constexpr PMIID IID_ISCRIPTUTILS{0x7744};
 constexpr PMIID IID_ISCRIPTERRORUTILS{0x770C};
 
 class IScriptUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0x7704);
+  DECLARE_IID(0x7744);
   virtual bool16 IsINXRequest(ScriptInfo::RequestContext const& context) const = 0;
   // The workspace of the database the object lives in (a document's
   // workspace, or the application's), referenced; nullptr without one.
