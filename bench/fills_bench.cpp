@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../app/HostSession.h"
+#include "BenchSupport.h"
 #include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"
@@ -68,16 +69,6 @@ const BenchCase kCases[] = {
     {"Concentric Circles Grid", {{1, "1"}, {2, "1"}, {4, "1000"}}, "smallest cell, 1000 circles"},
 };
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double Millis(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-  return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
 std::string EmbeddedEPS(const UIDRef& frame) {
   InterfacePtr<IHierarchy> hierarchy(frame, IID_IHIERARCHY);
   if (!hierarchy || hierarchy->GetChildCount() < 1) return "";
@@ -99,11 +90,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   UIDRef doc = host::NewDocument();
-  IDataBase* db = doc.GetDataBase();
-  InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
-  InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
   mossgate::LayoutHelper layout;
-  UIDRef layer = layout.GetSpreadLayerRef(UIDRef(db, spreads->GetNthSpreadUID(0)), 1, 0);
+  UIDRef layer = bench::FirstLayer(doc);
   host::Interpreter& gs = host::Interpreter::Instance();
   gs.Run("");  // start-up is not counted per frame
 
@@ -141,11 +129,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fills_bench: drawing %s (%s) failed: %s\n", c.fill, c.what, drawn.errorMessage.c_str());
         return 1;
       }
-      applyMs.push_back(Millis(t0, t1));
-      drawMs.push_back(Millis(t2, t3));
+      applyMs.push_back(bench::Millis(t0, t1));
+      drawMs.push_back(bench::Millis(t2, t3));
     }
-    double draw = Median(drawMs);
-    std::printf("%-24s %-40s apply %7.2f ms  draw %8.2f ms per frame\n", c.fill, c.what, Median(applyMs), draw);
+    double draw = bench::Median(drawMs);
+    std::printf("%-24s %-40s apply %7.2f ms  draw %8.2f ms per frame\n", c.fill, c.what, bench::Median(applyMs), draw);
     if (draw > slowest) {
       slowest = draw;
       slowestCase = std::string(c.fill) + " (" + c.what + ")";

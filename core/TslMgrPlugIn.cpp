@@ -46,6 +46,8 @@ class TslMgrPlugIn : public PlugIn {
     // Presets live per workspace: the application's and each document's.
     om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSTYLENAMETABLE, kTslMgrStyleNameTableImpl, me);
     om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSTYLENAMETABLE, kTslMgrStyleNameTableImpl, me);
+    // The barcode options live with the application defaults.
+    om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRBARCODEOPTIONS, kTslMgrBarCodeOptionsImpl, me);
     // Swatch tracking: the application's and each document's swatch list.
     om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kTslMgrSwatchesObserverImpl, me);
     om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kTslMgrSwatchesObserverImpl, me);
@@ -100,6 +102,10 @@ class TslMgrPlugIn : public PlugIn {
                     {{IID_ICOMMAND, kTslMgrInitPatternDataCmdImpl}, {IID_ISTRINGDATA, kTslMgrStringDataImpl}});
     om.DeclareClass(kTslMgrSetIsLinkedToPatternCmdBoss, kInvalidClass, me,
                     {{IID_ICOMMAND, kTslMgrSetIsLinkedToPatternCmdImpl}, {IID_IBOOLDATA, kBoolDataImpl}});
+    // The command's own table holds the options to copy; it is never stored.
+    om.DeclareClass(kTslMgrChangeOptionsCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrChangeOptionsCmdImpl},
+                     {IID_ITSLMGRBARCODEOPTIONS, kTslMgrBarCodeOptionsImpl}});
     DeclarePresetCommands(om, me);
   }
 
