@@ -39,6 +39,7 @@ class PanelTest : public ::testing::Test {
   }
   void TearDown() override {
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    host::CloseAllDocuments();
     host::Application::Instance().Shutdown();
   }
 
