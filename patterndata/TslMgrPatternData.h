@@ -58,7 +58,7 @@ class TslMgrPatternData {
   ErrorCode SetParam(int n, PMString const& value, PMString* error);
   ErrorCode SetParam(PMString const& name, PMString const& value, PMString* error);
   ErrorCode SetParam(int n, TslMgrParamInfo const& param, PMString* error);
-  [[nodiscard]] ErrorCode SetParamColor(int n, UID const& swatch);
+  ErrorCode SetParamColor(int n, UID const& swatch);
   // Takes over the values of parameters of the same name and type.
   void CopyParamValues(TslMgrPatternData const& source);
   // Re-evaluates the parameters that depend on the given one.
