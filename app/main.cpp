@@ -7,6 +7,7 @@
 
 #include "Catalogue.h"
 #include "MainJob.h"
+#include "Options.h"
 #include "Presets.h"
 #include "PanelCommand.h"
 #include "HostSession.h"
@@ -28,6 +29,8 @@ int Usage() {
                "  show FILE  list the frames of a document that hold a pattern\n"
                "  presets [--doc FILE]\n"
                "             list the presets of the application defaults and of a document\n"
+               "  options [isbn-order=on|off] [isbn-colon=on|off]\n"
+               "             list the barcode options of the application defaults, or set them\n"
                "  panel [--doc FILE] [--select UID] [--png FILE]\n"
                "             print the pattern panel as it stands for that selection; draw it into a PNG\n";
   return 2;
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
   if (cmd == "apply") return tessaly::Apply(argc, argv);
   if (cmd == "show") return tessaly::Show(argc, argv);
   if (cmd == "presets") return tessaly::ListPresets(argc, argv);
+  if (cmd == "options") return tessaly::Options(argc, argv);
   if (cmd == "panel") return tessaly::Panel(argc, argv);
   return Usage();
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../app/HostSession.h"
+#include "BenchSupport.h"
 #include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"
@@ -35,12 +36,6 @@
 
 namespace {
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 std::string Text(PMString s) {
   if (s.IsTranslatable()) s.Translate();
   return s.GetUTF8String();
@@ -53,10 +48,6 @@ std::string FailureText(PMString const& message) {
   std::string const cause = Text(ErrorUtils::PMGetLastFailureString());
   if (given.empty()) return cause.empty() ? std::string("no message was given") : cause;
   return cause.empty() || cause == given ? given : given + " (" + cause + ")";
-}
-
-double Millis(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-  return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
 double PeakKiB() {
@@ -92,10 +83,8 @@ int main(int argc, char** argv) {
 
   UIDRef doc = host::NewDocument();
   IDataBase* db = doc.GetDataBase();
-  InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
-  InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);
   mossgate::LayoutHelper layout;
-  UIDRef layer = layout.GetSpreadLayerRef(UIDRef(db, spreads->GetNthSpreadUID(0)), 1, 0);
+  UIDRef layer = bench::FirstLayer(doc);
 
   // One apply first, so that start-up costs (the interpreter, fonts) are not counted per frame.
   UIDRef warm = layout.CreateRectangleFrame(layer, PMRect(-200, 0, -56, 72));
@@ -122,7 +111,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    applyMs.push_back(Millis(t0, t1));
+    applyMs.push_back(bench::Millis(t0, t1));
     frames.push_back(frame);
   }
   const auto countsApplied = host::Interpreter::Instance().GetCounts();
@@ -140,11 +129,11 @@ int main(int argc, char** argv) {
                    FailureText(PMString()).c_str());
       return 1;
     }
-    regenerateMs.push_back(Millis(t0, t1));
+    regenerateMs.push_back(bench::Millis(t0, t1));
   }
   std::printf("%s, %d frames\n", name.c_str(), n);
-  std::printf("apply (pattern with its data): median %.2f ms per frame\n", Median(applyMs));
-  std::printf("regenerate:                    median %.2f ms per frame\n", Median(regenerateMs));
+  std::printf("apply (pattern with its data): median %.2f ms per frame\n", bench::Median(applyMs));
+  std::printf("regenerate:                    median %.2f ms per frame\n", bench::Median(regenerateMs));
   std::printf("interpreter per apply:         %.2f jobs, %.0f bytes sent\n",
               double(countsApplied.jobs - countsBefore.jobs) / n,
               double(countsApplied.bytesSent - countsBefore.bytesSent) / n);

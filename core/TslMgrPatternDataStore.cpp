@@ -5,6 +5,7 @@
 
 #include "ITslMgrPatternProvider.h"
 #include "TslMgrID.h"
+#include "TslMgrRefusedRelease.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
@@ -17,8 +18,15 @@ namespace {
 boost::mutex ts_PatternCache_Mutex;
 boost::once_flag ts_CacheOnceFlag = BOOST_ONCE_INIT;
 
-constexpr PluginID kQltr1PluginID{0xF8900};
-constexpr PluginID kOldBarcodePluginID{0x88900};
+// Providers of these releases are skipped, with the alert of that key.
+struct RefusedProvider {
+  TslMgrRefusedRelease release;
+  const char* alertKey;
+};
+constexpr RefusedProvider kRefusedProviders[] = {
+    {{kQltr1PluginID, 1, 2}, "0xA9B00kIncompatibleQuiltraVersionStringKey"},
+    {{kOldBarcodePluginID, 1, 0}, "0xA9B00kIncompatibleBarcodeVersionStringKey"},
+};
 }  // namespace
 
 TslMgrPatternDataStore* TslMgrPatternDataStore::Instance() {
@@ -49,21 +57,9 @@ bool TslMgrPatternDataStore::CheckVersion(const IK2ServiceProvider* provider, PM
   InterfacePtr<IClassInfo> info(om->QueryClassInfo(::GetClass(provider)));
   if (!info) return true;
   PluginID plugin = om->GetPlugIn(info->GetImplementation(IID_IK2SERVICEPROVIDER));
-  int32 majorLimit, minorLimit;
-  const char* key;
-  if (plugin == kQltr1PluginID) {
-    majorLimit = 1, minorLimit = 2, key = "0xA9B00kIncompatibleQuiltraVersionStringKey";
-  } else if (plugin == kOldBarcodePluginID) {
-    majorLimit = 1, minorLimit = 0, key = "0xA9B00kIncompatibleBarcodeVersionStringKey";
-  } else {
-    return true;
-  }
-  InterfacePtr<IPlugInList> list(session, IID_IPLUGINLIST);
-  if (!list || !list->HasPlugIn(plugin)) return true;
-  int32 major = list->GetMajorVersionNumber(plugin);
-  int32 minor = list->GetMinorVersionNumber(plugin);
-  if (major <= majorLimit && minor <= minorLimit) {
-    if (alert) *alert = PMString(key);
+  for (const RefusedProvider& refused : kRefusedProviders) {
+    if (refused.release.plugin != plugin || !IsRefusedRelease(session, refused.release)) continue;
+    if (alert) *alert = PMString(refused.alertKey);
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 // The core plug-in: refuses to load beside a too old decorative provider, and
 // declares the core's classes and the interfaces it adds to the host's.
 #include "TslMgrID.h"
+#include "TslMgrRefusedRelease.h"
 #include "host/commands/CommandIDs.h"
 #include "host/model/DocSignals.h"
 #include "host/model/ModelIDs.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr PluginID kQltr1PluginID{0xF8900};
+// A decorative provider of 1.1 or older stops the core from loading.
+constexpr TslMgrRefusedRelease kCoreRefusesQltr1{kQltr1PluginID, 1, 1};
 
 class TslMgrPlugIn : public PlugIn {
  public:
@@ -21,12 +23,7 @@ class TslMgrPlugIn : public PlugIn {
 
   bool16 Load(ISession* session) override {
     bool16 result = PlugIn::Load(session);
-    if (!session) return result;
-    InterfacePtr<IPlugInList> list(session, IID_IPLUGINLIST);
-    if (!list || !list->HasPlugIn(kQltr1PluginID)) return result;
-    int32 major = list->GetMajorVersionNumber(kQltr1PluginID);
-    int32 minor = list->GetMinorVersionNumber(kQltr1PluginID);
-    if (major <= 1 && minor <= 1) {
+    if (IsRefusedRelease(session, kCoreRefusesQltr1)) {
       host::ShowSystemNotice("Error",
                              "ERROR: You are using an older version of Quiltra that is not compatible with "
                              "Tessaly.  Tessaly will not load.  Please download the latest version of Quiltra "
@@ -47,6 +44,8 @@ class TslMgrPlugIn : public PlugIn {
     // Presets live per workspace: the application's and each document's.
     om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSTYLENAMETABLE, kTslMgrStyleNameTableImpl, me);
     om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSTYLENAMETABLE, kTslMgrStyleNameTableImpl, me);
+    // The barcode options live with the application defaults.
+    om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRBARCODEOPTIONS, kTslMgrBarCodeOptionsImpl, me);
     // Swatch tracking: the application's and each document's swatch list.
     om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kTslMgrSwatchesObserverImpl, me);
     om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kTslMgrSwatchesObserverImpl, me);
@@ -97,6 +96,10 @@ class TslMgrPlugIn : public PlugIn {
                     {{IID_ICOMMAND, kTslMgrInitPatternDataCmdImpl}, {IID_ISTRINGDATA, kTslMgrStringDataImpl}});
     om.DeclareClass(kTslMgrSetIsLinkedToPatternCmdBoss, kInvalidClass, me,
                     {{IID_ICOMMAND, kTslMgrSetIsLinkedToPatternCmdImpl}, {IID_IBOOLDATA, kBoolDataImpl}});
+    // The command's own table holds the options to copy; it is never stored.
+    om.DeclareClass(kTslMgrChangeOptionsCmdBoss, kInvalidClass, me,
+                    {{IID_ICOMMAND, kTslMgrChangeOptionsCmdImpl},
+                     {IID_ITSLMGRBARCODEOPTIONS, kTslMgrBarCodeOptionsImpl}});
     DeclarePresetCommands(om, me);
   }
 

@@ -15,6 +15,7 @@
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostInterfaces.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/model/DocSignals.h"
 #include "host/model/IDocument.h"
 #include "host/fonts/IFontFamily.h"
 #include "host/fonts/IPMFont.h"
@@ -33,9 +34,6 @@ namespace {
 // default Perl flags they would match at every line break, and a value such
 // as "5901234123457\n) ... (" would pass a rule written for thirteen digits.
 constexpr boost::regex::flag_type kRuleSyntax = boost::regex::perl | boost::regex::no_mod_m;
-
-// The host's service of responders called after a document was opened.
-constexpr ServiceID kAfterOpenDocSignalResponderService{0xE0F};
 
 // English display name of older releases -> the string key that replaces it.
 struct NameKeyEntry {

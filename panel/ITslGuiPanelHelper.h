@@ -8,7 +8,7 @@ class ISubject;
 
 class ITslGuiPanelHelper : public IPMUnknown {
  public:
-  DECLARE_IID(0xE8D00);
+  DECLARE_IID(IID_ITSLGUIPANELHELPER);
   virtual void WidgetHit(WidgetID widget, ClassID const& change, ISubject* subject, PMIID const& protocol,
                          void* changedBy) = 0;
   virtual void SelectionChanged() = 0;

@@ -6,7 +6,7 @@
 
 class ITslGuiUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0xE8D03);
+  DECLARE_IID(IID_ITSLGUIUTILS);
   // Selects the swatch in a swatch dropdown (with a redraw).
   virtual void SelectColor(IPMUnknown* widget, UID swatch, bool16 notify) = 0;
 };

@@ -37,12 +37,14 @@ namespace {
 // Groups: 1-4 the numbers, 5 "setcmykcolor", 6 the name, 7 the tint, 8 the
 // white space at the end.
 bool MatchColor(std::string const& text, boost::smatch* m) {
+  // A number as PostScript reads it; ".4" as well as "0.4" (the decorative
+  // fills give their defaults so).
+  static const std::string n = "(-?(?:\\d+(?:\\.\\d+)?|\\.\\d+))";
   static const boost::regex form(
-      "\\s*(-?\\d+(?:\\.\\d+)?)\\s+(-?\\d+(?:\\.\\d+)?)\\s+(-?\\d+(?:\\.\\d+)?)\\s+(-?\\d+(?:\\.\\d+)?)"
-      "(?:\\s+(setcmykcolor)"
-      "|\\s+(\\((?:[^()\\\\]|\\\\[()\\\\]|\\\\[0-7]{3})*\\))\\s+findcmykcustomcolor\\s+(-?\\d+(?:\\.\\d+)?)"
-      "\\s+setcustomcolor)?"
-      "(\\s*)",
+      "\\s*" + n + "\\s+" + n + "\\s+" + n + "\\s+" + n +
+          "(?:\\s+(setcmykcolor)"
+          "|\\s+(\\((?:[^()\\\\]|\\\\[()\\\\]|\\\\[0-7]{3})*\\))\\s+findcmykcustomcolor\\s+" +
+          n + "\\s+setcustomcolor)?(\\s*)",
       boost::regex::perl | boost::regex::no_mod_m);
   try {
     return boost::regex_match(text, *m, form);

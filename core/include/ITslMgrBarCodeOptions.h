@@ -8,7 +8,7 @@
 
 class ITslMgrBarCodeOptions : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B05);
+  DECLARE_IID(IID_ITSLMGRBARCODEOPTIONS);
   // 0: no option; the system writes only 3, an on/off option ("true"/"false").
   using OptionType = int32;
   virtual std::vector<WidgetID> const& GetIDs() const = 0;

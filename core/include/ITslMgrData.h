@@ -14,7 +14,7 @@ class TslMgrPatternData;
 
 class ITslMgrData : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B00);
+  DECLARE_IID(IID_ITSLMGRDATA);
 
   // The type code stored with every parameter.
   enum ParamType : int32 {

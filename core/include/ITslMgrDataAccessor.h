@@ -10,7 +10,7 @@ class TslMgrPatternData;
 
 class ITslMgrDataAccessor : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B03);
+  DECLARE_IID(IID_ITSLMGRDATAACCESSOR);
   // Every pattern name key in discovery order.
   virtual std::vector<PMString> const& GetPatternNames() const = 0;
   // The store's pattern of that name key, or nullptr.

@@ -6,7 +6,7 @@
 
 class ITslMgrErrorMessageCache : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B0E);
+  DECLARE_IID(IID_ITSLMGRERRORMESSAGECACHE);
   virtual void InitializeCache() = 0;
   // The message key of a parameter name key, or an empty string.
   virtual PMString GetErrorMessage(PMString const& paramName) const = 0;

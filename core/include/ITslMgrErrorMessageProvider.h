@@ -8,7 +8,7 @@
 
 class ITslMgrErrorMessageProvider : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B0D);
+  DECLARE_IID(IID_ITSLMGRERRORMESSAGEPROVIDER);
   // Parameter name key -> message key.
   virtual std::map<PMString, PMString> GetErrorMessageMap() = 0;
 };

@@ -7,7 +7,7 @@
 
 class ITslMgrParamData : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B08);
+  DECLARE_IID(IID_ITSLMGRPARAMDATA);
   virtual void Set(PMString const& name, PMString const& value, int number, UID colour) = 0;
   // Leaves number and colour as they are.
   virtual void Set(PMString const& name, PMString const& value) = 0;

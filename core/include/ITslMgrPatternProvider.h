@@ -12,7 +12,7 @@ class PatternModifierInterface;
 
 class ITslMgrPatternProvider : public IPMUnknown {
  public:
-  DECLARE_IID(0xA3201);
+  DECLARE_IID(IID_ITSLMGRPATTERNPROVIDER);
   // The provider's complete pattern list, in listing order. The vector belongs
   // to the provider and stays valid until the call returns.
   virtual std::vector<TslMgrPatternData> const& GetPatterns() = 0;

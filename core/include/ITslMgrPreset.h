@@ -1,12 +1,13 @@
 #pragma once
 // A named preset: a pattern with its values, kept per workspace.
 #include "ITslMgrData.h"
+#include "TslMgrID.h"
 
 class IDataBase;
 
 class ITslMgrPreset : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B07);
+  DECLARE_IID(IID_ITSLMGRPRESET);
   virtual PMString const& GetPresetName() const = 0;
   virtual void SetPattern(TslMgrPatternData const& pattern) = 0;
   virtual void SetPattern(PMString const& patternName) = 0;

@@ -13,7 +13,7 @@ class UIDRef;
 
 class ITslMgrPresetUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B09);
+  DECLARE_IID(IID_ITSLMGRPRESETUTILS);
   virtual ErrorCode CreatePreset(IWorkspace* ws, PMString const& name, PMString const& patternName, short) = 0;
   virtual ErrorCode CreatePreset(IWorkspace* ws, PMString const& name, ITslMgrData* data, short) = 0;
   virtual ErrorCode CreatePreset(IWorkspace* ws, ITslMgrPreset* preset, short) = 0;

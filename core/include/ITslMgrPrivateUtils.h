@@ -14,7 +14,7 @@ class UIDList;
 
 class ITslMgrPrivateUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B0B);
+  DECLARE_IID(IID_ITSLMGRPRIVATEUTILS);
   // An English display name of older releases becomes its string key.
   virtual void ConvertPatternOrParamName(PMString& name) = 0;
   // 0 found, 1 no name or no store, kTslMgrPatternNameNotFoundError no pattern has that text.

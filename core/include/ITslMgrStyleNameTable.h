@@ -7,7 +7,7 @@
 
 class ITslMgrStyleNameTable : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B06);
+  DECLARE_IID(IID_ITSLMGRSTYLENAMETABLE);
   virtual int32 GetNumStyles() const = 0;
   virtual UID GetNthStyle(int n) const = 0;
   virtual bool IsStyleInTable(UID uid) const = 0;

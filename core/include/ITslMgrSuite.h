@@ -1,13 +1,14 @@
 #pragma once
 // The selection suite: the panel's way into the core for the selected frames.
 #include "ITslMgrData.h"
+#include "TslMgrID.h"
 
 class ITslMgrPreset;
 class UIDRef;
 
 class ITslMgrSuite : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B01);
+  DECLARE_IID(IID_ITSLMGRSUITE);
   virtual bool16 IsSelectedPatternAvailable() const = 0;
   virtual bool16 CanPatternSelection() const = 0;
   virtual bool16 IsSingleItemSelected() const = 0;

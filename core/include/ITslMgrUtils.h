@@ -18,7 +18,7 @@ class UIDRef;
 
 class ITslMgrUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0xA9B02);
+  DECLARE_IID(IID_ITSLMGRUTILS);
   // PostScript colour text of a swatch; empty when the swatch gives none.
   virtual PMString ConverColorToPostscript(UID swatch, UIDRef const& workspace) = 0;
   // Stores the pattern on the frames, then regenerates them.

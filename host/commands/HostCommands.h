@@ -10,10 +10,11 @@
 // does not exist.
 #include "ICommand.h"
 #include "host/base/Geometry.h"
+#include "host/commands/CommandIDs.h"
 
 class INewPageItemCmdData : public IPMUnknown {
  public:
-  DECLARE_IID(0x5402);
+  DECLARE_IID(IID_INEWPAGEITEMCMDDATA);
   virtual void Set(ClassID cls, const PMRect& bounds) = 0;
   virtual ClassID GetClass() const = 0;
   virtual const PMRect& GetBounds() const = 0;

@@ -8,7 +8,7 @@
 
 class ICommand : public IPMUnknown {
  public:
-  DECLARE_IID(0x5401);
+  DECLARE_IID(IID_ICOMMAND);
   // Both kinds are undoable; each top-level command or sequence is one step.
   enum Undoability { kRegularUndo = 0, kAutoUndo = 1 };
 

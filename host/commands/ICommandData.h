@@ -7,21 +7,21 @@
 
 class IIntData : public IPMUnknown {
  public:
-  DECLARE_IID(0x1002);
+  DECLARE_IID(IID_IINTDATA);
   virtual void Set(int32 v) = 0;
   virtual int32 GetInt() const = 0;
 };
 
 class IBoolData : public IPMUnknown {
  public:
-  DECLARE_IID(0x1003);
+  DECLARE_IID(IID_IBOOLDATA);
   virtual void Set(bool16 v) = 0;
   virtual bool16 GetBool() const = 0;
 };
 
 class IUIDData : public IPMUnknown {
  public:
-  DECLARE_IID(0x1004);
+  DECLARE_IID(IID_IUIDDATA);
   virtual void Set(const UIDRef& ref) = 0;
   virtual void Set(IDataBase* db, UID uid) = 0;
   virtual const UIDRef& GetRef() const = 0;
@@ -31,14 +31,14 @@ class IUIDData : public IPMUnknown {
 
 class IUIDListData : public IPMUnknown {
  public:
-  DECLARE_IID(0x1006);
+  DECLARE_IID(IID_IUIDLISTDATA);
   virtual void Set(const UIDList& list) = 0;
   virtual const UIDList& GetRef() const = 0;
 };
 
 class IStringData : public IPMUnknown {
  public:
-  DECLARE_IID(0x1007);
+  DECLARE_IID(IID_ISTRINGDATA);
   virtual void Set(const PMString& s) = 0;
   virtual const PMString& GetString() const = 0;
 };

@@ -17,14 +17,14 @@ constexpr PMIID IID_ISIGNALSKIPQUERY{0xE16};        // a yes/no query on the sig
 // One signal being sent.
 class ISignalMgr : public IPMUnknown {
  public:
-  DECLARE_IID(0x5E10);
+  DECLARE_IID(IID_ISIGNALMGR);
   virtual ServiceID GetSignalServiceID() const = 0;
 };
 
 // The data of a document signal, found on its signal manager.
 class IDocumentSignalData : public IPMUnknown {
  public:
-  DECLARE_IID(0xE1E);
+  DECLARE_IID(IID_IDOCUMENTSIGNALDATA);
   virtual UIDRef GetDocument() const = 0;
   // The object the signal is about besides the document (the host's command);
   // nullptr when none. A yes from its IID_ISIGNALSKIPQUERY bool data asks
@@ -34,7 +34,7 @@ class IDocumentSignalData : public IPMUnknown {
 
 class IResponder : public IPMUnknown {
  public:
-  DECLARE_IID(0x5E11);
+  DECLARE_IID(IID_IRESPONDER);
   virtual ServiceID GetResponderService() = 0;
   virtual void Respond(ISignalMgr* signal) = 0;
   virtual void SignalFailed() = 0;

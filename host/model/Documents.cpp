@@ -17,6 +17,7 @@
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
 #include "host/ui/CAlert.h"
+#include "host/model/ModelIDs.h"
 
 namespace host {
 
@@ -31,7 +32,7 @@ namespace {
 // The don't-show-again choices of alerts, kept with the defaults.
 class IAlertPreferences : public IPMUnknown {
  public:
-  DECLARE_IID(0x500A);
+  DECLARE_IID(IID_IALERTPREFERENCES);
   virtual std::vector<int32> Get() const = 0;
   virtual void Set(const std::vector<int32>& ids) = 0;
 };

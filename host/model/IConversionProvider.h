@@ -15,7 +15,7 @@ struct VersionID {
 
 class IConversionProvider : public IPMUnknown {
  public:
-  DECLARE_IID(0x5009);
+  DECLARE_IID(IID_ICONVERSIONPROVIDER);
   enum IterationStatus { kFirstIteration = 0, kSubsequentIteration = 1 };
   virtual int32 CountConversions() = 0;
   // Conversion n goes from one format version to the next.

@@ -4,6 +4,7 @@
 #include "UIDRef.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"
+#include "host/objects/HostIDs.h"
 
 class IHierarchy;
 class IDocumentLayer;
@@ -11,7 +12,7 @@ class ISpreadLayer;
 
 class IDocument : public IPMUnknown {
  public:
-  DECLARE_IID(0xE02);
+  DECLARE_IID(IID_IDOCUMENT);
   virtual PMString GetName() const = 0;
   virtual void SetName(const PMString& name) = 0;
   // The document's workspace (swatches, presets of the document).
@@ -22,7 +23,7 @@ class IDocument : public IPMUnknown {
 // The session workspace (application defaults) and each document's workspace.
 class IWorkspace : public IPMUnknown {
  public:
-  DECLARE_IID(0x2201);
+  DECLARE_IID(IID_IWORKSPACE);
   virtual IDataBase* GetDataBase() const = 0;
 };
 
@@ -35,7 +36,7 @@ class ItemManipulator {
 
 class ISpreadList : public IPMUnknown {
  public:
-  DECLARE_IID(0x501);
+  DECLARE_IID(IID_ISPREADLIST);
   virtual int32 GetSpreadCount() const = 0;
   // kInvalidUID past the end.
   virtual UID GetNthSpreadUID(int32 n) const = 0;
@@ -44,7 +45,7 @@ class ISpreadList : public IPMUnknown {
 
 class ISpread : public IPMUnknown {
  public:
-  DECLARE_IID(0x502);
+  DECLARE_IID(IID_ISPREAD);
   // Visits every page item of the spread, parents before their children, in
   // layer order; false when the visitor stopped the walk.
   virtual bool16 ManipulateItems(ItemManipulator* visitor, int32 options) = 0;
@@ -54,7 +55,7 @@ class ISpread : public IPMUnknown {
 
 class ISpreadLayer : public IPMUnknown {
  public:
-  DECLARE_IID(0x5002);
+  DECLARE_IID(IID_ISPREADLAYER);
   virtual UID GetDocLayerUID() const = 0;
   virtual void SetDocLayerUID(UID layer) = 0;
 };
@@ -62,7 +63,7 @@ class ISpreadLayer : public IPMUnknown {
 // Layers of a document: index 0 is the pages layer, 1 the first layer for items.
 class ILayerList : public IPMUnknown {
  public:
-  DECLARE_IID(0x301);
+  DECLARE_IID(IID_ILAYERLIST);
   virtual int32 GetCount() const = 0;
   virtual UID GetNthLayerUID(int32 n) const = 0;
   // Referenced; nullptr past the end.
@@ -72,7 +73,7 @@ class ILayerList : public IPMUnknown {
 
 class IDocumentLayer : public IPMUnknown {
  public:
-  DECLARE_IID(0x5001);
+  DECLARE_IID(IID_IDOCUMENTLAYER);
   virtual PMString GetName() const = 0;
   virtual void SetName(const PMString& name) = 0;
 };

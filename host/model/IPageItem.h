@@ -12,7 +12,7 @@
 // Parent and children of a page item (spreads and spread layers have one too).
 class IHierarchy : public IPMUnknown {
  public:
-  DECLARE_IID(0x2C04);
+  DECLARE_IID(IID_IHIERARCHY);
   virtual UID GetParentUID() const = 0;
   // Referenced; nullptr at the top.
   virtual IHierarchy* QueryParent() const = 0;
@@ -29,7 +29,7 @@ class IHierarchy : public IPMUnknown {
 
 class IGeometry : public IPMUnknown {
  public:
-  DECLARE_IID(0x16C8);
+  DECLARE_IID(IID_IGEOMETRY);
   // The item's bounds in page coordinates (y downwards).
   virtual PMRect GetBoundingBox() const = 0;
   virtual PMRect GetPathBoundingBox() const = 0;
@@ -38,7 +38,7 @@ class IGeometry : public IPMUnknown {
 
 class IItemLockData : public IPMUnknown {
  public:
-  DECLARE_IID(0x2C19);
+  DECLARE_IID(IID_IITEMLOCKDATA);
   virtual bool16 IsLocked() const = 0;
   virtual void SetLocked(bool16 locked) = 0;
 };
@@ -46,7 +46,7 @@ class IItemLockData : public IPMUnknown {
 // A frame's content: a graphic frame holds a placed graphic as its first child.
 class IGraphicFrameData : public IPMUnknown {
  public:
-  DECLARE_IID(0x16CD);
+  DECLARE_IID(IID_IGRAPHICFRAMEDATA);
   virtual bool16 IsGraphicFrame() const = 0;
   virtual bool16 HasContent() const = 0;
   // The placed graphic, kInvalidUID when the frame is empty.
@@ -56,7 +56,7 @@ class IGraphicFrameData : public IPMUnknown {
 // The placed file of a graphic item: its name and bytes, kept in the document.
 class IGraphicItemData : public IPMUnknown {
  public:
-  DECLARE_IID(0x5005);
+  DECLARE_IID(IID_IGRAPHICITEMDATA);
   virtual PMString GetFileName() const = 0;
   virtual const std::vector<uchar>& GetBytes() const = 0;
   virtual void Set(const PMString& fileName, std::vector<uchar> bytes) = 0;
@@ -66,7 +66,7 @@ class IGraphicItemData : public IPMUnknown {
 // both lead to the story shown.
 class ITextFrameColumn : public IPMUnknown {
  public:
-  DECLARE_IID(0xCA12);
+  DECLARE_IID(IID_ITEXTFRAMECOLUMN);
   virtual UID GetTextModelUID() const = 0;
   virtual void SetTextModelUID(UID story) = 0;
 };
@@ -74,7 +74,7 @@ class ITextFrameColumn : public IPMUnknown {
 // A story.
 class ITextModel : public IPMUnknown {
  public:
-  DECLARE_IID(0x5003);
+  DECLARE_IID(IID_ITEXTMODEL);
   // Characters including the end-of-story mark: an empty story has length 1.
   virtual int32 TotalLength() const = 0;
   virtual PMString GetText() const = 0;
@@ -84,7 +84,7 @@ class ITextModel : public IPMUnknown {
 // The text columns a story runs through, in reading order.
 class IFrameList : public IPMUnknown {
  public:
-  DECLARE_IID(0x5004);
+  DECLARE_IID(IID_IFRAMELIST);
   virtual int32 GetFrameCount() const = 0;
   virtual UID GetNthFrameUID(int32 n) const = 0;
   // Referenced; nullptr past the end.
@@ -97,7 +97,7 @@ class IFrameList : public IPMUnknown {
 
 class IPageItemUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0x2C2F);
+  DECLARE_IID(IID_IPAGEITEMUTILS);
   // Tells the observers of the database's document about a change.
   virtual void NotifyDocumentObservers(IDataBase* db, ClassID change, PMIID protocol, void* changedBy,
                                        void* data = nullptr) = 0;
@@ -105,7 +105,7 @@ class IPageItemUtils : public IPMUnknown {
 
 class IFrameUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0x2C38);
+  DECLARE_IID(IID_IFRAMEUTILS);
   // A spline item whose first child is a text frame.
   virtual bool16 IsTextFrame(IPMUnknown* item) const = 0;
   virtual bool16 IsTextFrame(const UIDRef& item) const = 0;
@@ -113,7 +113,7 @@ class IFrameUtils : public IPMUnknown {
 
 class IPathUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0x2C39);
+  DECLARE_IID(IID_IPATHUTILS);
   enum CoordinateSpace { kPasteboardCoordinates = 0, kInnerCoordinates = 1, kParentCoordinates = 2 };
   // A new rectangle frame under a parent (a spread layer or a group), made by a
   // command; the nil reference when it cannot be made.

@@ -17,7 +17,7 @@ enum ScrollChoice { kDontScrollSelection = 0, kScrollIntoView = 1 };
 
 class ISelectionManager : public IPMUnknown {
  public:
-  DECLARE_IID(0x5007);
+  DECLARE_IID(IID_ISELECTIONMANAGER);
   // The database of what is selected (the active document's).
   virtual IDataBase* GetDataBase() const = 0;
   virtual bool16 SelectionExists() const = 0;
@@ -26,7 +26,7 @@ class ISelectionManager : public IPMUnknown {
 
 class ISelectionIntegrator : public IPMUnknown {
  public:
-  DECLARE_IID(0x19E);
+  DECLARE_IID(IID_ISELECTIONINTEGRATOR);
   // The concrete selections taking part now, in order (not referenced: they
   // live for the session).
   virtual std::vector<IPMUnknown*> GetConcreteSelections() const = 0;
@@ -34,7 +34,7 @@ class ISelectionIntegrator : public IPMUnknown {
 
 class ILayoutTarget : public IPMUnknown {
  public:
-  DECLARE_IID(0x17F);
+  DECLARE_IID(IID_ILAYOUTTARGET);
   enum StandoffStripping { kStripStandoffs = 0, kDontStripStandoffs = 1 };
   enum LockStripping { kStripIfParentLocked = 0, kDontStripIfParentLocked = 1 };
   // The selected page items still in the document.
@@ -43,7 +43,7 @@ class ILayoutTarget : public IPMUnknown {
 
 class ITextTarget : public IPMUnknown {
  public:
-  DECLARE_IID(0x27E);
+  DECLARE_IID(IID_ITEXTTARGET);
   // The story of the selected text, referenced.
   virtual ITextModel* QueryTextModel() const = 0;
   virtual UIDRef GetTextModelRef() const = 0;
@@ -54,7 +54,7 @@ class ITextTarget : public IPMUnknown {
 // On the abstract selection.
 class ILayoutSelectionSuite : public IPMUnknown {
  public:
-  DECLARE_IID(0x5008);
+  DECLARE_IID(IID_ILAYOUTSELECTIONSUITE);
   virtual void Select(const UIDList& items, Selection::Action action, Selection::ScrollChoice scroll) = 0;
   virtual void DeselectAll() = 0;
 };
@@ -62,7 +62,7 @@ class ILayoutSelectionSuite : public IPMUnknown {
 // On the utils boss.
 class ISelectionUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0x16103);
+  DECLARE_IID(IID_ISELECTIONUTILS);
   // The abstract selection of the active document (not referenced); nullptr without a document.
   virtual ISelectionManager* GetActiveSelection() const = 0;
   virtual ILayoutSelectionSuite* QueryActiveLayoutSelectionSuite() const = 0;

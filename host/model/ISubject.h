@@ -4,12 +4,13 @@
 // that made the changes has ended.
 #include "ModelIDs.h"
 #include "host/objects/CPMUnknown.h"
+#include "host/objects/HostIDs.h"
 
 class ISubject;
 
 class IObserver : public IPMUnknown {
  public:
-  DECLARE_IID(0x11A);
+  DECLARE_IID(IID_IOBSERVER);
   // change: the class of the command that changed the subject; changedBy: that command.
   virtual void Update(ClassID theChange, ISubject* theSubject, PMIID protocol, void* changedBy) = 0;
   virtual void AutoAttach() = 0;
@@ -24,7 +25,7 @@ class IObserver : public IPMUnknown {
 
 class ISubject : public IPMUnknown {
  public:
-  DECLARE_IID(0x119);
+  DECLARE_IID(IID_ISUBJECT);
   enum AttachType { kRegularAttachment = 0, kLazyAttachment = 1 };
   // The observer is the interface `observerIID` of the given object's boss.
   virtual void AttachObserver(IPMUnknown* observer, PMIID protocol, PMIID observerIID = IID_IOBSERVER,

@@ -13,7 +13,7 @@ enum PMColorSpace : int32 { kPMCsRGB = 5, kPMCsCMYK = 6, kPMCsLab = 7 };
 
 class IColorData : public IPMUnknown {
  public:
-  DECLARE_IID(0x1F01);
+  DECLARE_IID(IID_ICOLORDATA);
   virtual int32 GetColorSpace() const = 0;
   // Components from 0 to 1 (C, M, Y, K for CMYK).
   virtual const std::vector<PMReal>& GetColorData() const = 0;
@@ -23,7 +23,7 @@ class IColorData : public IPMUnknown {
 // A swatch: its name and whether it is a spot colour.
 class IRenderingObject : public IPMUnknown {
  public:
-  DECLARE_IID(0x14C);
+  DECLARE_IID(IID_IRENDERINGOBJECT);
   virtual PMString GetSwatchName() const = 0;
   virtual void SetSwatchName(const PMString& name) = 0;
   virtual bool16 IsSpot() const = 0;
@@ -32,7 +32,7 @@ class IRenderingObject : public IPMUnknown {
 
 class ITintData : public IPMUnknown {
  public:
-  DECLARE_IID(0x1F0E);
+  DECLARE_IID(IID_ITINTDATA);
   // -1 stands for the full colour.
   virtual PMReal GetTint() const = 0;
   virtual void SetTint(PMReal tint) = 0;
@@ -41,7 +41,7 @@ class ITintData : public IPMUnknown {
 // The swatches of a workspace, in order: "None" first, then the default black.
 class ISwatchList : public IPMUnknown {
  public:
-  DECLARE_IID(0x5006);
+  DECLARE_IID(IID_ISWATCHLIST);
   virtual int32 GetSwatchCount() const = 0;
   virtual UID GetNthSwatchUID(int32 n) const = 0;
   virtual UID GetNoneSwatchUID() const = 0;
@@ -56,7 +56,7 @@ class ISwatchList : public IPMUnknown {
 // Swatch utilities on the utils boss.
 class ISwatchUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0x16108);
+  DECLARE_IID(IID_ISWATCHUTILS);
   // The swatch list of a database's workspace, referenced.
   virtual ISwatchList* QuerySwatchList(IDataBase* db) const = 0;
   // The reserved "None" swatch, then the default swatch (process black).

@@ -11,7 +11,7 @@
 
 class ITextAttributes : public IPMUnknown {
  public:
-  DECLARE_IID(0x21B);
+  DECLARE_IID(IID_ITEXTATTRIBUTES);
   // The attribute of a class, queried for an interface (referenced); nullptr
   // when the attributes have none of that class. The attribute is a copy:
   // change the attributes with the setters below.
@@ -24,14 +24,14 @@ class ITextAttributes : public IPMUnknown {
 
 class ITextAttrUID : public IPMUnknown {
  public:
-  DECLARE_IID(0x1B01);
+  DECLARE_IID(IID_ITEXTATTRUID);
   virtual UID GetUIDData() const = 0;
   virtual void SetUIDData(UID uid) = 0;
 };
 
 class ITextAttrFont : public IPMUnknown {
  public:
-  DECLARE_IID(0x1B0D);
+  DECLARE_IID(IID_ITEXTATTRFONT);
   virtual PMString GetFontName() const = 0;
   virtual void SetFontName(const PMString& name) = 0;
 };

@@ -22,7 +22,7 @@ constexpr ImplementationID kSwatchReplacementDataImpl{0x5E03};
 // The swatch that replaces deleted ones.
 class ISwatchReplacementData : public IPMUnknown {
  public:
-  DECLARE_IID(0x133);
+  DECLARE_IID(IID_ISWATCHREPLACEMENTDATA);
   virtual void Set(UID swatch) = 0;
   virtual UID GetReplacementSwatch() const = 0;
 };

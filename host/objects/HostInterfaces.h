@@ -11,7 +11,7 @@ class IDataBase;
 
 class IK2ServiceProvider : public IPMUnknown {
  public:
-  DECLARE_IID(0x124);
+  DECLARE_IID(IID_IK2SERVICEPROVIDER);
   virtual void GetName(PMString* name) = 0;
   virtual ServiceID GetServiceID() = 0;
   virtual bool16 IsDefaultServiceProvider() = 0;
@@ -23,7 +23,7 @@ class IK2ServiceProvider : public IPMUnknown {
 
 class IK2ServiceRegistry : public IPMUnknown {
  public:
-  DECLARE_IID(0x120);
+  DECLARE_IID(IID_IK2SERVICEREGISTRY);
   virtual int32 GetServiceProviderCount(ServiceID service) = 0;
   // The n-th provider in registration order, referenced; nullptr past the end.
   virtual IK2ServiceProvider* QueryNthServiceProvider(ServiceID service, int32 n) = 0;
@@ -39,7 +39,7 @@ class IClassInfo : public IPMUnknown {
 
 class IObjectModel : public IPMUnknown {
  public:
-  DECLARE_IID(0x104);
+  DECLARE_IID(IID_IOBJECTMODEL);
   // Referenced class information, nullptr for an unknown class.
   virtual IClassInfo* QueryClassInfo(ClassID cls) = 0;
   virtual PluginID GetPlugIn(ImplementationID impl) = 0;
@@ -47,7 +47,7 @@ class IObjectModel : public IPMUnknown {
 
 class IPlugInList : public IPMUnknown {
  public:
-  DECLARE_IID(0x10E);
+  DECLARE_IID(IID_IPLUGINLIST);
   virtual bool16 HasPlugIn(PluginID id) const = 0;
   // -1 when the list has no such plug-in.
   virtual int32 GetMajorVersionNumber(PluginID id) const = 0;
@@ -58,7 +58,7 @@ class IPlugInList : public IPMUnknown {
 
 class IStartupShutdownService : public IPMUnknown {
  public:
-  DECLARE_IID(0x126);
+  DECLARE_IID(IID_ISTARTUPSHUTDOWN);
   virtual void Startup() = 0;
   virtual void Shutdown() = 0;
 };
@@ -66,7 +66,7 @@ class IStartupShutdownService : public IPMUnknown {
 // Per plug-in: the text of an error code in the plug-in's number space.
 class IErrorStringService : public IPMUnknown {
  public:
-  DECLARE_IID(0x127);
+  DECLARE_IID(IID_IERRORSTRINGSERVICE);
   virtual bool16 HasUserErrorString(ErrorCode code) = 0;
   virtual PMString GetUserErrorString(ErrorCode code) = 0;
   virtual bool16 HasUserErrorDescription(ErrorCode code) = 0;
@@ -75,7 +75,7 @@ class IErrorStringService : public IPMUnknown {
 
 class ISession : public IPMUnknown {
  public:
-  DECLARE_IID(0x8A);
+  DECLARE_IID(IID_ISESSION);
   // The application's workspace (application defaults), referenced; nullptr before it exists.
   virtual IWorkspace* QueryWorkspace() const = 0;
   virtual IDataBase* GetApplicationDataBase() const = 0;

@@ -6,7 +6,7 @@
 
 class IFileObject : public IPMUnknown {
  public:
-  DECLARE_IID(0x8C0D);
+  DECLARE_IID(IID_IFILEOBJECT);
   // 0 when the path names a file (existing or not); 1 for an empty path or
   // a folder, which the object never takes.
   virtual ErrorCode SetSysFile(const IDFile& file) = 0;

@@ -13,7 +13,7 @@
 // inner bounds through the matrix.
 class IItemTransform : public IPMUnknown {
  public:
-  DECLARE_IID(0x5701);
+  DECLARE_IID(IID_IITEMTRANSFORM);
   virtual PMRect GetInnerBounds() const = 0;
   virtual PMMatrix GetInnerToPage() const = 0;
   // Sets both and the item's bounding box.
@@ -23,7 +23,7 @@ class IItemTransform : public IPMUnknown {
 // On the utils boss.
 class IGeometryUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0x2C59);
+  DECLARE_IID(IID_IGEOMETRYUTILS);
   // One point (x scale, y scale) per item of the list, in its order: the
   // scale of a placed graphic's matrix, 1, 1 for other items. 1 when an item
   // does not exist (scales is then left as it was).
@@ -39,7 +39,7 @@ class IGeometryUtils : public IPMUnknown {
 // item list holds the items.
 class ITransformCmdData : public IPMUnknown {
  public:
-  DECLARE_IID(0x5703);
+  DECLARE_IID(IID_ITRANSFORMCMDDATA);
   virtual void Set(const PMMatrix& m) = 0;
   virtual const PMMatrix& GetMatrix() const = 0;
 };

@@ -22,7 +22,7 @@ class IImportPreferences;
 
 class IImportManager : public IPMUnknown {
  public:
-  DECLARE_IID(0x7304);
+  DECLARE_IID(IID_IIMPORTMANAGER);
   // Referenced; nullptr when none.
   virtual IImportPreferences* QueryImportPreferences() const = 0;
 };
@@ -30,7 +30,7 @@ class IImportManager : public IPMUnknown {
 // Two settings handed to every import; EPS files do not use them.
 class IImportPreferences : public IPMUnknown {
  public:
-  DECLARE_IID(0x7309);
+  DECLARE_IID(IID_IIMPORTPREFERENCES);
   virtual bool16 GetRetainFormat() const = 0;
   virtual bool16 GetConvertQuotes() const = 0;
   virtual void SetRetainFormat(bool16 v) = 0;
@@ -39,7 +39,7 @@ class IImportPreferences : public IPMUnknown {
 
 class IImportResourceCmdData : public IPMUnknown {
  public:
-  DECLARE_IID(0x7307);
+  DECLARE_IID(IID_IIMPORTRESOURCECMDDATA);
   // The database to import into, the file, the user-interface flags (0: no
   // dialogs), the two preference settings, whether to apply a layout grid,
   // and the item to import into (kInvalidUID: the place gun).
@@ -61,7 +61,7 @@ class IImportResourceCmdData : public IPMUnknown {
 // locked, or an item that is placed already, gives global error code 1.
 class IPlaceItemInFrameCmdData : public IPMUnknown {
  public:
-  DECLARE_IID(0x730A);
+  DECLARE_IID(IID_IPLACEITEMINFRAMECMDDATA);
   // flags: 0, nothing else is defined.
   virtual void Set(IDataBase* db, UID frame, UID item, int32 flags) = 0;
   virtual IDataBase* GetDataBase() const = 0;

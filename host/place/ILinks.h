@@ -14,7 +14,7 @@
 
 class ILinkResource : public IPMUnknown {
  public:
-  DECLARE_IID(0x8C3D);
+  DECLARE_IID(IID_ILINKRESOURCE);
   enum ResourceState : int32 { kUnknown = 0, kLinked = 1, kEmbedded = 2 };
   virtual ResourceState GetState() const = 0;
   virtual const URI& GetURI() const = 0;
@@ -25,7 +25,7 @@ class ILinkResource : public IPMUnknown {
 
 class ILink : public IPMUnknown {
  public:
-  DECLARE_IID(0x8C3C);
+  DECLARE_IID(IID_ILINK);
   // The page item that shows the resource.
   virtual UID GetObject() const = 0;
   virtual UID GetResource() const = 0;
@@ -37,7 +37,7 @@ class ILink : public IPMUnknown {
 // On the document.
 class ILinkManager : public IPMUnknown {
  public:
-  DECLARE_IID(0x8C41);
+  DECLARE_IID(IID_ILINKMANAGER);
   virtual int32 GetLinkCount() const = 0;
   virtual UID GetNthLinkUID(int32 n) const = 0;
   // Sets links to the links (of this database) whose object is the given
@@ -52,7 +52,7 @@ class ILinkManager : public IPMUnknown {
 // at top level, part of the outer step inside a command or sequence).
 class ILinkUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0x8C57);
+  DECLARE_IID(IID_ILINKUTILS);
   enum UnembedCheck : int32 {
     kCheckFolder = 1,  // the folder exists and files can be made in it
     kCheckAll = 2,     // also: every link is embedded and holds its file's bytes
@@ -76,7 +76,7 @@ class ILinkUtils : public IPMUnknown {
 // Data of the host's embed and unembed commands (their item list holds the links).
 class ILinksCmdData : public IPMUnknown {
  public:
-  DECLARE_IID(0x5704);
+  DECLARE_IID(IID_ILINKSCMDDATA);
   virtual void Set(const URI& folder, const PMString& namePrefix) = 0;
   virtual const URI& GetFolder() const = 0;
   virtual const PMString& GetNamePrefix() const = 0;

@@ -10,7 +10,7 @@
 
 class IPlaceGun : public IPMUnknown {
  public:
-  DECLARE_IID(0x7302);
+  DECLARE_IID(IID_IPLACEGUN);
   virtual bool16 IsLoaded() const = 0;
   virtual int32 CountItems() const = 0;
   // kInvalidUID when empty.

@@ -17,7 +17,7 @@
 // not applied).
 class IOutlineBounds : public IPMUnknown {
  public:
-  DECLARE_IID(0x5702);
+  DECLARE_IID(IID_IOUTLINEBOUNDS);
   // 0 with *bounds written; 1 with *bounds untouched when the item is no
   // placed graphic, its file cannot be had, the interpreter fails or nothing
   // is drawn (error, when given, then says why).

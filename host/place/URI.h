@@ -32,7 +32,7 @@ HOST_API bool URIToFile(const URI& uri, IDFile* file);
 // On the utils boss.
 class IURIUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0x16204);
+  DECLARE_IID(IID_IURIUTILS);
   virtual bool16 IDFileToURI(const IDFile& file, URI& uri) const = 0;
   virtual bool16 URIToIDFile(const URI& uri, IDFile& file) const = 0;
 };

@@ -13,7 +13,7 @@
 // Text of an edit box, a static text, a button or a checkbox.
 class ITextControlData : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A04);
+  DECLARE_IID(IID_ITEXTCONTROLDATA);
   virtual void SetString(const PMString& text, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
   virtual PMString GetString() const = 0;
 };
@@ -21,7 +21,7 @@ class ITextControlData : public IPMUnknown {
 // The number an edit box or combo box shows. Measurements are in points.
 class ITextValue : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A05);
+  DECLARE_IID(IID_ITEXTVALUE);
   // The text read as a number; *valid false (and 0) when it is not one.
   virtual PMReal GetTextAsValue(bool16* valid = nullptr) const = 0;
   virtual void SetTextFromValue(const PMReal& value, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
@@ -40,7 +40,7 @@ class ITextValue : public IPMUnknown {
 // (0: read only, 1: keys pass to the host).
 class ITextEditAttributes : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A06);
+  DECLARE_IID(IID_ITEXTEDITATTRIBUTES);
   // -1 for no limit; typing stops at the limit.
   virtual void SetMaxNumChars(int32 n) = 0;
   virtual int32 GetMaxNumChars() const = 0;
@@ -51,7 +51,7 @@ class ITextEditAttributes : public IPMUnknown {
 // Entries of a dropdown, combo box or list box.
 class IStringListControlData : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A07);
+  DECLARE_IID(IID_ISTRINGLISTCONTROLDATA);
   static constexpr int32 kEnd = -1;
   virtual void Clear(bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
   virtual void AddString(const PMString& text, int32 at = kEnd, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
@@ -64,7 +64,7 @@ class IStringListControlData : public IPMUnknown {
 // The selected entry of a dropdown or list box, and which entries can be chosen.
 class IDropDownListController : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A08);
+  DECLARE_IID(IID_IDROPDOWNLISTCONTROLLER);
   static constexpr int32 kNoSelection = -1;
   virtual void Select(int32 i, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
   virtual void Deselect(bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
@@ -76,7 +76,7 @@ class IDropDownListController : public IPMUnknown {
 // A checkbox.
 class ITriStateControlData : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A09);
+  DECLARE_IID(IID_ITRISTATECONTROLDATA);
   virtual void Select(bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
   virtual void Deselect(bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
   virtual bool16 IsSelected() const = 0;
@@ -85,7 +85,7 @@ class ITriStateControlData : public IPMUnknown {
 // A button: pressing it tells kTrueStateMessage.
 class IBooleanControlData : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A0A);
+  DECLARE_IID(IID_IBOOLEANCONTROLDATA);
   virtual void Press(bool16 notify = kTrue) = 0;
   virtual int32 GetPresses() const = 0;
 };
@@ -93,7 +93,7 @@ class IBooleanControlData : public IPMUnknown {
 // A swatch dropdown: the swatches of a workspace's swatch list, one selected.
 class IColorListControlData : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A0B);
+  DECLARE_IID(IID_ICOLORLISTCONTROLDATA);
   // The workspace whose swatch list the widget shows.
   virtual void SetSwatchList(const UIDRef& workspace) = 0;
   virtual UIDRef GetSwatchList() const = 0;

@@ -8,7 +8,7 @@
 
 class IControlView : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A01);
+  DECLARE_IID(IID_ICONTROLVIEW);
   virtual WidgetID GetWidgetID() const = 0;
   virtual void SetWidgetID(WidgetID id) = 0;
   virtual PMRect GetFrame() const = 0;
@@ -34,7 +34,7 @@ class IControlView : public IPMUnknown {
 
 class IWidgetParent : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A03);
+  DECLARE_IID(IID_IWIDGETPARENT);
   // The parent widget (not referenced); nullptr for a window's root.
   virtual IPMUnknown* GetParent() const = 0;
   virtual void SetParent(IPMUnknown* parent) = 0;
@@ -44,7 +44,7 @@ class IWidgetParent : public IPMUnknown {
 
 class IPanelControlData : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A02);
+  DECLARE_IID(IID_IPANELCONTROLDATA);
   virtual int32 Length() const = 0;
   // Child i (not referenced), nullptr out of range.
   virtual IControlView* GetWidget(int32 i) const = 0;

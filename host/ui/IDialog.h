@@ -5,10 +5,11 @@
 #include <functional>
 
 #include "IControlView.h"
+#include "host/ui/UIIDs.h"
 
 class IDialog : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A0C);
+  DECLARE_IID(IID_IDIALOG);
   enum DialogType { kMovableModal = 1, kModeless = 2 };
   virtual DialogType GetDialogType() const = 0;
   virtual void Open() = 0;
@@ -22,7 +23,7 @@ class IDialog : public IPMUnknown {
 
 class IDialogMgr : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A0D);
+  DECLARE_IID(IID_IDIALOGMGR);
   // A new dialog from a plug-in's view resource, referenced; nullptr when the
   // resource is missing or does not make a dialog.
   virtual IDialog* CreateNewDialog(uint32 rsrcID, PluginID plugin, IDialog::DialogType type) = 0;

@@ -8,7 +8,7 @@ class IWorkspace;
 
 class ILayoutUIUtils : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A0F);
+  DECLARE_IID(IID_ILAYOUTUIUTILS);
   // Referenced; nullptr when there is none.
   virtual IWorkspace* QueryActiveWorkspace() const = 0;
 };

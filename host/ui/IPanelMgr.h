@@ -2,10 +2,11 @@
 // The application's palette panels: made from a plug-in's view resource,
 // opened (their observers attached) and found by the panel's WidgetID.
 #include "IControlView.h"
+#include "host/ui/UIIDs.h"
 
 class IPanelMgr : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A0E);
+  DECLARE_IID(IID_IPANELMGR);
   // The open panel with that WidgetID, not referenced; nullptr when none.
   virtual IControlView* GetPanelFromWidgetID(WidgetID id) const = 0;
   virtual bool16 IsPanelWithWidgetIDShown(WidgetID id) const = 0;

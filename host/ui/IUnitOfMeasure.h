@@ -28,7 +28,7 @@ class HOST_API UnitOfMeasure {
 
 class IUnitList : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A11);
+  DECLARE_IID(IID_IUNITLIST);
   // Index 0 points, 1 picas, 2 inches, 3 millimetres, 4 centimetres.
   virtual int32 Count() const = 0;
   // nullptr out of range.
@@ -40,7 +40,7 @@ class IUnitList : public IPMUnknown {
 // The units a workspace measures in (horizontal and vertical).
 class IUnitOfMeasureSettings : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A12);
+  DECLARE_IID(IID_IUNITOFMEASURESETTINGS);
   virtual int32 GetXUnitIndex() const = 0;
   virtual int32 GetYUnitIndex() const = 0;
   virtual void SetUnitIndexes(int32 x, int32 y) = 0;
@@ -49,7 +49,7 @@ class IUnitOfMeasureSettings : public IPMUnknown {
 // What a measurement combo box lists, asked whenever its list is shown.
 class IMeasurementType : public IPMUnknown {
  public:
-  DECLARE_IID(0x5A10);
+  DECLARE_IID(IID_IMEASUREMENTTYPE);
   virtual int GetUnitOfMeasureIndex() const = 0;
   virtual bool ShouldRebuildStringList() const = 0;
   virtual int WhatKind() const = 0;

@@ -65,7 +65,7 @@ struct TextCase {
   std::map<int, std::string> values;  // set through the record's checks
   std::map<int, std::string> stored;  // put into the record unchecked
   ErrorCode result;                   // of ModifyPattern
-  std::vector<std::string> written;
+  std::vector<std::string> written = {};
   std::vector<std::string> absent = {};
   std::map<int, std::string> kept = {};  // parameter values afterwards
 };

@@ -159,6 +159,17 @@ const std::string& BarcodeLibraryText() {
   return text;
 }
 
+std::vector<double> InkCoverage(const std::string& eps, const std::filesystem::path& folder) {
+  auto file = folder / "ink.eps";
+  std::ofstream(file, std::ios::binary) << eps;
+  auto r = RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=inkcov", "-sOutputFile=-",
+                       file.string(), "-c", "showpage"});
+  std::istringstream out(r.output);
+  std::vector<double> cmyk(4, -1);
+  out >> cmyk[0] >> cmyk[1] >> cmyk[2] >> cmyk[3];
+  return cmyk;
+}
+
 std::string MakeEPS(double width, double height, const std::string& body) {
   std::ostringstream s;
   s.imbue(std::locale::classic());

@@ -77,6 +77,10 @@ std::string FindInterpreterError(const std::string& output);
 // in `stop` so that a refused symbol is an ordinary error; empty when absent.
 const std::string& BarcodeLibraryText();
 
+// Ink coverage of the EPS's page per CMYK channel (0 to 1 each), from
+// Ghostscript's inkcov device; the EPS is written into folder to be read.
+std::vector<double> InkCoverage(const std::string& eps, const std::filesystem::path& folder);
+
 // An EPS with the system's header lines over a body.
 std::string MakeEPS(double width, double height, const std::string& body);
 

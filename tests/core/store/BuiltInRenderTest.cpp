@@ -60,18 +60,6 @@ std::string ColoursUsed(const std::string& eps) {
   return r.output;
 }
 
-// Ink coverage of the EPS's page per CMYK channel, from Ghostscript's inkcov device.
-std::vector<double> InkCoverage(const std::string& eps, const std::filesystem::path& folder) {
-  auto file = folder / "ink.eps";
-  std::ofstream(file, std::ios::binary) << eps;
-  auto r = harness::RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=inkcov",
-                                      "-sOutputFile=-", file.string(), "-c", "showpage"});
-  std::istringstream out(r.output);
-  std::vector<double> cmyk(4, -1);
-  out >> cmyk[0] >> cmyk[1] >> cmyk[2] >> cmyk[3];
-  return cmyk;
-}
-
 TEST_F(BuiltInRender, EachFillRendersWithInk) {
   for (const char* key : {"0xA9B00kTslMgrCrossesStringKey", "0xA9B00kTslMgrLinesStringKey",
                           "0xA9B00kTslMgrScallopsStringKey"}) {
@@ -82,7 +70,7 @@ TEST_F(BuiltInRender, EachFillRendersWithInk) {
       auto png = folders_.File("fill.png");
       auto r = host::Interpreter::Instance().RenderEPS(eps, png, 72);
       ASSERT_TRUE(r.ok) << key << ": " << r.errorMessage;
-      auto ink = InkCoverage(eps, folders_.Root());
+      auto ink = harness::InkCoverage(eps, folders_.Root());
       double total = ink[0] + ink[1] + ink[2] + ink[3];
       EXPECT_GT(total, 0) << key;
     }
@@ -94,7 +82,7 @@ TEST_F(BuiltInRender, ScallopsWithItsDefaultsInksOnlyMagentaAndYellow) {
   std::string eps = Write("0xA9B00kTslMgrScallopsStringKey", false);
   EXPECT_NE(eps.find(" 0.25 1 144.000 72.000 tpr9 tpd9"), std::string::npos);  // percentages / 100
   EXPECT_NE(eps.find("begin 0 1 1 0 setcmykcolor  tpk9"), std::string::npos);
-  auto ink = InkCoverage(eps, folders_.Root());
+  auto ink = harness::InkCoverage(eps, folders_.Root());
   EXPECT_EQ(ink[0], 0);
   EXPECT_GT(ink[1], 0);
   EXPECT_GT(ink[2], 0);

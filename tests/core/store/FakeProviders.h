@@ -9,7 +9,7 @@ constexpr PMIID IID_ITESTCALLLOG{0x7390};
 // What the fake modifiers were asked to do, in order.
 class ITestCallLog : public IPMUnknown {
  public:
-  DECLARE_IID(0x7390);
+  DECLARE_IID(IID_ITESTCALLLOG);
   virtual const char* Calls() const = 0;
   virtual void SetFailModify(bool fail) = 0;
 };

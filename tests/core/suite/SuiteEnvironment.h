@@ -41,7 +41,7 @@ class SuiteTest : public ::testing::Test {
 
   static InterfacePtr<ISuiteFakeControl> Control() {
     InterfacePtr<IK2ServiceRegistry> reg(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
-    InterfacePtr<IK2ServiceProvider> sp(reg->QueryServiceProviderByClassID(ServiceID{0xA3201}, kSuiteFakeProviderBoss));
+    InterfacePtr<IK2ServiceProvider> sp(reg->QueryServiceProviderByClassID(kTslMgrPatternProviderService, kSuiteFakeProviderBoss));
     return InterfacePtr<ISuiteFakeControl>(sp, IID_ISUITEFAKECONTROL);
   }
   static InterfacePtr<ITslMgrSuite> Suite() {

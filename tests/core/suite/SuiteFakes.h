@@ -18,7 +18,7 @@ inline constexpr ErrorCode kRefusedCode = 0x7399;                 // what a refu
 
 class ISuiteFakeControl : public IPMUnknown {
  public:
-  DECLARE_IID(0x7391);
+  DECLARE_IID(IID_ISUITEFAKECONTROL);
   // Calls of ModifyPattern since the last Reset.
   virtual int Modifications() const = 0;
   // The nth call from now (1 = the next) refuses; 0 refuses none.

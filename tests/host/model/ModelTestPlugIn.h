@@ -18,7 +18,7 @@ constexpr PMIID IID_ITESTSUITE{0x7730};
 
 class ITestData : public IPMUnknown {
  public:
-  DECLARE_IID(0x7701);
+  DECLARE_IID(IID_ITESTDATA);
   virtual int32 GetValue() const = 0;
   virtual std::string GetText() const = 0;
   virtual void Set(int32 value, const std::string& text) = 0;
@@ -26,7 +26,7 @@ class ITestData : public IPMUnknown {
 
 class ITestSuite : public IPMUnknown {
  public:
-  DECLARE_IID(0x7730);
+  DECLARE_IID(IID_ITESTSUITE);
   // The frames the suite acts on: the layout selection, or the story's first frame.
   virtual UIDList Targets() const = 0;
   virtual bool16 HasTargets() const = 0;

@@ -6,6 +6,7 @@
 
 #include "core/store/FakeProviders.h"
 #include "ITslMgrDataAccessor.h"
+#include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/model/Documents.h"
@@ -108,7 +109,7 @@ TEST_F(LinkData, ALockedFrameIsStillLockedAfterwards) {
 
 TEST_F(LinkData, ARefusingModifierLeavesNothing) {
   InterfacePtr<IK2ServiceRegistry> reg(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
-  InterfacePtr<IK2ServiceProvider> sp(reg->QueryServiceProviderByClassID(ServiceID{0xA3201}, ClassID{0x7342}));
+  InterfacePtr<IK2ServiceProvider> sp(reg->QueryServiceProviderByClassID(kTslMgrPatternProviderService, ClassID{0x7342}));
   InterfacePtr<ITestCallLog> log(sp, IID_ITESTCALLLOG);
   log->SetFailModify(true);
   TslMgrPatternData p = Pattern("fake.Two");

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "ITslMgrPatternProvider.h"
+#include "TslMgrID.h"
 #include "TslMgrParamInfo.h"
 #include "TslMgrPatternData.h"
 #include "host/commands/CommandIDs.h"
+#include "host/model/DocSignals.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
 
@@ -72,7 +74,7 @@ REGISTER_PMINTERFACE(Provider, 0x7410 + FAKE_KIND);
 class ServiceProvider : public CServiceProvider {
  public:
   explicit ServiceProvider(IPMUnknown* boss) : CServiceProvider(boss) {}
-  ServiceID GetServiceID() override { return ServiceID{0xA3201}; }
+  ServiceID GetServiceID() override { return kTslMgrPatternProviderService; }
 };
 REGISTER_PMINTERFACE(ServiceProvider, 0x7430 + FAKE_KIND);
 
@@ -80,13 +82,13 @@ REGISTER_PMINTERFACE(ServiceProvider, 0x7430 + FAKE_KIND);
 class AfterOpenResponder : public CServiceProvider {
  public:
   explicit AfterOpenResponder(IPMUnknown* boss) : CServiceProvider(boss) {}
-  ServiceID GetServiceID() override { return ServiceID{0xE0F}; }
+  ServiceID GetServiceID() override { return kAfterOpenDocSignalResponderService; }
 };
 REGISTER_PMINTERFACE(AfterOpenResponder, 0x7450 + FAKE_KIND);
 
 // The first plug-in's responder is some other plug-in's; the second one's
 // stands in for the core's document responder boss.
-constexpr ClassID kResponderClass = FAKE_KIND == 1 ? ClassID{0x7460} : ClassID{0xA9B07};
+constexpr ClassID kResponderClass = FAKE_KIND == 1 ? ClassID{0x7460} : kTslMgrDocResponderServiceBoss;
 
 class FakePlugIn : public PlugIn {
  public:
@@ -94,7 +96,7 @@ class FakePlugIn : public PlugIn {
   void DeclareResources(host::ObjectModel& om) override {
     om.DeclareClass(ClassID{0x7440 + FAKE_KIND}, kInvalidClass, GetPluginID(),
                     {{IID_IK2SERVICEPROVIDER, ImplementationID{0x7430 + FAKE_KIND}},
-                     {PMIID{0xA3201}, ImplementationID{0x7410 + FAKE_KIND}}});
+                     {IID_ITSLMGRPATTERNPROVIDER, ImplementationID{0x7410 + FAKE_KIND}}});
     om.DeclareClass(kResponderClass, kInvalidClass, GetPluginID(),
                     {{IID_IK2SERVICEPROVIDER, ImplementationID{0x7450 + FAKE_KIND}}, {IID_IBOOLDATA, kBoolDataImpl}});
   }

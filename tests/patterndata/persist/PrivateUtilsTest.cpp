@@ -14,6 +14,7 @@
 #include "host/commands/ICommandData.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
+#include "host/model/DocSignals.h"
 #include "host/model/ISwatch.h"
 #include "host/model/TestSupport.h"
 #include "host/objects/Application.h"
@@ -167,7 +168,7 @@ TEST(PrivateUtils, AlttextParameterTakesUpTo500Characters) {
 
 bool16 ResponderFlag(ClassID cls) {
   InterfacePtr<IK2ServiceRegistry> registry(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
-  InterfacePtr<IK2ServiceProvider> provider(registry->QueryServiceProviderByClassID(ServiceID{0xE0F}, cls));
+  InterfacePtr<IK2ServiceProvider> provider(registry->QueryServiceProviderByClassID(kAfterOpenDocSignalResponderService, cls));
   InterfacePtr<IBoolData> flag(provider, IID_IBOOLDATA);
   EXPECT_TRUE(flag);
   return flag ? flag->GetBool() : kFalse;
