@@ -22,14 +22,39 @@ namespace {
 
 // The patterns built so far, in catalogue order.
 std::vector<std::string> const kCatalogueKeys = {
-    "0xA9B001kEAN13PatternName",     "0xA9B001kKixPatternName",           "0xA9B001kFIMPatternName",
-    "0xA9B001kEAN8PatternName",      "0xA9B001kEAN2PatternName",          "0xA9B001kEAN5PatternName",
-    "0xA9B001kUPCEPatternName",      "0xA9B001kUPCAPatternName",          "0xA9B001kPostnetPatternName",
-    "0xA9B001kCode39PatternName",    "0xA9B001kCode93PatternName",        "0xA9B001kCode128PatternName",
-    "0xA9B001kCode128OptimizedPatternName", "0xA9B001kRoyalMailPatternName", "0xA9B001kOneCodePatternName",
-    "0xA9B001kAusPostPatternName",   "0xA9B001kJapanPostPatternName",     "0xA9B001kCode39ExtPatternName",
-    "0xA9B00kCode93ExtPatternName",  "0xA9B001kplanetPatternName",        "0xA9B001khibccode39PatternName",
-    "0xA9B001khibccode128PatternName"};
+    "0xA9B001kEAN13PatternName",
+    "0xA9B001kKixPatternName",
+    "0xA9B001kFIMPatternName",
+    "0xA9B001kEAN8PatternName",
+    "0xA9B001kEAN2PatternName",
+    "0xA9B001kEAN5PatternName",
+    "0xA9B001kUPCEPatternName",
+    "0xA9B001kUPCAPatternName",
+    "0xA9B001kPlesseyPatternName",
+    "0xA9B001kMSIPatternName",
+    "0xA9B001kPostnetPatternName",
+    "0xA9B001kCode2Of5PatternName",
+    "0xA9B001kRationalizedCodabarPatternName",
+    "0xA9B001kCode39PatternName",
+    "0xA9B001kCode93PatternName",
+    "0xA9B001kCode11PatternName",
+    "0xA9B001kCode128PatternName",
+    "0xA9B001kCode128OptimizedPatternName",
+    "0xA9B001kRoyalMailPatternName",
+    "0xA9B001kInterleaved2of5PatternName",
+    "0xA9B001kITF14PatternName",
+    "0xA9B001kOneCodePatternName",
+    "0xA9B001kAusPostPatternName",
+    "0xA9B001kJapanPostPatternName",
+    "0xA9B001kCode39ExtPatternName",
+    "0xA9B00kCode93ExtPatternName",
+    "0xA9B001kplanetPatternName",
+    "0xA9B001ktelepenPatternName",
+    "0xA9B001kposicodePatternName",
+    "0xA9B001khibccode39PatternName",
+    "0xA9B001khibccode128PatternName",
+    "0xA9B001kchannelcodePatternName",
+};
 
 InterfacePtr<ITslMgrPatternProvider> NewProvider() {
   return InterfacePtr<ITslMgrPatternProvider>(
