@@ -11,8 +11,8 @@ class BarDynamicWidthModifier : public TslMgrModifierBase {
   BarDynamicWidthModifier() = default;
   ~BarDynamicWidthModifier() override = default;
 
-  ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) override;
-  ErrorCode PostModify(TslMgrPatternData& data) override;
+  [[nodiscard]] ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) override;
+  [[nodiscard]] ErrorCode PostModify(TslMgrPatternData& data) override;
 
   // Include text (t), ink spread, colour and font; s := the height factor. 0 or 1.
   int ModifyDynCommonSettingsPart1(TslMgrPatternData& data, short& t, PMReal& s);

@@ -79,7 +79,7 @@ struct BarFixedWidthModifier::Rule {
   char const* key;
   bool readsTextOption = true;
   std::optional<mossgate::RetailSymbol> check{};
-  int (BarFixedWidthModifier::*modify)(TslMgrPatternData&, short) = nullptr;
+  ErrorCode (BarFixedWidthModifier::*modify)(TslMgrPatternData&, short) = nullptr;
   int measuredHeight = 0;
   // The truncated DataBar's bars are 13 points whatever height is asked for,
   // so its box does not follow the height factor.
@@ -125,7 +125,7 @@ ErrorCode BarFixedWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef c
 
 // The box of EAN-13, EAN-8 and UPC-E: the bars, the text's room left and
 // right of them, the guard marks' white space and an add-on in the data.
-int BarFixedWidthModifier::modifyRetailInPostscript(TslMgrPatternData& data, short t, RetailBox const& box) {
+ErrorCode BarFixedWidthModifier::modifyRetailInPostscript(TslMgrPatternData& data, short t, RetailBox const& box) {
   PMReal const s = HeightFactor(data);
   SetEANTextOffset(data);
   bool const w = box.offersWhitespace &&
@@ -140,22 +140,22 @@ int BarFixedWidthModifier::modifyRetailInPostscript(TslMgrPatternData& data, sho
   return kSuccess;
 }
 
-int BarFixedWidthModifier::modifyEAN13InPostscript(TslMgrPatternData& data, short t) {
+ErrorCode BarFixedWidthModifier::modifyEAN13InPostscript(TslMgrPatternData& data, short t) {
   return modifyRetailInPostscript(data, t, {.barsWidth = 100, .textLeft = 10});
 }
 
-int BarFixedWidthModifier::modifyEAN8InPostscript(TslMgrPatternData& data, short t) {
+ErrorCode BarFixedWidthModifier::modifyEAN8InPostscript(TslMgrPatternData& data, short t) {
   // The library draws EAN-8's left guard mark in front of the bars: its tip
   // lies 10.75 points left of the symbol's origin.
   return modifyRetailInPostscript(data, t, {.barsWidth = 72, .guardLeft = 11});
 }
 
-int BarFixedWidthModifier::modifyUPCEInPostscript(TslMgrPatternData& data, short t) {
+ErrorCode BarFixedWidthModifier::modifyUPCEInPostscript(TslMgrPatternData& data, short t) {
   return modifyRetailInPostscript(data, t,
                                   {.barsWidth = 56, .textLeft = 10, .textRight = 10, .offersWhitespace = false});
 }
 
-int BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data, short t) {
+ErrorCode BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data, short t) {
   PMReal const s = HeightFactor(data);
   PMReal h = 72 * s, W = 100, x = 0, y = 0;
   int L = 0;
@@ -236,7 +236,7 @@ int BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data, short
   return kSuccess;
 }
 
-int BarFixedWidthModifier::modifyFIMInPostscript(TslMgrPatternData& data, short /*ignored*/) {
+ErrorCode BarFixedWidthModifier::modifyFIMInPostscript(TslMgrPatternData& data, short /*ignored*/) {
   setVerticalScale(data, HeightFactor(data), "strechfactorplaceholder");
   SetBoundsAndTransform(data, PMReal(45), PMReal(38.3), PMReal(0), PMReal(0));
   // The letter goes into the template right behind "fim" inside a string.
@@ -246,7 +246,7 @@ int BarFixedWidthModifier::modifyFIMInPostscript(TslMgrPatternData& data, short 
   return kSuccess;
 }
 
-int BarFixedWidthModifier::modifyJapanPostInPostscript(TslMgrPatternData& data, short t) {
+ErrorCode BarFixedWidthModifier::modifyJapanPostInPostscript(TslMgrPatternData& data, short t) {
   SetBoolOptionInPostscript(Key("0xA9B00kIncludeCheckDigitTextOption"), Text("textincludecheckintoption"),
                             Text("/includecheckintext true"), data, 0);
   PMReal const factor = HeightFactor(data) * 0.25;
@@ -255,13 +255,13 @@ int BarFixedWidthModifier::modifyJapanPostInPostscript(TslMgrPatternData& data, 
   return SetBoundsAndFontPositioning(height, width, x, y, t, PMReal(0), data);
 }
 
-int BarFixedWidthModifier::modifyGenericEANInPostscript(TslMgrPatternData& data, short t) {
+ErrorCode BarFixedWidthModifier::modifyGenericEANInPostscript(TslMgrPatternData& data, short t) {
   SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kWhitespaceBarcodePlaceholder"),
                             Text("/guardwhitespace true"), data, 0);
   return modifyGenericBarcodeInPostscript(data, t, 72);
 }
 
-int BarFixedWidthModifier::modifyGenericBarcodeInPostscript(TslMgrPatternData& data, short t, int symbolHeight,
+ErrorCode BarFixedWidthModifier::modifyGenericBarcodeInPostscript(TslMgrPatternData& data, short t, int symbolHeight,
                                                             bool heightFollowsFactor) {
   PMReal const s = HeightFactor(data);
   setVerticalScale(data, s, "strechfactorplaceholder");

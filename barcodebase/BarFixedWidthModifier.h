@@ -13,8 +13,8 @@ class BarFixedWidthModifier : public TslMgrModifierBase {
   BarFixedWidthModifier() = default;
   ~BarFixedWidthModifier() override = default;
 
-  ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) override;
-  ErrorCode PostModify(TslMgrPatternData& data) override;
+  [[nodiscard]] ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) override;
+  [[nodiscard]] ErrorCode PostModify(TslMgrPatternData& data) override;
 
  private:
   struct Rule;
@@ -29,17 +29,17 @@ class BarFixedWidthModifier : public TslMgrModifierBase {
     int guardLeft = 0;  // a guard mark drawn left of the origin
     bool offersWhitespace = true;
   };
-  int modifyRetailInPostscript(TslMgrPatternData& data, short includeText, RetailBox const& box);
+  ErrorCode modifyRetailInPostscript(TslMgrPatternData& data, short includeText, RetailBox const& box);
 
-  int modifyGenericEANInPostscript(TslMgrPatternData& data, short includeText);
-  int modifyGenericBarcodeInPostscript(TslMgrPatternData& data, short includeText, int symbolHeight,
+  ErrorCode modifyGenericEANInPostscript(TslMgrPatternData& data, short includeText);
+  ErrorCode modifyGenericBarcodeInPostscript(TslMgrPatternData& data, short includeText, int symbolHeight,
                                        bool heightFollowsFactor = true);
-  int modifyEAN13InPostscript(TslMgrPatternData& data, short includeText);
-  int modifyEAN8InPostscript(TslMgrPatternData& data, short includeText);
-  int modifyUPCEInPostscript(TslMgrPatternData& data, short includeText);
-  int modifyUPCAInPostscript(TslMgrPatternData& data, short includeText);
-  int modifyFIMInPostscript(TslMgrPatternData& data, short ignored);
-  int modifyJapanPostInPostscript(TslMgrPatternData& data, short includeText);
+  ErrorCode modifyEAN13InPostscript(TslMgrPatternData& data, short includeText);
+  ErrorCode modifyEAN8InPostscript(TslMgrPatternData& data, short includeText);
+  ErrorCode modifyUPCEInPostscript(TslMgrPatternData& data, short includeText);
+  ErrorCode modifyUPCAInPostscript(TslMgrPatternData& data, short includeText);
+  ErrorCode modifyFIMInPostscript(TslMgrPatternData& data, short ignored);
+  ErrorCode modifyJapanPostInPostscript(TslMgrPatternData& data, short includeText);
 
   // Extra box width for an add-on written into the data after a blank.
   int getSuffixInDataWidth(TslMgrPatternData const& data);

@@ -39,7 +39,7 @@ class TslMgrModifierBase : public PatternModifierInterface {
   // 1 for a missing parameter (value untouched).
   ErrorCode GetStringTessalyParamValue(TslMgrPatternData const& data, PMString name, PMString& value);
   // "/alttext (...)" at "alttextoption", or nothing for an empty text.
-  ErrorCode SetAltText(TslMgrPatternData& data) const;
+  [[nodiscard]] ErrorCode SetAltText(TslMgrPatternData& data) const;
   // The value (empty when missing), framed by before and after when both are
   // given and the value is not empty. A value framed by "(" and ")" is
   // written as string data; the colour placeholder takes only the colour
@@ -49,7 +49,7 @@ class TslMgrModifierBase : public PatternModifierInterface {
   // The PostScript font of a family and the style parameter's value at the
   // font placeholder, and its document-resources comment; falls back to the
   // host's default font (with a warning the user can switch off).
-  ErrorCode SetFontAndStyleInPostscript(TslMgrPatternData& data, PMString& lastFont, PMString const& family,
+  [[nodiscard]] ErrorCode SetFontAndStyleInPostscript(TslMgrPatternData& data, PMString& lastFont, PMString const& family,
                                         PMString const& fontParamName, PMString const& styleParamName,
                                         PMString const& fontPlaceholder, PMString const& resourcesPlaceholder);
   // Appends the PostScript name of a family's style (its first face for an empty style).
@@ -61,7 +61,7 @@ class TslMgrModifierBase : public PatternModifierInterface {
   ErrorCode SetFontPositioning(PMReal& height, PMReal& width, PMReal& x, PMReal& y, short showText,
                                PMReal const& textOffset, TslMgrPatternData& data);
   // Text position, then width and x from the measured symbol, then the box.
-  ErrorCode SetBoundsAndFontPositioning(PMReal& height, PMReal& width, PMReal& x, PMReal& y, short showText,
+  [[nodiscard]] ErrorCode SetBoundsAndFontPositioning(PMReal& height, PMReal& width, PMReal& x, PMReal& y, short showText,
                                         PMReal const& textOffset, TslMgrPatternData& data);
   void SetBoundsAndTransform(TslMgrPatternData& data, PMReal const& height, PMReal const& width, PMReal const& x,
                              PMReal const& y);
@@ -86,7 +86,7 @@ class TslMgrModifierBase : public PatternModifierInterface {
 
  protected:
   // Measures a finished copy of the pattern in the target item's document.
-  virtual ErrorCode MeasurePatternBounds(TslMgrPatternData& copy, PMRect* bounds);
+  [[nodiscard]] virtual ErrorCode MeasurePatternBounds(TslMgrPatternData& copy, PMRect* bounds);
 
   PMString m_LastFontName;
   PMString m_LastTopFontName;

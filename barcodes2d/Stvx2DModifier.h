@@ -10,8 +10,8 @@ class Stvx2DModifier : public TslMgrModifierBase {
   Stvx2DModifier() = default;
   ~Stvx2DModifier() override = default;
 
-  ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) override;
-  ErrorCode PostModify(TslMgrPatternData& data) override;
+  [[nodiscard]] ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) override;
+  [[nodiscard]] ErrorCode PostModify(TslMgrPatternData& data) override;
 
   // The patterns whose data is the linear data, "|" and the composite data.
   static bool isComposite(PMString const& name);
@@ -19,21 +19,21 @@ class Stvx2DModifier : public TslMgrModifierBase {
   static void adjustBounds(PMString const& name, PMRect const& measured, PMReal& width, PMReal& height, PMReal& x,
                            PMReal& y);
 
-  ErrorCode modifyGS1DatabarStackedPostscript(TslMgrPatternData& data);
-  ErrorCode modifyGS1ExpandedPostscript(TslMgrPatternData& data);
-  ErrorCode modifyGS1ExpandedStackedPostscript(TslMgrPatternData& data);
-  ErrorCode modifyPDF417Postscript(TslMgrPatternData& data);
-  ErrorCode modifyMicroPDF417Postscript(TslMgrPatternData& data);
-  ErrorCode modifyDataMatrixPostscript(TslMgrPatternData& data);
-  ErrorCode modifyAztecCodePostscript(TslMgrPatternData& data);
-  ErrorCode modifyMaxiCodePostscript(TslMgrPatternData& data);
-  ErrorCode modifyQRCodePostscript(TslMgrPatternData& data);
-  ErrorCode modifyGS1CompositePostscript(TslMgrPatternData& data);
-  ErrorCode modifyExpandedStackedCompositePostscript(TslMgrPatternData& data);
-  ErrorCode modifyGS1DataMatrixPostscript(TslMgrPatternData& data);
-  ErrorCode modifyCodeOnePostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyGS1DatabarStackedPostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyGS1ExpandedPostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyGS1ExpandedStackedPostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyPDF417Postscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyMicroPDF417Postscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyDataMatrixPostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyAztecCodePostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyMaxiCodePostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyQRCodePostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyGS1CompositePostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyExpandedStackedCompositePostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyGS1DataMatrixPostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modifyCodeOnePostscript(TslMgrPatternData& data);
   ErrorCode setSegmentsParameter(TslMgrPatternData& data);
-  ErrorCode modify2DFontBarcodeInPostscript(TslMgrPatternData& data);
+  [[nodiscard]] ErrorCode modify2DFontBarcodeInPostscript(TslMgrPatternData& data);
   ErrorCode setRowsAndColumns(TslMgrPatternData& data, PMString const& paramName);
   void setVerticalScale(TslMgrPatternData& data);
 };

@@ -25,7 +25,7 @@ class TslMgrPatternDataStore {
 
   const TslMgrPatternData* GetPattern(const PMString& name) const;
   const std::vector<PMString>& GetPatternNames() const { return names_; }
-  ErrorCode ModifyPatternInStore(TslMgrPatternData* pattern, const UIDRef& frame, short reset) const;
+  [[nodiscard]] ErrorCode ModifyPatternInStore(TslMgrPatternData* pattern, const UIDRef& frame, short reset) const;
 
  private:
   // The scan itself; refusals of too old providers are collected, not shown, so

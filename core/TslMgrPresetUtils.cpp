@@ -5,6 +5,7 @@
 #include "ITslMgrPreset.h"
 #include "ITslMgrPresetUtils.h"
 #include "ITslMgrUtils.h"
+#include "TslMgrCommandSequence.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternDataStore.h"
 #include "TslMgrPresetSwatches.h"
@@ -66,11 +67,8 @@ ErrorCode ProcessStringCommand(ClassID cls, UIDRef const& preset, PMString const
   return CmdUtils::ProcessCommand(cmd);
 }
 
-// Ends a sequence; a failure is set first, so that the host drops the whole sequence.
 ErrorCode EndSequence(ICommandSequence* seq, ErrorCode result) {
-  if (result != kSuccess) ErrorUtils::PMSetGlobalErrorCode(result);
-  CmdUtils::EndCommandSequence(seq);
-  return result;
+  return TslMgrEndSequence(seq, result, TslMgrAfterSequence::kKeepError);
 }
 
 }  // namespace

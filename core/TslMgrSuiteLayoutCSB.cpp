@@ -6,6 +6,7 @@
 #include "ITslMgrPreset.h"
 #include "ITslMgrSuite.h"
 #include "ITslMgrUtils.h"
+#include "TslMgrCommandSequence.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "TslMgrPatternSize.h"
@@ -218,8 +219,8 @@ ErrorCode TslMgrSuiteLayoutCSB::ApplyToSelection(TslMgrPatternData& pattern, boo
   }
 
   if (clearError) ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  CmdUtils::EndCommandSequence(seq);
-  return result;
+  ErrorCode const ended = CmdUtils::EndCommandSequence(seq);
+  return result != kSuccess ? result : ended;
 }
 
 ErrorCode TslMgrSuiteLayoutCSB::GetSelectionPattern(TslMgrPatternData& pattern) const {
@@ -318,9 +319,7 @@ ErrorCode TslMgrSuiteLayoutCSB::SetParamSelection(ITslMgrData::ParamType type, i
     }
   }
 
-  ErrorUtils::PMSetGlobalErrorCode(result);
-  CmdUtils::EndCommandSequence(seq);
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
   if (result == kSuccess) addSplineChildrenToSelection(reselect);
   return result;
 }

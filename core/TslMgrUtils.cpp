@@ -7,6 +7,7 @@
 #include "ITslMgrPreset.h"
 #include "ITslMgrUtils.h"
 #include "PostScriptValue.h"
+#include "TslMgrCommandSequence.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "TslMgrPatternDataStore.h"
@@ -201,8 +202,7 @@ ErrorCode TslMgrUtils::ApplyPattern(const PMString& name, const UIDRef& frame,
   if (!seq) return kFailure;
   ErrorCode result = MakePatternLink(UIDList(frame), &copy, measure);
   // A failure abandons the sequence: the frame keeps what it had.
-  if (result != kSuccess) ErrorUtils::PMSetGlobalErrorCode(result);
-  CmdUtils::EndCommandSequence(seq);
+  result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kKeepError);
   if (result != kSuccess && error && !values.empty()) *error = RegenerationMessage(values);
   return result;
 }

@@ -3,6 +3,7 @@
 #include "ITslMgrSuite.h"
 #include "ITslMgrUtils.h"
 #include "TslGuiPanelHelper.h"
+#include "TslMgrCommandSequence.h"
 #include "TslMgrID.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -61,10 +62,7 @@ ErrorCode TslGuiPanelHelper::refreshSelectedFrames(ITslMgrSuite*) {
     result = utils->MakePatternLink(UIDList(frames.GetRef(i)), data, 1);
   }
   // A frame that cannot be refreshed undoes the whole refresh.
-  ErrorUtils::PMSetGlobalErrorCode(result);
-  CmdUtils::EndCommandSequence(seq);
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  return result;
+  return TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
 }
 
 void TslGuiPanelHelper::applyPattern(PMString const& name, ITslMgrSuite* suite, bool16 replace) {

@@ -35,7 +35,7 @@ class TslGuiPanelHelper : public CPMUnknown<ITslGuiPanelHelper> {
   IControlView* buildPatternPanel(ITslMgrData* data);
   void fillRow(IControlView* row, ITslMgrData* data, int32 n);
   void applyPattern(PMString const& name, ITslMgrSuite* suite, bool16 replace);
-  ErrorCode refreshSelectedFrames(ITslMgrSuite* suite);
+  [[nodiscard]] ErrorCode refreshSelectedFrames(ITslMgrSuite* suite);
   void buttonHit(PMString const& text);
   void dropdownHit();
   void setPanelHeight(PMReal const& height);

@@ -69,7 +69,7 @@ ErrorCode LayoutHelper::PlaceFileIntoSplineItem(const IDFile& file, const UIDRef
     // The import's error stays the caller's to see; emptying the gun must still run.
     GlobalErrorStatePreserver keep;
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    unloadPlaceGun(placeGun);
+    (void)unloadPlaceGun(placeGun);
     return r;
   }
   const UIDList* imported = import->GetItemList();

@@ -15,8 +15,8 @@ class LayoutHelper {
   // Imports the file into the document's place gun, places it into the frame
   // (in place of what the frame held) and empties the place gun again. 0 when
   // placed.
-  ErrorCode PlaceFileIntoSplineItem(const IDFile& file, const UIDRef& frame, short allowTextFrame) const;
-  ErrorCode unloadPlaceGun(IPlaceGun* placeGun) const;
+  [[nodiscard]] ErrorCode PlaceFileIntoSplineItem(const IDFile& file, const UIDRef& frame, short allowTextFrame) const;
+  [[nodiscard]] ErrorCode unloadPlaceGun(IPlaceGun* placeGun) const;
   // A new rectangle frame under a parent; the nil reference when none was made.
   UIDRef CreateRectangleFrame(const UIDRef& parent, const PMRect& rect) const;
   // The spread's layer for the document layer at an index; nil when any object is missing.
@@ -26,7 +26,7 @@ class LayoutHelper {
 class DeleteHelper {
  public:
   virtual ~DeleteHelper() = default;
-  ErrorCode DeleteGraphicFrame(const UIDRef& frame) const;
+  [[nodiscard]] ErrorCode DeleteGraphicFrame(const UIDRef& frame) const;
 };
 
 }  // namespace mossgate

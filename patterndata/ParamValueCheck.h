@@ -9,6 +9,6 @@ namespace mossgate {
 // 0 when the parameter may take the value; 1 with the message in *error
 // (when given) otherwise. An empty value passes: the panel stores one when a
 // number box is cleared. A choice without possible values takes any value.
-ErrorCode CheckNewParamValue(TslMgrParamInfo const& param, PMString const& value, PMString* error);
+[[nodiscard]] ErrorCode CheckNewParamValue(TslMgrParamInfo const& param, PMString const& value, PMString* error);
 
 }  // namespace mossgate

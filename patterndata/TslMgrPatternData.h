@@ -58,11 +58,11 @@ class TslMgrPatternData {
   ErrorCode SetParam(int n, PMString const& value, PMString* error);
   ErrorCode SetParam(PMString const& name, PMString const& value, PMString* error);
   ErrorCode SetParam(int n, TslMgrParamInfo const& param, PMString* error);
-  ErrorCode SetParamColor(int n, UID const& swatch);
+  [[nodiscard]] ErrorCode SetParamColor(int n, UID const& swatch);
   // Takes over the values of parameters of the same name and type.
   void CopyParamValues(TslMgrPatternData const& source);
   // Re-evaluates the parameters that depend on the given one.
-  ErrorCode checkAssociatedParameters(TslMgrParamInfo const& param, PMString const& value);
+  [[nodiscard]] ErrorCode checkAssociatedParameters(TslMgrParamInfo const& param, PMString const& value);
   // Restores the fields the persisted form does not hold from the store's pattern.
   void initNonPersistentData();
   void SetShouldUseParameterInFileName(short flag, int n);
@@ -94,21 +94,21 @@ class TslMgrPatternData {
   ErrorCode ReplaceInTemplate(std::string const& token, PMString const& value, short strict);
   // Fills the parameter and size placeholders and writes the working text as
   // the EPS file, under the pattern-data lock. 0 written, 1 otherwise.
-  ErrorCode writePostscriptToFile(UIDRef const& frame);
+  [[nodiscard]] ErrorCode writePostscriptToFile(UIDRef const& frame);
   // What a trial rendering of the pattern draws, relative to the symbol's
   // origin, y downwards; measured in the item's document. 0 when measured
   // (bounds written), else the failing step's code (bounds untouched). The
   // working text, width and height are the same afterwards.
-  ErrorCode GetPatternBounds(PMRect* bounds, UIDRef const& item);
+  [[nodiscard]] ErrorCode GetPatternBounds(PMRect* bounds, UIDRef const& item);
 
   // Makes the pattern the embedded artwork of the frame (measure 1: take the
   // frame's size first). 0 when linked.
-  ErrorCode LinkData(UIDRef const& frame, short measure);
+  [[nodiscard]] ErrorCode LinkData(UIDRef const& frame, short measure);
   // The scratch file of the cache folder; empty when there is no cache folder.
   void setTempFilename();
   // Deletes the file the file field names; silent, a missing file is no error.
   void deleteFile();
-  ErrorCode setItemLock(UIDRef const& frame, short lock);
+  [[nodiscard]] ErrorCode setItemLock(UIDRef const& frame, short lock);
 
   std::string m_Template;
   std::vector<TslMgrParamInfo> m_Params;

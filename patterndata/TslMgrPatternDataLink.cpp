@@ -107,7 +107,10 @@ ErrorCode TslMgrPatternData::LinkData(UIDRef const& frame, short measure) {
     return kFailure;
   }
   bool wasLocked = lockData->IsLocked();
-  if (wasLocked) setItemLock(frame, 0);
+  if (wasLocked && setItemLock(frame, 0) != kSuccess) {
+    deleteFile();
+    return kFailure;
+  }
   auto restoreLock = [&]() { return wasLocked ? setItemLock(frame, 1) : kSuccess; };
   // After a failure the host's error state stays as the failure left it, but
   // the lock is restored all the same.

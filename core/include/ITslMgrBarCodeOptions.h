@@ -14,6 +14,6 @@ class ITslMgrBarCodeOptions : public IPMUnknown {
   virtual std::vector<WidgetID> const& GetIDs() const = 0;
   virtual OptionType GetOptionType(WidgetID const& id) const = 0;
   virtual void RemoveOption(WidgetID const& id) = 0;
-  virtual ErrorCode GetUnformattedOption(WidgetID const& id, PMString& value) const = 0;
+  [[nodiscard]] virtual ErrorCode GetUnformattedOption(WidgetID const& id, PMString& value) const = 0;
   virtual void AddOption(WidgetID const& id, OptionType type, PMString const& value) = 0;
 };

@@ -40,7 +40,7 @@ class ITslMgrData : public IPMUnknown {
   virtual int32 GetNumberOfParams() const = 0;
   virtual bool16 IsLinkedToPattern() const = 0;
   virtual void SetIsLinkedToPattern(bool16 state) = 0;
-  virtual ErrorCode MakeLink(bool16 measure) = 0;
+  [[nodiscard]] virtual ErrorCode MakeLink(bool16 measure) = 0;
   virtual bool16 IsPatternApplied() const = 0;
   virtual ParamType GetParamType(int n) const = 0;
   virtual std::vector<PMString> const* GetPossibleValues(int n) const = 0;
@@ -48,8 +48,8 @@ class ITslMgrData : public IPMUnknown {
   virtual int32 GetMaxChars(int n) const = 0;
   virtual PMReal GetMaxValue(int n) const = 0;
   virtual PMReal GetMinValue(int n) const = 0;
-  virtual ErrorCode SetCurrentValue(int n, PMString const& value, PMString* error) = 0;
-  virtual ErrorCode SetColorUID(int n, UID const& swatch) = 0;
+  [[nodiscard]] virtual ErrorCode SetCurrentValue(int n, PMString const& value, PMString* error) = 0;
+  [[nodiscard]] virtual ErrorCode SetColorUID(int n, UID const& swatch) = 0;
   virtual UID GetColorUID(int n) const = 0;
   virtual PMString const* GetParamName(int n) const = 0;
   virtual PMString const* GetCurrentValue(int n) const = 0;

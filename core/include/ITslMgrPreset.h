@@ -21,13 +21,13 @@ class ITslMgrPreset : public IPMUnknown {
   virtual int32 GetMaxChars(int n) const = 0;
   virtual PMReal GetMaxValue(int n) const = 0;
   virtual PMReal GetMinValue(int n) const = 0;
-  virtual ErrorCode SetCurrentValue(int n, PMString const& value, PMString* errorText) = 0;
-  virtual ErrorCode SetColorUID(int n, UID const& swatch) = 0;
+  [[nodiscard]] virtual ErrorCode SetCurrentValue(int n, PMString const& value, PMString* errorText) = 0;
+  [[nodiscard]] virtual ErrorCode SetColorUID(int n, UID const& swatch) = 0;
   virtual UID GetColorUID(int n) const = 0;
   virtual PMString const* GetParamName(int n) const = 0;
   virtual PMString const* GetCurrentValue(int n) const = 0;
   virtual void SetName(PMString const& name) = 0;
-  virtual ErrorCode SetParam(PMString const& paramName, PMString const& value) = 0;
-  virtual ErrorCode SetParam(int n, PMString const& value) = 0;
+  [[nodiscard]] virtual ErrorCode SetParam(PMString const& paramName, PMString const& value) = 0;
+  [[nodiscard]] virtual ErrorCode SetParam(int n, PMString const& value) = 0;
   virtual void InitParams(IDataBase* db) = 0;
 };

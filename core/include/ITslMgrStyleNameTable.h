@@ -14,5 +14,5 @@ class ITslMgrStyleNameTable : public IPMUnknown {
   virtual UID FindByName(PMString const& name) const = 0;
   virtual void AddStyle(UID uid) = 0;
   virtual void RemoveStyle(UID uid) = 0;
-  virtual ErrorCode SortStyleList() = 0;
+  [[nodiscard]] virtual ErrorCode SortStyleList() = 0;
 };

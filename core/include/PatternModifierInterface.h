@@ -12,9 +12,9 @@ class PatternModifierInterface {
  public:
   virtual ~PatternModifierInterface() = default;
   // Adjusts the working text for the item; anything but 0 abandons the link.
-  virtual ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) = 0;
+  [[nodiscard]] virtual ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) = 0;
   // Runs only after ModifyPattern returned 0; its result is the modification's.
-  virtual ErrorCode PostModify(TslMgrPatternData& data) = 0;
+  [[nodiscard]] virtual ErrorCode PostModify(TslMgrPatternData& data) = 0;
   // Forgets what the modifier remembered of earlier runs.
   virtual void Reset() = 0;
 };
