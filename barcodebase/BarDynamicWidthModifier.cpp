@@ -308,8 +308,10 @@ int BarDynamicWidthModifier::Code32CheckDigit(TslMgrPatternData& data) {
 // pairs, or a digit and X.
 int BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
   if (!GetBoolOptionInPostscript(data, Key("0xA9B00kNumericOption"))) return kSuccess;
-  std::optional<std::string> const value = mossgate::ResolveOrdinals(DataValue(data));
-  bool pairs = value && !value->empty() && value->size() % 2 == 0;
+  PMString text;
+  if (GetStringTessalyParamValue(data, Key("0xA9B001ktelepenParamName"), text) != kSuccess) return kSuccess;
+  std::optional<std::string> const value = mossgate::ResolveOrdinals(text.GetPlatformString());
+  bool pairs = value && value->size() % 2 == 0;
   for (size_t i = 0; pairs && i < value->size(); i += 2)
     pairs = std::isdigit(static_cast<unsigned char>((*value)[i])) &&
             (std::isdigit(static_cast<unsigned char>((*value)[i + 1])) || (*value)[i + 1] == 'X');
