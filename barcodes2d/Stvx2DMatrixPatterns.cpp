@@ -3,6 +3,7 @@
 #include "BarcodePatternRow.h"
 #include "Stvx2DCatalogue.h"
 #include "Stvx2DPatternProvider.h"
+#include "Stvx2DPatternRows.h"
 
 namespace {
 
@@ -14,29 +15,15 @@ using mossgate::ProviderText;
 using mossgate::Section;
 using mossgate::TemplatePiece;
 using P = CBarcodePatternProvider;
+using stvx2d::kColor;
+using stvx2d::Matrix;
+using stvx2d::RowsColumnsParam;
 using R = BarcodeParamRow;
-
-// Header, renderer and encoder, the call head with the data as a
-// hexadecimal string (filled by the modifier), the option run that follows
-// it, and the resource call.
-std::vector<TemplatePiece> Matrix(std::initializer_list<TemplatePiece> library, char const* options) {
-  std::vector<TemplatePiece> pieces(library);
-  pieces.push_back(Literal("translateXplaceholder translateYplaceholder moveto <~!~1> /opts << "));
-  pieces.push_back(Literal(options));
-  pieces.push_back(ProviderText(&P::m_ResourceCall));
-  return pieces;
-}
 
 // The data of every symbol: a caret must be followed by three digits.
 BarcodeParamRow Data(char const* key, char const* value) {
   return {.key = key, .value = value, .baseRule = &P::addOrdinalNumberValidation};
 }
-
-// Two whole numbers joined by one comma (rows first), or nothing; matched
-// against the whole value.
-ParamRule RowsColumns(char const* errorKey) { return {"^([0-9]+\\,[0-9]+)?$", true, errorKey}; }
-
-BarcodeParamRow const kColor{.kind = R::kColor};
 
 BarcodePatternRow const kPDF417{
     stvx2d::kPDF417,
@@ -65,9 +52,7 @@ BarcodePatternRow const kMicroPDF417{
            "rowsplaceholder columnsplaceholder strechfactorplaceholder /raw false  /parse true  >> def opts  "
            "/micropdf417"),
     {Data("0x145A001kmicropdf417ParamName", "This is micro PDF417"),
-     {.key = "0x145A00kMicroPDFRowsColsParamName",
-      .widgetFlags = kWidgetFlagsOptional,
-      .rules = {RowsColumns("0x145A00kInvalPDFRowsColsErrorKey")}},
+     RowsColumnsParam("0x145A00kMicroPDFRowsColsParamName", "0x145A00kInvalPDFRowsColsErrorKey"),
      {.kind = R::kInteger, .key = "0x145A00kRowMultiplierParamName", .widgetFlags = kWidgetFlagsOptional},
      kColor}};
 
@@ -83,7 +68,7 @@ BarcodePatternRow const kDataMatrix{
       .key = "0x145A00kDataMatrixEncodingParamName",
       .value = "text",
       .choices = {"text", "c40", "edifact", "ascii", "raw", "byte"}},
-     {.key = "0x145A00kRowsColsParamName", .widgetFlags = kWidgetFlagsOptional, .rules = {RowsColumns("0x145A00kInvalRowsColsErrorKey")}},
+     RowsColumnsParam("0x145A00kRowsColsParamName", "0x145A00kInvalRowsColsErrorKey"),
      kColor}};
 
 BarcodePatternRow const kQRCode{

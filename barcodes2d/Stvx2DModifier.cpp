@@ -125,8 +125,11 @@ bool Stvx2DModifier::isComposite(PMString const& name) {
 ErrorCode Stvx2DModifier::ModifyPattern(TslMgrPatternData& data, UIDRef const& item) {
   m_TargetItemRef = item;
   PMString const& name = *data.GetName();
-  for (DispatchRow const& row : kDispatch)
-    if (name == Key(row.key)) return (this->*row.handler)(data);
+  for (DispatchRow const& row : kDispatch) {
+    if (name != Key(row.key)) continue;
+    if (refuseInvalidData(data) != kSuccess) return kFailure;
+    return (this->*row.handler)(data);
+  }
   return kFailure;
 }
 

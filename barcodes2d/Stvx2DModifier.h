@@ -19,6 +19,10 @@ class Stvx2DModifier : public TslMgrModifierBase {
   static void adjustBounds(PMString const& name, PMRect const& measured, PMReal& width, PMReal& height, PMReal& x,
                            PMReal& y);
 
+  // GS1 data that the library would refuse or draw wrongly: 1 after telling
+  // the user why; 0 for every other pattern.
+  [[nodiscard]] static ErrorCode refuseInvalidData(TslMgrPatternData const& data);
+
   [[nodiscard]] ErrorCode modifyGS1DatabarStackedPostscript(TslMgrPatternData& data);
   [[nodiscard]] ErrorCode modifyGS1ExpandedPostscript(TslMgrPatternData& data);
   [[nodiscard]] ErrorCode modifyGS1ExpandedStackedPostscript(TslMgrPatternData& data);

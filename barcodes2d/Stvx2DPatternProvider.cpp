@@ -20,13 +20,32 @@ std::vector<std::unique_ptr<PatternModifierInterface>>& OwnedModifiers() {
 
 using Builder = TslMgrPatternData (Stvx2DPatternProvider::*)() const;
 
-// Catalogue order. The DataBar and composite builders join the list in
-// their places when they exist; their keys are in the modifier map already.
+using P = Stvx2DPatternProvider;
+
+// Catalogue order.
 constexpr Builder kCatalogue[] = {
-    &Stvx2DPatternProvider::getPDF417,     &Stvx2DPatternProvider::getMicroPDF417,
-    &Stvx2DPatternProvider::getDataMatrix, &Stvx2DPatternProvider::getQRCode,
-    &Stvx2DPatternProvider::getAztecCode,  &Stvx2DPatternProvider::getMaxiCode,
-    &Stvx2DPatternProvider::getCode1,
+    &P::getGS1DatabarOmnidirectional,
+    &P::getGS1DatabarExpanded,
+    &P::getPDF417,
+    &P::getMicroPDF417,
+    &P::getDataMatrix,
+    &P::getQRCode,
+    &P::getAztecCode,
+    &P::getMaxiCode,
+    &P::getGS1DatabarExpandedStacked,
+    &P::getGS1DatabarOmniComposite,
+    &P::getGS1DatabarStackedComposite,
+    &P::getGS1DatabarTruncatedComposite,
+    &P::getGS1DatabarLimitedComposite,
+    &P::getGS1DatabarExpandedComposite,
+    &P::getGS1DatabarExpandedStackedComposite,
+    &P::getGS1_128Composite,
+    &P::getGS1DataMatrixComposite,
+    &P::getEAN13Composite,
+    &P::getEAN8Composite,
+    &P::getUPCAComposite,
+    &P::getUPCEComposite,
+    &P::getCode1,
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LinearEnvironment.h"
+#include "Catalogue2D.h"
 #include "Stvx2DModifier.h"
 #include "host/interp/Interpreter.h"
 #include "host/ui/CAlert.h"
@@ -55,13 +56,14 @@ std::string Long(size_t n) {
   return text.substr(0, n);
 }
 
-constexpr char kPDF417[] = "0x145A001kPDF417PatternName";
-constexpr char kMicroPDF417[] = "0x145A001kmicropdf417PatternName";
-constexpr char kDataMatrix[] = "0x145A001kDataMatrixPatternName";
-constexpr char kQRCode[] = "0x145A001kQRCodePatternName";
-constexpr char kAztec[] = "0x145A001kAztecCodePatternName";
-constexpr char kMaxiCode[] = "0x145A001kMaxiCodePatternName";
-constexpr char kCodeOne[] = "0x145A001kcodeonePatternName";
+using namespace stvx2d;
+constexpr char const* kAztec = kAztecCode;
+constexpr char const* kStacked = kDataBarStacked;
+constexpr char const* kExpanded = kDataBarExpanded;
+constexpr char const* kOmni = kOmniComposite;
+constexpr char const* kTruncated = kTruncatedComposite;
+constexpr char const* kLimited = kLimitedComposite;
+constexpr char const* kGS1128 = kGS1128Composite;
 
 using harness::Reader;
 std::string const kURL = "https://www.orvane.example/tessaly?frame=1&page=2#top";
@@ -120,6 +122,49 @@ std::vector<RenderCase> const kCases = {
     {"codeone_default", kCodeOne, {}, Reader::ZXing, nullptr, ""},
     {"codeone_version_C", kCodeOne, {{2, "0xA9B00kLetterCKey"}}, Reader::ZXing, nullptr, ""},
     {"codeone_version_T16", kCodeOne, {{1, "TESSALY"}, {2, "0x145A00kT16VersionKey"}}, Reader::ZXing, nullptr, ""},
+    // The GS1 symbols. ZXing 1.4 reads the DataBar of a composite without its
+    // linkage flag (as another number), so zbar reads the DataBar symbols;
+    // zbar prints the data without parentheses, ZXing with the group
+    // separator after a value of varying length.
+    {"databar_stacked_default", kStacked, {}, Reader::Zbar, "DataBar", "0101234567890128"},
+    {"databar_stacked_omni_14_digits", kStacked, {{1, "(01)24012345678905"}, {2, "stackedomni"}}, Reader::Zbar,
+     "DataBar", "0124012345678905"},
+    {"databar_expanded_default", kExpanded, {}, Reader::Zbar, "DataBarExpanded", "01123456789012313103001750"},
+    {"databar_expanded_half_height_linked", kExpanded,
+     {{1, "(01)95012345678903(3103)000123(15)261231"}, {3, "true"}, {4, "50"}}, Reader::Zbar, nullptr, ""},
+    {"databar_expanded_read_by_zxing", kExpanded, {{1, "(01)95012345678903(10)12345678"}}, Reader::ZXing,
+     "DataBarExpanded", "(01)95012345678903(10)12345678"},
+    {"databar_expanded_stacked_default", kExpandedStacked, {}, Reader::Zbar, "DataBarExpanded",
+     "01950123456789033103000123"},
+    {"databar_expanded_stacked_six_segments", kExpandedStacked, {{2, "6"}}, Reader::Zbar, "DataBarExpanded",
+     "01950123456789033103000123"},
+    {"omni_composite_default", kOmni, {}, Reader::Zbar, "DataBar", "0103612345678904"},
+    {"omni_composite_version_b", kOmni, {{2, "(10)ABC123(21)XYZ-9/8"}, {3, "b"}}, Reader::Zbar, "DataBar",
+     "0103612345678904"},
+    {"stacked_composite_default", kStackedComposite, {}, Reader::Zbar, "DataBar", "0103612345678904"},
+    {"truncated_composite_default", kTruncated, {}, Reader::Zbar, "DataBar", "0103612345678904"},
+    // No reader here reads DataBar Limited.
+    {"limited_composite_default", kLimited, {}, Reader::Zbar, nullptr, ""},
+    {"expanded_composite_default", kExpandedComposite, {}, Reader::Zbar, "DataBarExpanded",
+     "01937123456789043103001234"},
+    {"expanded_stacked_composite_default", kExpandedStackedComposite, {}, Reader::Zbar, "DataBarExpanded",
+     "01937123456789043103001234"},
+    {"expanded_stacked_composite_four_segments", kExpandedStackedComposite, {{3, "4"}}, Reader::Zbar,
+     "DataBarExpanded", "01937123456789043103001234"},
+    {"gs1128_composite_default", kGS1128, {}, Reader::Zbar, "Code128", "00030123456789012340"},
+    {"gs1128_composite_version_c", kGS1128, {{2, "(21)" + std::string(120, '7')}, {3, "c"}}, Reader::Zbar, "Code128",
+     "00030123456789012340"},
+    {"gs1_datamatrix_default", kGS1DataMatrix, {}, Reader::ZXing, "DataMatrix",
+     "0103453120000011171205081" "0ABCD1234\x1d" "4109501101020917"},
+    {"gs1_datamatrix_rows_columns", kGS1DataMatrix, {{1, "(01)09501101020917(21)A1B2C3"}, {2, "16,36"}},
+     Reader::ZXing, "DataMatrix", "0109501101020917" "21A1B2C3"},
+    {"ean13_composite_default", kEAN13Composite, {}, Reader::ZXing, "EAN13", "1000000000009"},
+    {"ean13_composite_add_on", kEAN13Composite, {{1, "590123412345 12"}}, Reader::ZXing, "EAN13", "5901234123457"},
+    {"ean8_composite_default", kEAN8Composite, {}, Reader::ZXing, "EAN8", "12345670"},
+    {"upca_composite_default", kUPCAComposite, {}, Reader::ZXing, "UPCA", "016000336100"},
+    {"upce_composite_default", kUPCEComposite, {}, Reader::ZXing, "UPCE", "01212309"},
+    {"upce_composite_without_text", kUPCEComposite, {{4, "false"}}, Reader::ZXing, "UPCE", "01212309"},
+    {"upca_composite_alt_text", kUPCAComposite, {{3, "UPC) showpage ("}}, Reader::ZXing, "UPCA", "016000336100"},
 };
 
 class MatrixRender : public ::testing::TestWithParam<RenderCase> {
@@ -152,6 +197,27 @@ TEST_P(MatrixRender, DrawsInsideItsBoxAndReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Matrix, MatrixRender, ::testing::ValuesIn(kCases),
                          [](auto const& info) { return std::string(info.param.name); });
+
+// Every pattern of the catalogue draws with its defaults, inside its box.
+class CatalogueDefaults : public ::testing::TestWithParam<std::string> {
+ protected:
+  host::ScriptedAlerts alerts_;
+};
+
+TEST_P(CatalogueDefaults, DrawInsideTheirBox) {
+  TslMgrPatternData data = StorePattern(GetParam().c_str());
+  ASSERT_EQ(data.GetName()->GetUTF8String(), GetParam());
+  TslMgrPatternData const before = data;
+  UIDRef const frame = NewFrame();
+  ASSERT_EQ(data.LinkData(frame, 0), kSuccess) << WhyItFailed(before);
+  EXPECT_TRUE(DrawsInsideItsBox(EmbeddedEPS(frame), 0.01));
+  for (auto const& alert : alerts_.Alerts()) ADD_FAILURE() << alert.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueDefaults, ::testing::ValuesIn(kCatalogueKeys), [](auto const& info) {
+  std::string const& key = info.param;
+  return key.substr(10, key.size() - 10 - 11);  // the word between the prefix and "PatternName"
+});
 
 }  // namespace
 }  // namespace linear_test

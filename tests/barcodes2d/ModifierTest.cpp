@@ -31,8 +31,8 @@ class FixedMeasurementModifier : public Stvx2DModifier {
   std::optional<PMRect> bounds_;
 };
 
-// A composite pattern (its builder comes later): the placeholders and
-// parameters the composite rules read, without the font parameters.
+// A composite pattern cut down to the placeholders and parameters the
+// composite rules read, without the font parameters.
 TslMgrPatternData Composite(char const* key) {
   TslMgrPatternData p(
       "%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h\nkBarcodeColorPlaceholder\n"
@@ -48,7 +48,7 @@ TslMgrPatternData Composite(char const* key) {
     p.AddParam(param);
   };
   add("0xA9B00kTestData", ITslMgrData::kTextParam, "(01)03612345678904");
-  add("0xA9B00kTestCompositeData", ITslMgrData::kTextParam, "X");
+  add("0xA9B00kTestCompositeData", ITslMgrData::kTextParam, "(11)990102");
   add("0xA9B00kAlttextOptionName", ITslMgrData::kTextParam, "");
   add("0xA9B00kIncludeTextOption", ITslMgrData::kBooleanParam, "false");
   add("0xA9B00kWhitespaceOption", ITslMgrData::kBooleanParam, "true");
@@ -126,6 +126,15 @@ std::vector<TextCase> const kTexts = {
     {"codeone_version_t16", kCodeOne, {{2, "0x145A00kT16VersionKey"}}, {}, kSuccess, {" /version (T-16) "}},
     {"codeone_no_version", kCodeOne, {}, {}, kSuccess, {"<<   /raw false"}, {"/version"}},
     {"codeone_unknown_version", kCodeOne, {}, {{2, "A) quit ("}}, kFailure, {}, {"quit"}},
+    // Texts are string data; the GS1 options are written from their values.
+    {"upca_composite_alt_text", kUPCAComposite, {{3, "UPC) showpage ("}, {5, "true"}}, {}, kSuccess,
+     {"/guardwhitespace true /includetext true /alttext (UPC\\) showpage \\()"}},
+    {"expanded_stacked_composite_options", kExpandedStackedComposite, {{3, "6"}, {4, "b"}}, {}, kSuccess,
+     {"<<   /segments 6 /ccversion (b) >> def opts  /databarexpandedstackedcomposite"}},
+    {"expanded_stored_segments", kDataBarExpanded, {{3, "true"}, {4, "50"}}, {{2, "4 quit"}}, kSuccess,
+     {" /height 0.5  /linkage true >>"}, {"/segments"}},
+    {"stacked_format_and_ink_spread", kDataBarStacked, {{2, "stackedomni"}}, {{2, "stacked) quit ("}}, kFailure},
+    {"gs1_datamatrix_rows_columns", kGS1DataMatrix, {{2, "24,24"}}, {}, kSuccess, {"/rows 24 /columns 24  >>"}},
     // Without a font the resources line goes all the same.
     {"composite_without_font", kEAN13Composite, {}, {}, kSuccess, {"<< /guardwhitespace true   /textyoffset -3 >>"},
      {"barcodeDocumentNeededResources1Placeholder", "kWhitespaceBarcodePlaceholder", "alttextoption"}},
@@ -160,7 +169,8 @@ TEST_P(ModifierText, WritesTheOptionsOfItsValues) {
 INSTANTIATE_TEST_SUITE_P(Rules, ModifierText, ::testing::ValuesIn(kTexts),
                          [](auto const& info) { return std::string(info.param.name); });
 
-// The data reaches the library only as a hexadecimal string.
+// The data reaches the library only as a hexadecimal string, written when
+// the pattern is finished.
 TEST(Modifier2D, WritesTheDataAsAHexadecimalString) {
   struct Case {
     char const* pattern;
@@ -172,8 +182,8 @@ TEST(Modifier2D, WritesTheDataAsAHexadecimalString) {
                         Case{kEAN13Composite, "", "moveto <283031293033363132333435363738393034" "7c" "58> /opts"}}) {
     TslMgrPatternData data = c.pattern == kEAN13Composite ? Composite(c.pattern) : Store(c.pattern);
     if (c.pattern != kEAN13Composite) data.m_Params[0].m_CurrentValue = PMString(c.data);
+    else data.m_Params[1].m_CurrentValue = PMString("X");
     FixedMeasurementModifier modifier(PMRect(0, -20, 20, 0));
-    ASSERT_EQ(modifier.ModifyPattern(data, TestFrame()), kSuccess);
     ASSERT_EQ(modifier.PostModify(data), kSuccess);
     EXPECT_NE(data.m_WorkingText.find(c.written), std::string::npos) << c.written;
     EXPECT_NE(data.m_WorkingText.find("\n0 0 0 1 setcmykcolor\n"), std::string::npos);

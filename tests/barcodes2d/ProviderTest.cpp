@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "Catalogue2D.h"
 #include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrErrorMessageProvider.h"
 #include "ITslMgrPatternProvider.h"
@@ -21,10 +22,6 @@
 
 namespace linear_test {
 namespace {
-
-std::vector<std::string> const kMatrixKeys = {stvx2d::kPDF417,    stvx2d::kMicroPDF417, stvx2d::kDataMatrix,
-                                              stvx2d::kQRCode,    stvx2d::kAztecCode,   stvx2d::kMaxiCode,
-                                              stvx2d::kCodeOne};
 
 InterfacePtr<ITslMgrPatternProvider> NewProvider() {
   return InterfacePtr<ITslMgrPatternProvider>(static_cast<ITslMgrPatternProvider*>(
@@ -83,7 +80,7 @@ TEST(Provider2D, RebuildsOneListInCatalogueOrder) {
   EXPECT_EQ(&first, &second);
   std::vector<std::string> names;
   for (auto const& p : second) names.push_back(p.GetName()->GetUTF8String());
-  EXPECT_EQ(names, kMatrixKeys);
+  EXPECT_EQ(names, kCatalogueKeys);
 }
 
 TEST(Provider2D, ModifierMapHoldsOneSharedModifierPerKey) {
@@ -106,7 +103,7 @@ TEST(Provider2D, ModifierMapHoldsOneSharedModifierPerKey) {
   EXPECT_EQ(keys, std::set<std::string>(stvx2d::kModifierMapOrder.begin(), stvx2d::kModifierMapOrder.end()));
   EXPECT_EQ(map.size(), 22u);
   EXPECT_EQ(modifiers.size(), 22u);
-  for (std::string const& key : kMatrixKeys) EXPECT_TRUE(keys.count(key)) << key;
+  EXPECT_EQ(keys, std::set<std::string>(kCatalogueKeys.begin(), kCatalogueKeys.end()));
 
   TslMgrPatternData unknown("translateXplaceholder translateYplaceholder moveto");
   unknown.SetName(PMString("0x145A001kNoSuchPatternName"));
@@ -163,13 +160,18 @@ TEST(Provider2D, PDF417AndCodeOneStartAsTheirTablesSay) {
                                              "S-20", "S-30"}));
 }
 
-TEST(Provider2D, TheApplicationListsTheMatrixPatterns) {
+TEST(Provider2D, TheApplicationListsTheTwoDimensionalPatterns) {
   harness::ProgramResult const run = harness::RunProgram({TESSALY_APP, "patterns"});
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0);
-  for (std::string const& key : kMatrixKeys)
+  int listed = 0;
+  for (size_t at = 0; (at = run.output.find("\tOrvaneStavix2DModel\n", at)) != std::string::npos; ++at) ++listed;
+  EXPECT_EQ(listed, 22);
+  for (std::string const& key : kCatalogueKeys)
     EXPECT_THAT(run.output, ::testing::HasSubstr(key + "\tBarcode ")) << key;
   EXPECT_THAT(run.output, ::testing::HasSubstr("0x145A001kQRCodePatternName\tBarcode QR Code\tOrvaneStavix2DModel\n"));
+  EXPECT_THAT(run.output, ::testing::HasSubstr(
+                              "0x145A001kGS1DataBarStackedPatternName\tBarcode GS1 DataBar Stacked\tOrvaneStavix2DModel\n"));
 }
 
 }  // namespace

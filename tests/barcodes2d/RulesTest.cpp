@@ -28,6 +28,9 @@ constexpr char kMode[] = "0x145A00kInvalidModeErrorKey";
 constexpr char kMicroRowsColumns[] = "0x145A00kInvalPDFRowsColsErrorKey";
 constexpr char kRowsColumns[] = "0x145A00kInvalRowsColsErrorKey";
 constexpr char kCaret[] = "0xA9B00kCaretRequiresDigitsError";
+constexpr char kDataBarData[] = "0x145A00kDatabarStackedInvalidEntry";
+constexpr char kGS1Digits[] = "0xA9B00kRss14InvalidEntry";
+constexpr char kCompositeData[] = "0x145A00kCompositeDataInvalidEntry";
 
 std::vector<RuleCase> const kRules = {
     {"qr_version_25", kQRCode, 3, "25", nullptr},
@@ -60,6 +63,38 @@ std::vector<RuleCase> const kRules = {
     {"pdf417_level_9", kPDF417, 3, "9", ""},
     {"codeone_version_T16", kCodeOne, 2, "0x145A00kT16VersionKey", nullptr},
     {"codeone_version_S20", kCodeOne, 2, "0x145A00kS20VersionKey", "0x145A00kCodeOneSVersionErrorKey"},
+    // GS1 data in the library's bracketed form.
+    {"databar_stacked_13_digits", kDataBarStacked, 1, "(01)0123456789012", nullptr},
+    {"databar_stacked_12_digits", kDataBarStacked, 1, "(01)012345678901", kDataBarData},
+    {"databar_stacked_letter", kDataBarStacked, 1, "(01)0123456789012a", kGS1Digits},
+    {"databar_stacked_second_line", kDataBarStacked, 1, "(01)0123456789012\n(01)0123456789012", kGS1Digits},
+    {"databar_expanded_501_characters", kDataBarExpanded, 1, "(01)12345678901231(10)" + std::string(479, '1'), ""},
+    {"databar_expanded_weight", kDataBarExpanded, 1, "(01)12345678901231(3103)001750", nullptr},
+    {"databar_expanded_short_gtin", kDataBarExpanded, 1, "(01)1234", kDataBarData},
+    {"databar_expanded_one_digit_identifier", kDataBarExpanded, 1, "(1)2", kDataBarData},
+    {"databar_expanded_empty_value", kDataBarExpanded, 1, "(01)12345678901231(10)", kDataBarData},
+    {"expanded_stacked_no_identifier", kExpandedStacked, 1, "0195012345678903", kDataBarData},
+    {"omni_composite_second_line", kOmniComposite, 1, "(01)0361234567890\n(10)1", kDataBarData},
+    {"omni_composite_expanded_data", kOmniComposite, 1, "(01)03612345678904(10)1", kDataBarData},
+    {"limited_composite_start_digit_2", kLimitedComposite, 1, "(01)23612345678904", kDataBarData},
+    {"limited_composite_start_digit_1", kLimitedComposite, 1, "(01)13612345678901", nullptr},
+    {"gs1128_composite_sscc", kGS1128Composite, 1, "(00)030123456789012340", nullptr},
+    {"gs1128_composite_short_sscc", kGS1128Composite, 1, "(00)03012345678901234", kDataBarData},
+    {"composite_data_without_identifier", kOmniComposite, 2, "990102", kCompositeData},
+    {"composite_data_punctuation", kOmniComposite, 2, "(21)A+B/C-9_x(10)1", nullptr},
+    {"composite_data_separator", kExpandedComposite, 2, "(10)A|B", kCompositeData},
+    {"composite_data_open_parenthesis", kGS1128Composite, 2, "(10)AB(C", kCompositeData},
+    {"composite_data_blank", kOmniComposite, 2, "(10)A B", kCompositeData},
+    {"composite_data_umlaut", kUPCAComposite, 2, "(10)Äpfel", kCompositeData},
+    {"composite_data_hostile", kEAN13Composite, 2, "(10)A) quit (", kCompositeData},
+    {"composite_version_d", kOmniComposite, 3, "d", ""},
+    {"expanded_stacked_composite_segments_0", kExpandedStackedComposite, 3, "0", ""},
+    {"gs1_datamatrix_letters", kGS1DataMatrix, 1, "(10)ABCD1234(21)x-y", nullptr},
+    {"gs1_datamatrix_13_digit_gtin", kGS1DataMatrix, 1, "(01)0345312000001", kCompositeData},
+    {"gs1_datamatrix_rows_columns", kGS1DataMatrix, 2, "16,16\n) quit (", kRowsColumns},
+    {"ean13_composite_add_on", kEAN13Composite, 1, "1000000000001 12", nullptr},
+    {"ean13_composite_11_digits", kEAN13Composite, 1, "10000000000", "0xA9B00kEan13InvalidEntry"},
+    {"upce_composite_9_digits", kUPCEComposite, 1, "012123099", "0xA9B00kUPCEInvalidEntry"},
 };
 
 class PatternRules : public ::testing::TestWithParam<RuleCase> {
@@ -88,6 +123,61 @@ TEST_P(PatternRules, TakeOrRefuseTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PatternRules, ::testing::ValuesIn(kRules),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+// GS1 data that passes the rules but that the library would refuse while
+// drawing, or draw as other data: the link fails with the pattern's message,
+// and the frame keeps no artwork. "Stored" values skip the rules, as a
+// document could hold them.
+struct CheckDigitCase {
+  char const* name;
+  char const* pattern;
+  int param;
+  std::string value;
+  bool stored;
+  std::string message;  // the key of the one alert, or its text
+};
+
+void PrintTo(CheckDigitCase const& c, std::ostream* os) { *os << c.name; }
+
+std::vector<CheckDigitCase> const kCheckDigits = {
+    {"databar_stacked", kDataBarStacked, 1, "(01)01234567890129", false, kDataBarData},
+    {"databar_expanded_gtin", kDataBarExpanded, 1, "(01)12345678901234(3103)001750", false, kDataBarData},
+    {"expanded_stacked_composite_gtin", kExpandedStackedComposite, 1, "(01)93712345678905(3103)001234", false,
+     kDataBarData},
+    {"gs1128_composite_sscc", kGS1128Composite, 1, "(00)030123456789012341", false, kDataBarData},
+    {"truncated_composite_component", kTruncatedComposite, 2, "(02)12345678901234(37)10", false, kCompositeData},
+    {"gs1_datamatrix_gtin", kGS1DataMatrix, 1, "(01)03453120000012(17)120508", false, kCompositeData},
+    {"ean13_composite", kEAN13Composite, 1, "1000000000001", false,
+     "The check digit of 1000000000001 is wrong: it should be 9."},
+    {"upce_composite_number_system", kUPCEComposite, 1, "2121230", false, "The UPC-E number 2121230 must begin with 0 or 1."},
+    {"stored_expanded_open_parenthesis", kDataBarExpanded, 1, "(10)12(3", true, kDataBarData},
+    {"stored_composite_without_identifier", kLimitedComposite, 2, "X", true, kCompositeData},
+};
+
+class GS1Data : public ::testing::TestWithParam<CheckDigitCase> {
+ protected:
+  host::ScriptedAlerts alerts_;
+};
+
+TEST_P(GS1Data, IsRefusedBeforeItIsDrawn) {
+  CheckDigitCase const& c = GetParam();
+  TslMgrPatternData data = StorePattern(c.pattern);
+  PMString const value(c.value, PMString::kNotTranslatable);
+  if (c.stored)
+    data.m_Params[size_t(c.param - 1)].m_CurrentValue = value;
+  else
+    ASSERT_EQ(data.SetParam(c.param, value, nullptr), kSuccess);
+  UIDRef const frame = NewFrame();
+  EXPECT_NE(data.LinkData(frame, 0), kSuccess);
+  EXPECT_EQ(FrameChildren(frame), 0);
+  PMString expected(c.message.c_str());
+  expected.Translate();
+  ASSERT_EQ(alerts_.Alerts().size(), 1u);
+  EXPECT_EQ(alerts_.Alerts()[0].message, expected.GetUTF8String());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, GS1Data, ::testing::ValuesIn(kCheckDigits),
                          [](auto const& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -37,6 +37,8 @@ class LinksTest : public ::testing::Test {
   void TearDown() override {
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     host::CloseAllDocuments();
+    // The session's objects (service providers the place steps asked for) go too.
+    host::Application::Instance().Shutdown();
   }
   // A frame holding an embedded graphic made from bytes in a file of that name (deleted afterwards).
   UIDRef EmbeddedFrame(const std::string& name, const std::string& bytes, double left = 0) {

@@ -56,6 +56,8 @@ class PlaceTest : public ::testing::Test {
   void TearDown() override {
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     host::CloseAllDocuments();
+    // The session's objects (service providers the place steps asked for) go too.
+    host::Application::Instance().Shutdown();
   }
   fs::path Write(const std::string& name, const std::string& bytes) {
     fs::path f = folders_.File("cache") / name;
