@@ -60,7 +60,11 @@ int CTslGuiObserver::NewValueSet(PMString const& value) {
     InterfacePtr<ITslMgrPreset> preset(dialog, IID_ITSLMGRPRESET);
     PMString const* name = preset ? preset->GetParamName(n) : nullptr;
     if (!name) return 1;
-    preset->SetParam(*name, value);
+    // A refused value is shown, not silently dropped.
+    if (preset->SetParam(*name, value) != kSuccess) {
+      CAlert::ErrorAlert(PMString("0xA9B00kTslMgrParamChangeErrorCodeStringKey"));
+      return 1;
+    }
   } else {
     InterfacePtr<ITslMgrSuite> suite(active, IID_ITSLMGRSUITE);
     if (!suite) {

@@ -120,3 +120,4 @@ void OrvGUIUtils::DoSplashScreen(uint32 rsrcID, int pluginID) {
   InterfacePtr<IDialog> dialog(mgr ? mgr->CreateNewDialog(rsrcID, PluginID{uint32(pluginID)}, IDialog::kModeless) : nullptr);
   if (dialog) dialog->Open();
 }
+

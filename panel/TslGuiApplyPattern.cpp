@@ -2,6 +2,7 @@
 #include "ITslMgrData.h"
 #include "ITslMgrSuite.h"
 #include "ITslMgrUtils.h"
+#include "OrvGUIUtils.h"
 #include "TslGuiPanelHelper.h"
 #include "TslMgrCommandSequence.h"
 #include "TslMgrID.h"

@@ -7,6 +7,8 @@ constexpr PluginID kTslGuiPluginID{0xE8D00};
 
 // Interfaces
 constexpr PMIID IID_ITSLGUIPANELHELPER{0xE8D00};
+constexpr PMIID IID_ITSLGUIPRESETDIALOGHELPER{0xE8D01};
+constexpr PMIID IID_ITSLGUILISTBOXCONTROLLER{0xE8D02};
 constexpr PMIID IID_ITSLGUIUTILS{0xE8D03};
 
 // Widgets of the pattern panel
@@ -20,6 +22,17 @@ constexpr WidgetID kTslGuiParamNameWidgetID{0xE8D06};
 constexpr WidgetID kTslGuiPresetLabelWidgetID{0xE8D16};
 constexpr WidgetID kTslGuiPresetDropDownWidgetID{0xE8D1E};
 constexpr WidgetID kTslGuiUnobservedPanelWidgetID{0xE8D1F};
+// Widgets of the presets dialog
+constexpr WidgetID kTslGuiNewPresetButtonWidgetID{0xE8D12};
+constexpr WidgetID kTslGuiEditPresetButtonWidgetID{0xE8D13};
+constexpr WidgetID kTslGuiDeletePresetButtonWidgetID{0xE8D14};
+constexpr WidgetID kTslGuiLoadPresetButtonWidgetID{0xE8D15};
+constexpr WidgetID kTslGuiPresetListBoxWidgetID{0xE8D18};
+constexpr WidgetID kTslGuiPresetSummaryWidgetID{0xE8D1B};
+constexpr WidgetID kTslGuiPresetSummaryScrollWidgetID{0xE8D1D};
+// Widgets of the new/edit preset dialog and of the name dialog
+constexpr WidgetID kTslGuiPresetNameWidgetID{0xE8D20};
+constexpr WidgetID kTslGuiSavePresetNameWidgetID{0xE8D21};
 constexpr uint32 kTslGuiParamRowBaseWidgetID = 0xE8D31;      // + n: the row of parameter n
 constexpr uint32 kTslGuiPatternPanelBaseWidgetID = 0xE8D96;  // + k: the k-th parameter panel built
 
@@ -31,6 +44,11 @@ constexpr ClassID kTslGuiNumericComboWidgetBoss{0xE8D41};
 constexpr ClassID kTslGuiTextEditWidgetBoss{0xE8D42};
 constexpr ClassID kTslGuiCheckBoxWidgetBoss{0xE8D43};
 constexpr ClassID kTslGuiMeasureComboWidgetBoss{0xE8D44};
+constexpr ClassID kTslGuiPresetsDropDownWidgetBoss{0xE8D45};
+constexpr ClassID kTslGuiNamePresetDialogBoss{0xE8D46};
+constexpr ClassID kTslGuiPresetsDialogBoss{0xE8D47};
+constexpr ClassID kTslGuiPresetListBoxWidgetBoss{0xE8D48};
+constexpr ClassID kTslGuiEditPresetDialogBoss{0xE8D49};
 
 // Implementations
 constexpr ImplementationID kTslGuiPanelHelperImpl{0xE8D01};
@@ -40,12 +58,22 @@ constexpr ImplementationID kTslGuiColorDropdownObserverImpl{0xE8D05};
 constexpr ImplementationID kTslGuiTextEditObserverImpl{0xE8D07};
 constexpr ImplementationID kTslGuiCheckboxObserverImpl{0xE8D08};
 constexpr ImplementationID kTslGuiMeasurementTypeImpl{0xE8D0B};
+constexpr ImplementationID kTslGuiPatternPresetsDialogObserverImpl{0xE8D11};
+constexpr ImplementationID kTslGuiEditPresetDialogObserverImpl{0xE8D13};
+constexpr ImplementationID kTslGuiEditPresetDialogControllerImpl{0xE8D14};
+constexpr ImplementationID kTslGuiPresetDialogHelperImpl{0xE8D15};
+constexpr ImplementationID kTslGuiListBoxControllerImpl{0xE8D16};
 constexpr ImplementationID kTslGuiUtilsImpl{0xE8D17};
+constexpr ImplementationID kTslGuiNamePresetDialogControllerImpl{0xE8D18};
+constexpr ImplementationID kTslGuiPresetsDropdownObserverImpl{0xE8D19};
 constexpr ImplementationID kTslGuiPanelControlViewImpl{0xE8D1A};
 
 // View resources
 constexpr uint32 kTslGuiPanelRsrcID = 100;  // the pattern panel
 constexpr uint32 kTslGuiPatternPanelRsrcID = 207;  // an empty parameter panel
+constexpr uint32 kTslGuiPresetsDialogRsrcID = 1000;
+constexpr uint32 kTslGuiEditPresetDialogRsrcID = 1200;
+constexpr uint32 kTslGuiNamePresetDialogRsrcID = 1400;
 // Rows by parameter type 4 to 12 (none for other types).
 constexpr uint32 kTslGuiPercentRowRsrcID = 200;
 constexpr uint32 kTslGuiMeasurementRowRsrcID = 201;
@@ -66,3 +94,10 @@ constexpr uint32 kTslGuiBooleanRowRsrcID = 209;
 #define kTslGuiSaveAsPresetActionMenuKey "0xE8D00 \"XTX\"kTslGuiSaveAsPresetActionMenuKey"
 #define kTslGuiPatternCaptionKey "0xE8D00 \"XTX\"kTslGuiPatternCaptionKey"
 #define kTslGuiPresetCaptionKey "0xE8D00 \"XTX\"kTslGuiPresetCaptionKey"
+#define kPresetAlreadyExistsStringKey "0xE8D00 \"XTX\"kPresetAlreadyExistsStringKey"
+#define kTslGuiNewPresetDialogTitleStringKey "0xE8D00 \"XTX\"kTslGuiNewPresetDialogTitleStringKey"
+#define kTslGuiEditPresetDialogTitleStringKey "0xE8D00 \"XTX\"kTslGuiEditPresetDialogTitleStringKey"
+#define kTslGuiNoPresetNameErrorKey "0xE8D00 \"XTX\"kTslGuiNoPresetNameErrorKey"
+#define kTslGuiPresetWithNameExistsKey "0xE8D00 \"XTX\"kTslGuiPresetWithNameExistsKey"
+#define kTslGuiSelectPatternErrorKey "0xE8D00 \"XTX\"kTslGuiSelectPatternErrorKey"
+#define kTslGuiLoadFromItselfErrorKey "0xE8D00 \"XTX\"kTslGuiLoadFromItselfErrorKey"

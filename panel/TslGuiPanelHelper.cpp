@@ -6,10 +6,15 @@
 
 #include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
+#include "ITslMgrPreset.h"
+#include "ITslMgrStyleNameTable.h"
 #include "ITslMgrSuite.h"
 #include "OrvGUIUtils.h"
 #include "TslGuiPanelControlView.h"
 #include "TslMgrID.h"
+#include "host/base/ErrorUtils.h"
+#include "host/model/IDataBase.h"
+#include "host/model/IDocument.h"
 #include "host/model/ISelection.h"
 #include "host/model/ISubject.h"
 #include "host/model/UIDRef.h"
@@ -120,6 +125,9 @@ void TslGuiPanelHelper::InitializePanel() {
 }
 
 void TslGuiPanelHelper::SelectionChanged() {
+  // Asking an empty selection for its frame fails; following the selection
+  // must not leave that failure behind for the next command.
+  GlobalErrorStatePreserver keep;
   ISelectionManager* selection = ActiveSelection();
   if (!selection) return;
   InterfacePtr<ITslMgrSuite> suite(selection, IID_ITSLMGRSUITE);
@@ -209,11 +217,33 @@ int32 TslGuiPanelHelper::showPattern() {
 }
 
 int32 TslGuiPanelHelper::UpdatePresetDropdown() {
-  // The preset dropdown is there but offers nothing yet: presets come later.
-  InterfacePtr<IStringListControlData> list(OrvGUIUtils::FindWidget(panel(), kTslGuiPresetDropDownWidgetID),
-                                            IID_ISTRINGLISTCONTROLDATA);
-  if (!list) return 1;
+  InterfacePtr<IWorkspace> workspace(OrvGUIUtils::QueryActiveWorkspace());
+  InterfacePtr<ITslMgrStyleNameTable> table(workspace, IID_ITSLMGRSTYLENAMETABLE);
+  InterfacePtr<IPanelControlData> widgets = panel();
+  IControlView* dropdown = widgets ? OrvGUIUtils::FindWidget(widgets, kTslGuiPresetDropDownWidgetID) : nullptr;
+  InterfacePtr<IStringListControlData> list(dropdown, IID_ISTRINGLISTCONTROLDATA);
+  InterfacePtr<IDropDownListController> entries(dropdown, IID_IDROPDOWNLISTCONTROLLER);
+  if (!table || !list || !entries) return 1;
   list->Clear(kTrue, kFalse);
+  list->AddString(PMString(kTslGuiPatternPresetsActionMenuKey), IStringListControlData::kEnd, kTrue, kFalse);
+  list->AddString(PMString(kTslGuiSaveAsPresetActionMenuKey), IStringListControlData::kEnd, kTrue, kFalse);
+  list->AddString(PMString("-", PMString::kNotTranslatable), IStringListControlData::kEnd, kTrue, kFalse);
+  ISelectionManager* selection = ActiveSelection();
+  if (!selection) return 1;
+  // Only a frame whose pattern is linked can be saved as a preset.
+  InterfacePtr<ITslMgrSuite> suite(selection, IID_ITSLMGRSUITE);
+  if (list->Length() >= 2) entries->EnableItem(1, suite && suite->IsSelectionLinkedToPattern());
+  entries->EnableItem(2, kFalse);
+  IDataBase* db = workspace->GetDataBase();
+  for (int32 i = 0; i < table->GetNumStyles(); ++i) {
+    UID const uid = table->GetNthStyle(i);
+    if (uid == kInvalidUID || !db) break;
+    InterfacePtr<ITslMgrPreset> preset(UIDRef(db, uid), IID_ITSLMGRPRESET);
+    if (!preset) break;
+    PMString name = preset->GetPresetName();
+    name.SetTranslatable(kFalse);
+    list->AddString(name, IStringListControlData::kEnd, kTrue, kFalse);
+  }
   return 0;
 }
 

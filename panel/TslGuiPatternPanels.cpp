@@ -6,6 +6,7 @@
 #include "ITslMgrData.h"
 #include "OrvGUIUtils.h"
 #include "TslGuiPanelHelper.h"
+#include "TslGuiRows.h"
 #include "host/objects/InterfacePtr.h"
 #include "host//base/StringUtils.h"
 #include "host/objects/Application.h"
@@ -15,22 +16,6 @@
 #include "host/ui/ViewResources.h"
 
 namespace {
-
-// The row resource of a parameter type; 0 for a type without a row.
-uint32 RowResource(ITslMgrData::ParamType type) {
-  switch (type) {
-    case ITslMgrData::kPercentParam: return kTslGuiPercentRowRsrcID;
-    case ITslMgrData::kMeasurementParam: return kTslGuiMeasurementRowRsrcID;
-    case ITslMgrData::kAngleParam: return kTslGuiAngleRowRsrcID;
-    case ITslMgrData::kColorParam: return kTslGuiColorRowRsrcID;
-    case ITslMgrData::kChoiceParam: return kTslGuiChoiceRowRsrcID;
-    case ITslMgrData::kIntegerParam: return kTslGuiIntegerRowRsrcID;
-    case ITslMgrData::kScaledRealParam: return kTslGuiScaledRealRowRsrcID;
-    case ITslMgrData::kTextParam: return kTslGuiTextRowRsrcID;
-    case ITslMgrData::kBooleanParam: return kTslGuiBooleanRowRsrcID;
-  }
-  return 0;
-}
 
 bool IsNumeric(ITslMgrData::ParamType type) {
   return type == ITslMgrData::kPercentParam || type == ITslMgrData::kMeasurementParam ||
@@ -53,8 +38,26 @@ void ValueAlert(const char* key, PMString const& value, PMString const& name) {
   CAlert::ErrorAlert(message);
 }
 
+}  // namespace
+
+// The row resource of a parameter type; 0 for a type without a row.
+uint32 TslGuiRowResource(ITslMgrData::ParamType type) {
+  switch (type) {
+    case ITslMgrData::kPercentParam: return kTslGuiPercentRowRsrcID;
+    case ITslMgrData::kMeasurementParam: return kTslGuiMeasurementRowRsrcID;
+    case ITslMgrData::kAngleParam: return kTslGuiAngleRowRsrcID;
+    case ITslMgrData::kColorParam: return kTslGuiColorRowRsrcID;
+    case ITslMgrData::kChoiceParam: return kTslGuiChoiceRowRsrcID;
+    case ITslMgrData::kIntegerParam: return kTslGuiIntegerRowRsrcID;
+    case ITslMgrData::kScaledRealParam: return kTslGuiScaledRealRowRsrcID;
+    case ITslMgrData::kTextParam: return kTslGuiTextRowRsrcID;
+    case ITslMgrData::kBooleanParam: return kTslGuiBooleanRowRsrcID;
+  }
+  return 0;
+}
+
 // The limits, choices and flags of a parameter on its value widget; false stops adding rows.
-bool SetUpValueWidget(IControlView* value, ITslMgrData* data, int32 n) {
+bool TslGuiSetUpValueWidget(IControlView* value, ITslMgrData* data, int32 n) {
   int32 const maxChars = data->GetMaxChars(n);
   InterfacePtr<ITextEditAttributes> edit(value, IID_ITEXTEDITATTRIBUTES);
   if (maxChars >= 0 && edit) edit->SetMaxNumChars(maxChars);
@@ -95,8 +98,6 @@ bool SetUpValueWidget(IControlView* value, ITslMgrData* data, int32 n) {
   return true;
 }
 
-}  // namespace
-
 IControlView* TslGuiPanelHelper::getPatternPanel() {
   IControlView* container = OrvGUIUtils::FindWidget(panel(), kTslGuiParamContainerWidgetID);
   InterfacePtr<IPanelControlData> panels(container, IID_IPANELCONTROLDATA);
@@ -117,7 +118,7 @@ IControlView* TslGuiPanelHelper::buildPatternPanel(ITslMgrData* data) {
 
   int32 const count = data->GetNumberOfParams();
   for (int32 n = 1; n <= count; ++n) {
-    uint32 const rsrc = RowResource(data->GetParamType(n));
+    uint32 const rsrc = TslGuiRowResource(data->GetParamType(n));
     // A parameter no row can show leaves the pattern without a panel.
     if (rsrc == 0) return nullptr;
     InterfacePtr<IControlView> row(host::ui::CreateView(kTslGuiPluginID, rsrc));
@@ -127,7 +128,7 @@ IControlView* TslGuiPanelHelper::buildPatternPanel(ITslMgrData* data) {
     PMReal const top = 27 * n - 20;
     row->SetFrame(PMRect(f.left, top, f.right, top + f.Height()), kFalse);
     IControlView* value = OrvGUIUtils::FindWidget(row, kTslGuiParamValueWidgetID);
-    if (!value || !SetUpValueWidget(value, data, n)) break;
+    if (!value || !TslGuiSetUpValueWidget(value, data, n)) break;
     rows->AddWidget(row, -1, kFalse);
   }
 
@@ -141,7 +142,9 @@ IControlView* TslGuiPanelHelper::buildPatternPanel(ITslMgrData* data) {
   return patternPanel.get();  // the container holds it
 }
 
-void TslGuiPanelHelper::fillRow(IControlView* row, ITslMgrData* data, int32 n) {
+void TslGuiPanelHelper::fillRow(IControlView* row, ITslMgrData* data, int32 n) { TslGuiFillRow(row, data, n); }
+
+void TslGuiFillRow(IControlView* row, ITslMgrData* data, int32 n) {
   IControlView* value = OrvGUIUtils::FindWidget(row, kTslGuiParamValueWidgetID);
   PMString const* name = data->GetParamName(n);
   PMString const* current = data->GetCurrentValue(n);

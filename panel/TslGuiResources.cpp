@@ -4,7 +4,9 @@
 
 #include "TslGuiID.h"
 #include "host/base/PMString.h"
+#include "host/commands/CommandIDs.h"
 #include "host/model/ModelIDs.h"
+#include "TslMgrID.h"
 #include "host/ui/IUnitOfMeasure.h"
 #include "host/ui/UIIDs.h"
 #include "host/ui/ViewResources.h"
@@ -48,6 +50,20 @@ void DeclareTslGuiClasses(host::ObjectModel& om) {
                   {{IID_IOBSERVER, kTslGuiColorDropdownObserverImpl}});
   om.DeclareClass(kTslGuiTextEditWidgetBoss, kTextEditBoxWidgetBoss, me, {{IID_IOBSERVER, kTslGuiTextEditObserverImpl}});
   om.DeclareClass(kTslGuiCheckBoxWidgetBoss, kCheckBoxWidgetBoss, me, {{IID_IOBSERVER, kTslGuiCheckboxObserverImpl}});
+  om.DeclareClass(kTslGuiPresetsDropDownWidgetBoss, kDropDownListWidgetBoss, me,
+                  {{IID_IOBSERVER, kTslGuiPresetsDropdownObserverImpl}});
+  om.DeclareClass(kTslGuiNamePresetDialogBoss, kDialogBoss, me,
+                  {{IID_IDIALOGCONTROLLER, kTslGuiNamePresetDialogControllerImpl}, {IID_IOBSERVER, kCDialogObserverImpl}});
+  om.DeclareClass(kTslGuiPresetsDialogBoss, kDialogBoss, me, {{IID_IOBSERVER, kTslGuiPatternPresetsDialogObserverImpl}});
+  om.DeclareClass(kTslGuiPresetListBoxWidgetBoss, kListBoxWidgetBoss, me,
+                  {{IID_ITSLGUILISTBOXCONTROLLER, kTslGuiListBoxControllerImpl}});
+  om.DeclareClass(kTslGuiEditPresetDialogBoss, kDialogBoss, me,
+                  {{IID_IDIALOGCONTROLLER, kTslGuiEditPresetDialogControllerImpl},
+                   {IID_IOBSERVER, kTslGuiEditPresetDialogObserverImpl},
+                   {IID_ITSLGUIPRESETDIALOGHELPER, kTslGuiPresetDialogHelperImpl},
+                   {IID_IINTDATA, kIntDataImpl},
+                   {IID_IUIDDATA, kUIDDataImpl},
+                   {IID_ITSLMGRPRESET, kTslMgrPresetImpl}});
   om.AddInToClass(kUtilsBoss, IID_ITSLGUIUTILS, kTslGuiUtilsImpl, me);
 }
 
@@ -62,7 +78,7 @@ void RegisterTslGuiViews() {
       Widget(kButtonWidgetBoss, kTslGuiApplyPatternButtonWidgetID, PMRect(130, 28, 202, 43), kTslGuiAddPatternLabelKey),
       Widget(kGenericPanelWidgetBoss, kTslGuiParamContainerWidgetID, PMRect(0, 28, 207, 28), "", false),
       Widget(kStaticTextWidgetBoss, kTslGuiPresetLabelWidgetID, PMRect(5, 52, 60, 69), kTslGuiPresetCaptionKey),
-      Widget(kDropDownListWidgetBoss, kTslGuiPresetDropDownWidgetID, PMRect(62, 50, 202, 67)),
+      Widget(kTslGuiPresetsDropDownWidgetBoss, kTslGuiPresetDropDownWidgetID, PMRect(62, 50, 202, 67)),
   };
   RegisterView(me, kTslGuiPanelRsrcID, panel);
   RegisterView(me, kTslGuiPatternPanelRsrcID, Widget(kGenericPanelWidgetBoss, WidgetID{}, PMRect(0, 0, 207, 15)));
@@ -78,4 +94,5 @@ void RegisterTslGuiViews() {
   WidgetSpec boolean = Widget(kGenericPanelWidgetBoss, WidgetID{}, PMRect(0, 0, 207, 22));
   boolean.children = {Widget(kTslGuiCheckBoxWidgetBoss, kTslGuiParamValueWidgetID, PMRect(5, 2, 202, 20))};
   RegisterView(me, kTslGuiBooleanRowRsrcID, boolean);
+  RegisterDialogViews();
 }

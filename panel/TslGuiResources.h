@@ -4,3 +4,5 @@
 
 void DeclareTslGuiClasses(host::ObjectModel& om);
 void RegisterTslGuiViews();
+// The dialogs' layouts (TslGuiDialogResources.cpp).
+void RegisterDialogViews();

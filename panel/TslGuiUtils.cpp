@@ -5,6 +5,8 @@
 #include "host/objects/PlugIn.h"
 #include "host/ui/IControlData.h"
 
+ErrorCode TslGuiSaveSelectionAsPreset();  // TslGuiSaveAsPreset.cpp
+
 class TslGuiUtils : public CPMUnknown<ITslGuiUtils> {
  public:
   explicit TslGuiUtils(IPMUnknown* boss) : CPMUnknown<ITslGuiUtils>(boss) {}
@@ -12,6 +14,7 @@ class TslGuiUtils : public CPMUnknown<ITslGuiUtils> {
     InterfacePtr<IColorListControlData> colours(widget, IID_ICOLORLISTCONTROLDATA);
     if (colours) colours->Select(swatch, kTrue, notify);
   }
+  ErrorCode SaveAsPreset() const override { return TslGuiSaveSelectionAsPreset(); }
 };
 
 REGISTER_PMINTERFACE(TslGuiUtils, kTslGuiUtilsImpl);

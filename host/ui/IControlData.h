@@ -59,6 +59,17 @@ class IStringListControlData : public IPMUnknown {
   virtual PMString GetString(int32 i) const = 0;
   // The first entry equal to the text (exact), -1 when none.
   virtual int32 GetIndex(const PMString& text) const = 0;
+  virtual void RemoveString(int32 i, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
+};
+
+// The selected rows of a list box (several at once).
+class IListBoxController : public IPMUnknown {
+ public:
+  DECLARE_IID(IID_ILISTBOXCONTROLLER);
+  // Ascending row numbers.
+  virtual void GetSelected(std::vector<int32>& rows) const = 0;
+  virtual void Select(int32 row, bool16 extend, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
+  virtual void DeselectAll(bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
 };
 
 // The selected entry of a dropdown or list box, and which entries can be chosen.

@@ -21,6 +21,8 @@ constexpr PMIID IID_ILAYOUTUIUTILS{0x5A0F};
 constexpr PMIID IID_IMEASUREMENTTYPE{0x5A10};
 constexpr PMIID IID_IUNITLIST{0x5A11};                 // on the session
 constexpr PMIID IID_IUNITOFMEASURESETTINGS{0x5A12};    // on workspaces
+constexpr PMIID IID_IDIALOGCONTROLLER{0x5A13};
+constexpr PMIID IID_ILISTBOXCONTROLLER{0x5A14};       // a list box's several selected rows
 
 // Messages widgets send to their observers (the protocol is the interface
 // whose state changed: text, string list, tri-state, boolean, colour list).
@@ -29,6 +31,11 @@ constexpr ClassID kPopupChangeStateMessage{0x5A81};  // a list's selection chang
 constexpr ClassID kListChangedMessage{0x5A82};       // a list's entries changed
 constexpr ClassID kTrueStateMessage{0x5A83};         // checked; a button pressed
 constexpr ClassID kFalseStateMessage{0x5A84};        // unchecked
+
+constexpr WidgetID kInvalidWidgetID{0};
+// The OK and Cancel buttons of every dialog
+constexpr WidgetID kOKButtonWidgetID{0x5AF0};
+constexpr WidgetID kCancelButton_WidgetID{0x5AF1};
 
 // Widget classes
 constexpr ClassID kGenericPanelWidgetBoss{0x5B01};
@@ -73,3 +80,5 @@ constexpr ImplementationID kPanelMgrImpl{0x5C2C};
 constexpr ImplementationID kLayoutUIUtilsImpl{0x5C2D};
 constexpr ImplementationID kUnitListImpl{0x5C2E};
 constexpr ImplementationID kUnitOfMeasureSettingsImpl{0x5C2F};
+constexpr ImplementationID kCDialogObserverImpl{0x5C30};  // a dialog's observer that only closes it
+constexpr ImplementationID kListBoxControllerImpl{0x5C31};

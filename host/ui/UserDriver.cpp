@@ -73,6 +73,18 @@ bool Type(IControlView* edit, const std::string& text) {
   return true;
 }
 
+bool SelectRows(IControlView* list, const std::vector<int32>& rows) {
+  if (!CanUse(list)) return false;
+  InterfacePtr<IListBoxController> selection(list, IID_ILISTBOXCONTROLLER);
+  InterfacePtr<IStringListControlData> entries(list, IID_ISTRINGLISTCONTROLDATA);
+  if (!selection || !entries) return false;
+  for (int32 r : rows)
+    if (r < 0 || r >= entries->Length()) return false;
+  if (rows.empty()) selection->DeselectAll(kTrue, kTrue);
+  for (size_t i = 0; i < rows.size(); ++i) selection->Select(rows[i], i > 0, kTrue, kTrue);
+  return true;
+}
+
 bool Press(IControlView* button) {
   if (!CanUse(button)) return false;
   InterfacePtr<IBooleanControlData> data(button, IID_IBOOLEANCONTROLDATA);

@@ -113,6 +113,8 @@ class StringListControlDataImpl : public CPMUnknown<IStringListControlData> {
     entries_.clear();
     InterfacePtr<IDropDownListController> controller(this, IID_IDROPDOWNLISTCONTROLLER);
     if (controller) controller->Deselect(kFalse, kFalse);
+    InterfacePtr<IListBoxController> rows(this, IID_ILISTBOXCONTROLLER);
+    if (rows) rows->DeselectAll(kFalse, kFalse);
     Changed(invalidate, notify);
   }
   void AddString(const PMString& text, int32 at, bool16 invalidate, bool16 notify) override {
@@ -125,6 +127,14 @@ class StringListControlDataImpl : public CPMUnknown<IStringListControlData> {
   int32 GetIndex(const PMString& text) const override {
     auto it = std::find(entries_.begin(), entries_.end(), text);
     return it == entries_.end() ? -1 : int32(it - entries_.begin());
+  }
+  void RemoveString(int32 i, bool16 invalidate, bool16 notify) override {
+    if (i < 0 || i >= Length()) return;
+    entries_.erase(entries_.begin() + i);
+    // Rows below move up; a list box's selection is of rows, so it is dropped.
+    InterfacePtr<IListBoxController> rows(this, IID_ILISTBOXCONTROLLER);
+    if (rows) rows->DeselectAll(kFalse, kFalse);
+    Changed(invalidate, notify);
   }
 
  private:
@@ -169,6 +179,34 @@ class DropDownListControllerImpl : public CPMUnknown<IDropDownListController> {
  private:
   int32 selected_ = kNoSelection;
   std::vector<int32> disabled_;
+};
+
+class ListBoxControllerImpl : public CPMUnknown<IListBoxController> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  void GetSelected(std::vector<int32>& rows) const override {
+    InterfacePtr<IStringListControlData> list(this, IID_ISTRINGLISTCONTROLDATA);
+    rows.clear();
+    for (int32 r : selected_)
+      if (list && r < list->Length()) rows.push_back(r);
+  }
+  void Select(int32 row, bool16 extend, bool16 invalidate, bool16 notify) override {
+    InterfacePtr<IStringListControlData> list(this, IID_ISTRINGLISTCONTROLDATA);
+    if (!list || row < 0 || row >= list->Length()) return;
+    if (!extend) selected_.clear();
+    if (std::find(selected_.begin(), selected_.end(), row) == selected_.end()) selected_.push_back(row);
+    std::sort(selected_.begin(), selected_.end());
+    Redraw(this, invalidate);
+    if (notify) Notify(this, kPopupChangeStateMessage, IID_ISTRINGLISTCONTROLDATA);
+  }
+  void DeselectAll(bool16 invalidate, bool16 notify) override {
+    selected_.clear();
+    Redraw(this, invalidate);
+    if (notify) Notify(this, kPopupChangeStateMessage, IID_ISTRINGLISTCONTROLDATA);
+  }
+
+ private:
+  std::vector<int32> selected_;
 };
 
 class TriStateControlDataImpl : public CPMUnknown<ITriStateControlData> {
@@ -245,6 +283,7 @@ void DeclareWidgetDataImpls() {
   om.Register<TextEditAttributesImpl>(kTextEditAttributesImpl, h);
   om.Register<StringListControlDataImpl>(kStringListControlDataImpl, h);
   om.Register<DropDownListControllerImpl>(kDropDownListControllerImpl, h);
+  om.Register<ListBoxControllerImpl>(kListBoxControllerImpl, h);
   om.Register<TriStateControlDataImpl>(kTriStateControlDataImpl, h);
   om.Register<BooleanControlDataImpl>(kBooleanControlDataImpl, h);
   om.Register<ColorListControlDataImpl>(kColorListControlDataImpl, h);

@@ -177,7 +177,7 @@ void DeclareWidgetClasses() {
   };
   declare(kGenericPanelWidgetBoss, kGenericPanelViewImpl, {panel});
   declare(kPalettePanelWidgetBoss, kPalettePanelViewImpl, {panel});
-  declare(kDialogBoss, kDialogViewImpl, {panel, {IID_IDIALOG, kDialogImpl}});
+  declare(kDialogBoss, kDialogViewImpl, {panel, text, {IID_IDIALOG, kDialogImpl}});  // the text: its title
   declare(kButtonWidgetBoss, kButtonViewImpl, {text, {IID_IBOOLEANCONTROLDATA, kBooleanControlDataImpl}});
   declare(kCheckBoxWidgetBoss, kCheckBoxViewImpl, {text, {IID_ITRISTATECONTROLDATA, kTriStateControlDataImpl}});
   declare(kTextEditBoxWidgetBoss, kTextEditBoxViewImpl, {text, edit});
@@ -185,7 +185,7 @@ void DeclareWidgetClasses() {
   declare(kDropDownListWidgetBoss, kDropDownListViewImpl, {list, controller});
   declare(kComboBoxWidgetBoss, kComboBoxViewImpl, {text, edit, value, list, controller});
   declare(kColorListDropDownWidgetBoss, kColorListViewImpl, {{IID_ICOLORLISTCONTROLDATA, kColorListControlDataImpl}});
-  declare(kListBoxWidgetBoss, kListBoxViewImpl, {list, controller});
+  declare(kListBoxWidgetBoss, kListBoxViewImpl, {list, controller, {IID_ILISTBOXCONTROLLER, kListBoxControllerImpl}});
   declare(kStaticTextWidgetBoss, kStaticTextViewImpl, {text});
   DeclareWindowImpls();
   DeclareUnitImpls();

@@ -5,6 +5,7 @@
 #include "ActiveSelectionObserver.h"
 #include "CAlert.h"
 #include "IDialog.h"
+#include "IDialogController.h"
 #include "ILayoutUIUtils.h"
 #include "IPanelMgr.h"
 #include "ViewResources.h"
@@ -63,6 +64,8 @@ class DialogImpl : public CPMUnknown<IDialog> {
     if (open_) return;
     open_ = kTrue;
     ok_ = kFalse;
+    InterfacePtr<IDialogController> controller(this, IID_IDIALOGCONTROLLER);
+    if (controller) controller->InitializeDialogFields();
     AttachObservers(GetDialogPanel());
     if (type_ == kModeless) {
       DialogAnswers::AnswerOpened(this);
@@ -185,6 +188,7 @@ void DeclareWindowImpls() {
   auto& om = ObjectModel::Instance();
   const PluginID h = kHostPluginID;
   om.Register<PanelMgrImpl>(kPanelMgrImpl, h);
+  om.Register<CDialogObserver>(kCDialogObserverImpl, h);
   om.Register<LayoutUIUtilsImpl>(kLayoutUIUtilsImpl, h);
   om.Register<DialogImpl>(kDialogImpl, h);
   om.Register<DialogMgrImpl>(kDialogMgrImpl, h);

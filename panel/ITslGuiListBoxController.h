@@ -1,0 +1,10 @@
+#pragma once
+// Fills the presets dialog's list box with the active workspace's preset names.
+#include "TslGuiID.h"
+#include "host/objects/IPMUnknown.h"
+
+class ITslGuiListBoxController : public IPMUnknown {
+ public:
+  DECLARE_IID(0xE8D02);
+  virtual ErrorCode Refresh() = 0;
+};

@@ -1,0 +1,329 @@
+// The presets dialog and the new/edit preset dialog, worked by the user: the
+// list, the summary, deleting, importing from other documents, creating and
+// editing a preset, and what a refused value leaves behind.
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "PresetFixture.h"
+#include "harness/Harness.h"
+#include "OrvGUIUtils.h"
+#include "host/ui/FileChooser.h"
+
+namespace paneltest {
+namespace {
+
+using host::AlertRecord;
+using Step = std::function<void(IDialog*)>;
+
+class PresetDialogTest : public PresetPanelTest {
+ protected:
+  // Opens the presets dialog from the panel; each dialog that opens takes the next step.
+  void RunDialogs(std::vector<Step> steps) {
+    std::deque<Step> queue(steps.begin(), steps.end());
+    host::ui::DialogAnswers answers([&](IDialog* d) {
+      if (queue.empty()) return;
+      Step step = queue.front();
+      queue.pop_front();
+      step(d);
+    });
+    ASSERT_TRUE(host::ui::Choose(Widget(kTslGuiPresetDropDownWidgetID), PMString(kTslGuiPatternPresetsActionMenuKey)));
+    EXPECT_TRUE(queue.empty());
+  }
+  static IControlView* In(IDialog* d, WidgetID id) { return host::ui::Find(d->GetDialogPanel(), id); }
+  static std::vector<std::string> Rows(IDialog* d) {
+    InterfacePtr<IStringListControlData> list(In(d, kTslGuiPresetListBoxWidgetID), IID_ISTRINGLISTCONTROLDATA);
+    std::vector<std::string> rows;
+    for (int32 i = 0; list && i < list->Length(); ++i) rows.push_back(list->GetString(i).GetUTF8String());
+    return rows;
+  }
+  static void AddPreset(const char* name, const char* pattern, IWorkspace* ws = nullptr) {
+    InterfacePtr<IWorkspace> active = Workspace();
+    ASSERT_EQ(Utils<ITslMgrPresetUtils>()->CreatePreset(ws ? ws : active.get(), PMString(name, PMString::kNotTranslatable),
+                                                        PMString(pattern), 0),
+              kSuccess);
+  }
+  static std::string Bytes(const IDFile& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The value widget of parameter n in the dialog's shown parameter panel.
+  static IControlView* DialogValue(IDialog* d, int n) {
+    InterfacePtr<IPanelControlData> container(In(d, kTslGuiParamContainerWidgetID), IID_IPANELCONTROLDATA);
+    for (int32 i = 0; container && i < container->Length(); ++i) {
+      IControlView* p = container->GetWidget(i);
+      if (!p->IsVisible()) continue;
+      IControlView* row = host::ui::Find(p, WidgetID{kTslGuiParamRowBaseWidgetID + uint32(n)});
+      return row ? host::ui::Find(row, kTslGuiParamValueWidgetID) : nullptr;
+    }
+    return nullptr;
+  }
+  static std::string Summary(IDialog* d) { return TextOf(In(d, kTslGuiPresetSummaryWidgetID)); }
+};
+
+TEST_F(PresetDialogTest, ListSummaryDeleteAndOKRefreshesThePanel) {
+  AddPreset("Gamma", kCrosses);
+  AddPreset("alpha", kCrosses);
+  AddPreset("Beta", kEAN13);
+  std::string listed, deleted;
+  RunDialogs({[&](IDialog* d) {
+    EXPECT_EQ(Rows(d), (std::vector<std::string>{"alpha", "Beta", "Gamma"}));  // by upper-cased name
+    EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiEditPresetButtonWidgetID)));
+    ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {1}));
+    EXPECT_EQ(Summary(d).substr(0, 5), "Beta\n");
+    const std::string summary = Summary(d);
+    EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 11);  // EAN-13's eleven parameters
+    listed = host::ui::DumpWidgetTree(d->GetDialogPanel());
+    // No selection: Edit and Delete off, the summary stays.
+    ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {}));
+    EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiDeletePresetButtonWidgetID)));
+    EXPECT_EQ(Summary(d).substr(0, 5), "Beta\n");
+    ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0, 2}));
+    ASSERT_TRUE(host::ui::Press(In(d, kTslGuiDeletePresetButtonWidgetID)));
+    EXPECT_EQ(PresetNames(), std::vector<std::string>{"Beta"});
+    EXPECT_EQ(Rows(d), std::vector<std::string>{"Beta"});
+    EXPECT_EQ(Summary(d), "");
+    // Nothing stays armed on the deleted presets.
+    EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiEditPresetButtonWidgetID)));
+    EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiDeletePresetButtonWidgetID)));
+    deleted = host::ui::DumpWidgetTree(d->GetDialogPanel());
+    ASSERT_TRUE(host::ui::Press(In(d, kOKButtonWidgetID)));
+    EXPECT_FALSE(d->IsOpen());
+  }});
+  EXPECT_EQ(listed, R"(0x0 dialog (0, 0, 420, 260) shown enabled
+  0xE8D18 listbox (10, 10, 200, 210) shown enabled [3 entries]
+  0xE8D1B statictext (210, 10, 330, 210) shown enabled "Beta
+EAN-13: 100000000000
+Alternative Text: 
+Include Text: true
+Whitespace: false
+Font: Helvetica
+Font style: Regular
+Font size: 10
+Position font vert.: 0
+Barcode Height: 100
+Ink Spread: -0.15
+Barcode color: 0 0 0 1 setcmykcolor "
+  0xE8D12 button (340, 10, 410, 30) shown enabled "New..."
+  0xE8D13 button (340, 35, 410, 55) shown enabled "Edit..."
+  0xE8D14 button (340, 60, 410, 80) shown enabled "Delete"
+  0xE8D15 button (340, 85, 410, 105) shown enabled "Load..."
+  0x5AF0 button (270, 230, 340, 250) shown enabled "OK"
+  0x5AF1 button (345, 230, 415, 250) shown enabled "Cancel"
+)");
+  EXPECT_EQ(deleted, R"(0x0 dialog (0, 0, 420, 260) shown enabled
+  0xE8D18 listbox (10, 10, 200, 210) shown enabled [1 entries]
+  0xE8D1B statictext (210, 10, 330, 210) shown enabled
+  0xE8D12 button (340, 10, 410, 30) shown enabled "New..."
+  0xE8D13 button (340, 35, 410, 55) shown disabled "Edit..."
+  0xE8D14 button (340, 60, 410, 80) shown disabled "Delete"
+  0xE8D15 button (340, 85, 410, 105) shown enabled "Load..."
+  0x5AF0 button (270, 230, 340, 250) shown enabled "OK"
+  0x5AF1 button (345, 230, 415, 250) shown enabled "Cancel"
+)");
+  EXPECT_EQ(DropdownEntries(), (std::vector<std::string>{kTslGuiPatternPresetsActionMenuKey,
+                                                         kTslGuiSaveAsPresetActionMenuKey, "-", "Beta"}));
+}
+
+
+TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
+  host::ScriptedAlerts alerts;
+  std::string small, grown;
+  auto presets = [&](std::function<void(IDialog*)> inside) { return Step(inside); };
+  RunDialogs({presets([&](IDialog* d) { ASSERT_TRUE(host::ui::Press(In(d, kTslGuiNewPresetButtonWidgetID))); }),
+              [&](IDialog* e) {  // new mode: small, without parameters, OK off
+                small = host::ui::DumpWidgetTree(e->GetDialogPanel());
+                EXPECT_FALSE(host::ui::CanUse(In(e, kOKButtonWidgetID)));
+                ASSERT_TRUE(host::ui::Choose(In(e, kTslGuiPatternDropDownWidgetID), PMString(kCrosses)));
+                ASSERT_TRUE(host::ui::Choose(In(e, kTslGuiPatternDropDownWidgetID), PMString(kEAN13)));
+                EXPECT_EQ(double(e->GetDialogPanel()->GetFrame().Height()), 27 * 11 + 15 + 153);
+                ASSERT_TRUE(host::ui::Type(In(e, kTslGuiPresetNameWidgetID), "Tag"));
+                ASSERT_TRUE(host::ui::Type(DialogValue(e, 1), "590123412345"));
+                grown = host::ui::DumpWidgetTree(e->GetDialogPanel());
+                ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+                EXPECT_FALSE(e->IsOpen());
+              }});
+  ASSERT_EQ(PresetNames(), std::vector<std::string>{"Tag"});
+  EXPECT_EQ(Preset("Tag")->GetPatternName().GetUTF8String(), kEAN13);
+  EXPECT_EQ(Preset("Tag")->GetCurrentValue(1)->GetUTF8String(), "590123412345");
+  EXPECT_EQ(small, R"(0x0 dialog (0, 0, 368, 128) shown enabled "New Preset"
+  0x0 statictext (10, 12, 60, 28) shown enabled "Name:"
+  0xE8D20 editbox (65, 10, 358, 30) shown enabled
+  0x0 statictext (10, 42, 60, 58) shown enabled "Pattern:"
+  0xE8D02 dropdown (65, 40, 358, 60) shown enabled [27 entries]
+  0xE8D01 panel (48, 70, 245, 70) hidden enabled
+  0x5AF0 button (218, 98, 288, 118) shown disabled "OK"
+  0x5AF1 button (293, 98, 363, 118) shown enabled "Cancel"
+)");
+  EXPECT_EQ(grown, R"(0x0 dialog (0, 0, 368, 465) shown enabled "New Preset"
+  0x0 statictext (10, 12, 60, 28) shown enabled "Name:"
+  0xE8D20 editbox (65, 10, 358, 30) shown enabled "Tag"
+  0x0 statictext (10, 42, 60, 58) shown enabled "Pattern:"
+  0xE8D02 dropdown (65, 40, 358, 60) shown enabled "Barcode EAN-13" [27 entries]
+  0xE8D01 panel (48, 70, 245, 382) shown enabled
+    0xE8D96 panel (0, 0, 197, 177) hidden enabled
+      0xE8D32 panel (0, 10, 197, 31) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Cross Size"
+        0xE8D05 combobox (100, 0, 202, 20) shown enabled "10"
+      0xE8D33 panel (0, 37, 197, 58) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Element Gap"
+        0xE8D05 combobox (100, 0, 202, 20) shown enabled "15"
+      0xE8D34 panel (0, 64, 197, 85) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Pattern Angle"
+        0xE8D05 combobox (100, 0, 202, 20) shown enabled "45"
+      0xE8D35 panel (0, 91, 197, 112) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Shape Angle"
+        0xE8D05 combobox (100, 0, 202, 20) shown enabled "0"
+      0xE8D36 panel (0, 118, 197, 139) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Stroke Weight"
+        0xE8D05 combobox (100, 0, 202, 20) shown enabled "1"
+      0xE8D37 panel (0, 145, 197, 166) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Stroke Color"
+        0xE8D05 colorlist (100, 0, 202, 20) shown enabled "Black"
+    0xE8D97 panel (0, 0, 197, 312) shown enabled
+      0xE8D32 panel (0, 10, 197, 31) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "EAN-13"
+        0xE8D05 editbox (100, 0, 202, 20) shown enabled "590123412345"
+      0xE8D33 panel (0, 37, 197, 58) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Alternative Text"
+        0xE8D05 editbox (100, 0, 202, 20) shown enabled
+      0xE8D34 panel (0, 64, 197, 85) shown enabled
+        0xE8D05 checkbox (5, 2, 202, 20) shown enabled checked "Include Text"
+      0xE8D35 panel (0, 91, 197, 112) shown enabled
+        0xE8D05 checkbox (5, 2, 202, 20) shown enabled unchecked "Whitespace"
+      0xE8D36 panel (0, 118, 197, 139) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font"
+        0xE8D05 dropdown (100, 0, 202, 20) shown enabled "Helvetica" [10 entries]
+      0xE8D37 panel (0, 145, 197, 166) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font style"
+        0xE8D05 dropdown (100, 0, 202, 20) shown enabled "Regular" [4 entries]
+      0xE8D38 panel (0, 172, 197, 193) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font size"
+        0xE8D05 combobox (100, 0, 202, 20) shown enabled "10"
+      0xE8D39 panel (0, 199, 197, 220) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Position font vert."
+        0xE8D05 combobox (100, 0, 202, 20) shown enabled "0"
+      0xE8D3A panel (0, 226, 197, 247) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Barcode Height"
+        0xE8D05 combobox (100, 0, 202, 20) shown enabled "100"
+      0xE8D3B panel (0, 253, 197, 274) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Ink Spread"
+        0xE8D05 combobox (100, 0, 202, 20) shown enabled "-0.15" [13 entries]
+      0xE8D3C panel (0, 280, 197, 301) shown enabled
+        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Barcode color"
+        0xE8D05 colorlist (100, 0, 202, 20) shown enabled "Black"
+  0x5AF0 button (218, 98, 288, 118) shown enabled "OK"
+  0x5AF1 button (293, 98, 363, 118) shown enabled "Cancel"
+)");
+
+  // Edit: the rows show the stored values; a new value is stored on OK, one undo takes it back.
+  RunDialogs({[&](IDialog* d) {
+                ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0}));
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiEditPresetButtonWidgetID)));
+              },
+              [&](IDialog* e) {
+                EXPECT_EQ(TextOf(In(e, kTslGuiPresetNameWidgetID)), "Tag");
+                EXPECT_EQ(TextOf(DialogValue(e, 1)), "590123412345");
+                ASSERT_TRUE(host::ui::Type(DialogValue(e, 1), "400638133393"));
+                ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+              }});
+  EXPECT_EQ(Preset("Tag")->GetCurrentValue(1)->GetUTF8String(), "400638133393");
+  ASSERT_EQ(host::GetUndoHistory(doc_.GetDataBase())->Undo(), kSuccess);
+  EXPECT_EQ(Preset("Tag")->GetCurrentValue(1)->GetUTF8String(), "590123412345");
+
+  // A later new dialog has no pattern until one is chosen in it; an empty name is refused too.
+  alerts.Clear();
+  RunDialogs({[&](IDialog* d) { ASSERT_TRUE(host::ui::Press(In(d, kTslGuiNewPresetButtonWidgetID))); },
+              [&](IDialog* e) {
+                InterfacePtr<IPanelControlData> p(e->GetDialogPanel(), IID_IPANELCONTROLDATA);
+                OrvGUIUtils::EnableWidget(p, kOKButtonWidgetID, kTrue);  // as if OK could be pressed
+                ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+                EXPECT_TRUE(e->IsOpen());
+              }});
+  ASSERT_EQ(alerts.Count(AlertRecord::kError), 2u);
+  EXPECT_EQ(PresetNames(), std::vector<std::string>{"Tag"});
+}
+
+TEST_F(PresetDialogTest, ARefusedValueLeavesThePresetAsItWas) {
+  AddPreset("Tag", kEAN13);
+  harness::TempDir dir;
+  ASSERT_EQ(host::SaveDocument(doc_, dir / "before.indd"), kSuccess);
+  host::ScriptedAlerts alerts;
+  RunDialogs({[&](IDialog* d) {
+                ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0}));
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiEditPresetButtonWidgetID)));
+              },
+              [&](IDialog* e) {
+                ASSERT_TRUE(host::ui::Type(DialogValue(e, 1), "59012341234X"));
+                ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+              }});
+  EXPECT_GE(alerts.Count(AlertRecord::kError), 1u);
+  EXPECT_EQ(PresetNames(), std::vector<std::string>{"Tag"});
+  ASSERT_EQ(host::SaveDocument(doc_, dir / "after.indd"), kSuccess);
+  EXPECT_EQ(Bytes(dir / "before.indd"), Bytes(dir / "after.indd"));
+
+}
+
+TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) {
+  AddPreset("Alpha", kCrosses);
+  harness::TempDir dir;
+  IDFile const other = dir / "other.indd";
+  {
+    UIDRef second = host::test::NewDocument();
+    // Following the selection into a new, empty document leaves no failure behind.
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+    InterfacePtr<IWorkspace> ws = Workspace();
+    ASSERT_EQ(ws->GetDataBase(), second.GetDataBase());
+    AddPreset("Alpha", kEAN13, ws);
+    AddPreset("Delta", kEAN13, ws);
+    ASSERT_EQ(host::SaveDocument(second, other), kSuccess);
+    ASSERT_EQ(host::CloseDocument(second), kSuccess);
+  }
+  host::SetActiveDocument(doc_.GetDataBase());
+  auto load = [&](const IDFile& file) {
+    host::ui::FileChoices pick({file});
+    RunDialogs({[&](IDialog* d) { ASSERT_TRUE(host::ui::Press(In(d, kTslGuiLoadPresetButtonWidgetID))); }});
+  };
+  {  // From disk: "No" keeps our Alpha; the document is closed again.
+    host::ScriptedAlerts alerts({2});
+    load(other);
+    EXPECT_EQ(alerts.Count(AlertRecord::kModal), 1u);
+    EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Alpha", "Delta"}));
+    EXPECT_EQ(Preset("Alpha")->GetPatternName().GetUTF8String(), kCrosses);
+    EXPECT_EQ(host::GetOpenDocuments().size(), 1u);
+  }
+  {  // Already open with unsaved work: used as it is and left open, the work intact.
+    UIDRef opened = host::OpenDocument(other);
+    ASSERT_NE(opened.GetDataBase(), nullptr);
+    InterfacePtr<IWorkspace> ws = Workspace();
+    AddPreset("Epsilon", kCrosses, ws);
+    host::SetActiveDocument(doc_.GetDataBase());
+    host::ScriptedAlerts alerts({2, 2});
+    load(other);
+    EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Alpha", "Delta", "Epsilon"}));
+    ASSERT_TRUE(host::IsOpenDataBase(opened.GetDataBase()));
+    EXPECT_TRUE(Utils<ITslMgrPresetUtils>()->PresetExistsWithName(ws, PMString("Epsilon")));
+  }
+  {  // The target itself is refused with a message.
+    ASSERT_EQ(host::SaveDocument(doc_, dir / "self.indd"), kSuccess);
+    host::ScriptedAlerts alerts;
+    load(dir / "self.indd");
+    ASSERT_EQ(alerts.Count(AlertRecord::kError), 1u);
+    EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Alpha", "Delta", "Epsilon"}));
+  }
+}
+
+TEST_F(PresetDialogTest, TheDefaultsPresetsAreOfferedInEveryNewDocument) {
+  InterfacePtr<IWorkspace> session(GetExecutionContextSession()->QueryWorkspace());
+  AddPreset("House style", kCrosses, session);
+  UIDRef later = host::test::NewDocument();
+  host::test::SelectFrames(UIDList(host::test::AddRectangleFrame(later, PMRect(0, 0, 100, 100))));
+  EXPECT_EQ(PresetNames(), std::vector<std::string>{"House style"});
+  EXPECT_EQ(DropdownEntries().back(), "House style");
+}
+
+}  // namespace
+}  // namespace paneltest
