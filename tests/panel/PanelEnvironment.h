@@ -45,8 +45,10 @@ class PanelTest : public ::testing::Test {
 
   IControlView* Widget(WidgetID id) const { return host::ui::Find(panel_, id); }
   // The value widget of parameter n in the panel shown now (nullptr when none).
-  IControlView* ValueWidget(int n) const {
-    InterfacePtr<IPanelControlData> container(Widget(kTslGuiParamContainerWidgetID), IID_IPANELCONTROLDATA);
+  IControlView* ValueWidget(int n) const { return ShownValueWidget(Widget(kTslGuiParamContainerWidgetID), n); }
+  // The value widget of parameter n in the shown one of a container's parameter panels.
+  static IControlView* ShownValueWidget(IControlView* parameterContainer, int n) {
+    InterfacePtr<IPanelControlData> container(parameterContainer, IID_IPANELCONTROLDATA);
     for (int32 i = 0; container && i < container->Length(); ++i) {
       IControlView* p = container->GetWidget(i);
       if (!p->IsVisible()) continue;

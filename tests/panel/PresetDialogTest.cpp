@@ -51,16 +51,7 @@ class PresetDialogTest : public PresetPanelTest {
     return s.str();
   }
   // The value widget of parameter n in the dialog's shown parameter panel.
-  static IControlView* DialogValue(IDialog* d, int n) {
-    InterfacePtr<IPanelControlData> container(In(d, kTslGuiParamContainerWidgetID), IID_IPANELCONTROLDATA);
-    for (int32 i = 0; container && i < container->Length(); ++i) {
-      IControlView* p = container->GetWidget(i);
-      if (!p->IsVisible()) continue;
-      IControlView* row = host::ui::Find(p, WidgetID{kTslGuiParamRowBaseWidgetID + uint32(n)});
-      return row ? host::ui::Find(row, kTslGuiParamValueWidgetID) : nullptr;
-    }
-    return nullptr;
-  }
+  static IControlView* DialogValue(IDialog* d, int n) { return ShownValueWidget(In(d, kTslGuiParamContainerWidgetID), n); }
   static std::string Summary(IDialog* d) { return TextOf(In(d, kTslGuiPresetSummaryWidgetID)); }
 };
 
