@@ -23,7 +23,7 @@ namespace {
 // The patterns built so far, in catalogue order.
 std::vector<std::string> const kCatalogueKeys = {
     "0xA9B001kEAN13PatternName",     "0xA9B001kKixPatternName",           "0xA9B001kFIMPatternName",
-    "0xA9B001kEAN8PatternName",      "0xA9B001kEAN2PatternName",          "0xA9B001kEAN5PatternName",
+    "0xA9B001kEAN8PatternName",      "0xA9B001kEAN2PatternName",          "0xA9B001kEAN5PatternName", "0xA9B001kISBNPatternName", "0xA9B001kISSNPatternName",
     "0xA9B001kUPCEPatternName",      "0xA9B001kUPCAPatternName",          "0xA9B001kPostnetPatternName",
     "0xA9B001kCode39PatternName",    "0xA9B001kCode93PatternName",        "0xA9B001kCode128PatternName",
     "0xA9B001kCode128OptimizedPatternName", "0xA9B001kRoyalMailPatternName", "0xA9B001kOneCodePatternName",
