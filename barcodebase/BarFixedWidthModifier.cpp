@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "PostScriptValue.h"
 #include "RetailCheckDigit.h"
 #include "TslMgrFontUtils.h"
 
@@ -43,6 +44,32 @@ int RefuseBadRetailData(TslMgrPatternData const& data, mossgate::RetailSymbol sy
       return kFailure;
   }
   return kFailure;
+}
+
+
+// The number parameter's main part: the text before its first blank (an
+// add-on follows the blank), without its hyphens.
+std::string BookNumber(TslMgrPatternData const& data, char const* key) {
+  TslMgrParamInfo const* param = data.FindParam(PMString(key));
+  if (!param) return {};
+  std::string value = param->GetCurrentValue()->GetPlatformString();
+  value = value.substr(0, value.find(' '));
+  std::erase(value, '-');
+  return value;
+}
+
+bool HasBlank(TslMgrPatternData const& data) {
+  TslMgrParamInfo const* param = data.FindParam(1);
+  return param && param->GetCurrentValue()->GetPlatformString().find(' ') != std::string::npos;
+}
+
+// The ISSN check character of the seven serial digits: 11 minus their
+// weighted sum (weights 8 down to 2) modulo 11, taken modulo 11; 10 is "X".
+char ISSNCheckCharacter(std::string const& serial) {
+  int sum = 0;
+  for (int i = 0; i < 7; ++i) sum += (8 - i) * (serial[size_t(i)] - '0');
+  int const check = (11 - sum % 11) % 11;
+  return check == 10 ? 'X' : char('0' + check);
 }
 
 }  // namespace
@@ -90,6 +117,8 @@ BarFixedWidthModifier::Rule const* BarFixedWidthModifier::FindRule(PMString cons
   using M = BarFixedWidthModifier;
   using mossgate::RetailSymbol;
   static Rule const kRules[] = {
+      {.key = "0xA9B001kISSNPatternName", .modify = &M::modifyISSNInPostscript},
+      {.key = "0xA9B001kISBNPatternName", .modify = &M::modifyISBNInPostscript},
       {.key = kUPCAName, .check = RetailSymbol::kUPCA, .modify = &M::modifyUPCAInPostscript},
       {.key = kFIMName, .readsTextOption = false, .modify = &M::modifyFIMInPostscript},
       {.key = "0xA9B001kJapanPostPatternName", .modify = &M::modifyJapanPostInPostscript},
@@ -116,7 +145,6 @@ ErrorCode BarFixedWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef c
                                   Text("/includetext true"), data, 0)
             ? 1
             : 0;
-  // ISBN and ISSN have no row: they draw their own text lines and add-ons.
   if (!rule) return kFailure;
   if (rule->check && RefuseBadRetailData(data, *rule->check) != kSuccess) return kFailure;
   if (rule->modify) return (this->*rule->modify)(data, t);
@@ -282,5 +310,232 @@ ErrorCode BarFixedWidthModifier::PostModify(TslMgrPatternData& data) {
   if (SetStringParameterInPostscript(data, Key("0xA9B00kBarcodeColor"), "kBarcodeColorPlaceholder", nullptr,
                                      nullptr) != kSuccess)
     return kFailure;
+  return kSuccess;
+}
+
+ErrorCode BarFixedWidthModifier::startBookInPostscript(TslMgrPatternData& data, BookBox& box) {
+  box.s = HeightFactor(data);
+  SetEANTextOffset(data);
+  PMString topFont;
+  if (GetStringTessalyParamValue(data, Key("0xA9B00kBarcodeTopFont"), topFont) == kSuccess &&
+      SetFontAndStyleInPostscript(data, m_LastTopFontName, topFont, Key("0xA9B00kBarcodeTopFont"),
+                                  Key("0xA9B00kBarcodeTopFontStyle"), Text("barcodeISBNTopFontPlaceholder"),
+                                  Text("barcodeDocumentNeededResources2Placeholder")) == kFailure)
+    return kFailure;
+  box.topSize = int(GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeTopFontsize"), PMReal(9)).GetValue());
+  int const p = int(GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeTopFontposition"), PMReal(0)).GetValue());
+  data.ReplaceInTemplate("barcodeTopFontPosPlaceholder",
+                         AppendNumberToString(Text("/isbnpos "), PMReal(p) + 73 * box.s + 1), 0);
+  box.h = 73 * box.s + p;
+  box.W = 100;
+  box.x = 0;
+  box.y = 0;
+  return kSuccess;
+}
+
+ErrorCode BarFixedWidthModifier::modifyISSNInPostscript(TslMgrPatternData& data, short t) {
+  if (data.FindParam(Key("0xA9B00kISSNParamName"))) {
+    TslMgrParamInfo const* param = data.FindParam(Key("0xA9B00kISSNParamName"));
+    std::string const written = param->GetCurrentValue()->GetPlatformString();
+    std::string const issn = BookNumber(data, "0xA9B00kISSNParamName");
+    // Serial number and variant must be digits: the symbol is made of them.
+    bool const wellFormed = written.substr(0, written.find(' ')).find('-') != std::string::npos &&
+                            (issn.size() == 9 || issn.size() == 10) && IsDigits(issn.substr(0, 9));
+    if (!wellFormed) {
+      TslMgrModifierBase::ShowErrorAlert("0xFFD00kISSNInvalidBarcodeStringKey");
+      return kFailure;
+    }
+    // A given check character is shown as it stands, so a wrong one is refused.
+    char const expected = ISSNCheckCharacter(issn);
+    if (issn.size() == 10 && issn[9] != expected) {
+      TslMgrModifierBase::ShowErrorAlert("0xFFD00kWrongCheckDigitStringKey", Text(written.substr(0, written.find(' '))),
+                Text(std::string(1, expected)));
+      return kFailure;
+    }
+  }
+  BookBox box;
+  if (startBookInPostscript(data, box) != kSuccess) return kFailure;
+  if (t) {
+    box.h += 10;
+    box.x = 12;
+    box.y = 11;
+    if (box.topSize >= 10) {
+      box.h += box.topSize - 9;
+      box.W = 10 * (box.topSize - 9) + 100;
+    }
+  }
+  PMString position = AppendNumberToString(Text(""), 120);
+  position.Append(" ");
+  position = AppendNumberToString(position, int(box.y.GetValue()));
+  position.Append(" ");
+  data.ReplaceInTemplate("kISBN_EAN5Placeholder", position, 0);
+  setVerticalScale(data, box.s, "strechfactorplaceholder");
+  setVerticalScale(data, box.s * 0.85, "kSuffixTextStrechFactorPlaceholder");
+
+  PMString suffix = Text("");
+  GetStringTessalyParamValue(data, Key("0xA9B00kISBNSuffixParamName"), suffix);
+  std::string const suffixText = suffix.GetPlatformString();
+  if (suffixText.empty()) {
+    data.ReplaceInTemplate("kISBN_EAN2IncludeBarcodePlaceholder", Text("%"), 0);
+    data.ReplaceInTemplate("kISBN_EAN5IncludeBarcodePlaceholder", Text("%"), 0);
+  } else if (IsDigits(suffixText) && (suffixText.size() == 2 || suffixText.size() == 5)) {
+    box.W += 6 * int(suffixText.size()) + 25;
+    bool const five = suffixText.size() == 5;
+    data.ReplaceInTemplate("kISBN_EAN2IncludeBarcodePlaceholder", Text(five ? "%" : ""), 0);
+    data.ReplaceInTemplate("kISBN_EAN5IncludeBarcodePlaceholder", Text(five ? "" : "%"), 0);
+  } else {
+    TslMgrModifierBase::ShowErrorAlert("0xA9B00kISSNInvalidSuffixStringKey");
+    return kFailure;
+  }
+  // An add-on written into the data is drawn beside the symbol too.
+  if (HasBlank(data)) box.W += getSuffixInDataWidth(data);
+  box.h += box.y;
+  box.W += box.x;
+  SetBoundsAndTransform(data, box.h, box.W, box.x, box.y);
+  return kSuccess;
+}
+
+ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data, short t) {
+  bool const dual = GetBoolOptionInPostscript(data, Key("0xA9B00kDualISBNOption"));
+  if (data.FindParam(Key("0xA9B00kISBNParamName"))) {
+    // Counted without the add-on, so an add-on after a blank works in both
+    // layouts. The procedure handles only these counts, and an "X" only as an
+    // ISBN-10 check character.
+    std::string const isbn = BookNumber(data, "0xA9B00kISBNParamName");
+    size_t const n = isbn.size();
+    bool const counted = n == 9 || n == 10 || n == 12 || n == 13;
+    if (!counted || !IsDigits(isbn.substr(0, n == 10 ? 9 : n))) {
+      TslMgrModifierBase::ShowErrorAlert("0xFFD00kDualISBNInvalidBarcodeStringKey");
+      return kFailure;
+    }
+  }
+  data.ReplaceInTemplate("kISBN_DualNumberBarcodePlaceholder", Text(dual ? "/dualnumber true" : ""), 0);
+  BookBox box;
+  if (startBookInPostscript(data, box) != kSuccess) return kFailure;
+  int L = 0;
+  if (t) {
+    box.h += dual ? 23 : 10;
+    box.x = 12;
+    box.y = 11;
+    if (box.topSize >= 10) {
+      int const k = box.topSize - 9;
+      box.W = (dual ? 15 : 10) * k + 100;
+      box.h += dual ? 2 * k : k;
+    }
+  }
+  PMString strip = Text("");
+  bool const lead = t && GetBoolOptionInPostscript(data, Key("0xA9B00kLeadEANOption"));
+  if (lead) {
+    box.x += 5;
+    L = 5;
+  }
+  if (t) GetStringTessalyParamValue(data, Key("0xA9B00kStrippableOption"), strip);
+  data.ReplaceInTemplate("kISBN_LeadEANBarcodePlaceholder", Text(lead ? "" : "%"), 0);
+  bool const stripShown = !strip.IsEmpty() && strip != PMString("No symbol");
+  if (!stripShown) {
+    data.ReplaceInTemplate("kISBN_StripBarcodePlaceholder", Text("%"), 0);
+  } else {
+    box.W += L + 22;
+    data.ReplaceInTemplate("kISBN_StripBarcodePlaceholder", Text(""), 0);
+    data.ReplaceInTemplate("kISBN_StripOptionBarcodePlaceholder",
+                           Text(strip == PMString("Strippable") ? "/includestrip true" : ""), 0);
+  }
+  bool const w = SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"),
+                                           Text("kISBN_EAN5WhitespaceBarcodePlaceholder"),
+                                           Text("/guardwhitespace true"), data, 0);
+  if (w) box.W += 6;
+  PMString position = AppendNumberToString(Text(""), 120 + L);
+  position.Append(" ");
+  position = AppendNumberToString(position, int(box.y.GetValue()));
+  position.Append(" ");
+  data.ReplaceInTemplate("kISBN_EAN5Placeholder", position, 0);
+  setVerticalScale(data, box.s, "strechfactorplaceholder");
+  setVerticalScale(data, box.s * 0.85, "kSuffixTextStrechFactorPlaceholder");
+
+  // The add-on: its box width, its calls, the strip's place and the text lines' width.
+  PMString suffix = Text("");
+  GetStringTessalyParamValue(data, Key("0xA9B00kISBNSuffixParamName"), suffix);
+  std::string const suffixText = suffix.GetPlatformString();
+  if (!suffixText.empty() && (!IsDigits(suffixText) || (suffixText.size() != 2 && suffixText.size() != 5))) {
+    TslMgrModifierBase::ShowErrorAlert("0xA9B00kISBNInvalidSuffixStringKey");
+    return kFailure;
+  }
+  struct AddOnRow {
+    int width;
+    char const* e5;
+    char const* e2;
+    int stripX;
+    int end;
+  };
+  static AddOnRow const kNone{0, "%", "%", 64, 112}, kTwo{37, "%", "", 81, 149}, kFive{65, "", "%", 95, 177};
+  AddOnRow const& addOn = suffixText.empty() ? kNone : suffixText.size() == 2 ? kTwo : kFive;
+  box.W += addOn.width;
+  data.ReplaceInTemplate("kISBN_StripXPosBarcodePlaceholder",
+                         AppendNumberToString(Text("/stripxpos "), addOn.stripX + L), 0);
+  data.ReplaceInTemplate("kISBN_StripYPosBarcodePlaceholder", Text("/stripypos 45"), 0);
+  data.ReplaceInTemplate("kISBN_EAN5IncludeBarcodePlaceholder", Text(addOn.e5), 0);
+  data.ReplaceInTemplate("kISBN_EAN2IncludeBarcodePlaceholder", Text(addOn.e2), 0);
+  data.ReplaceInTemplate("kISBN_WhitespaceBarcodePlaceholder",
+                         Text(suffixText.empty() && w ? "/guardwhitespace true" : ""), 0);
+
+  // The free text lines go inside PostScript strings: written as string data.
+  PMString line1 = Text(""), line2 = Text("");
+  GetStringTessalyParamValue(data, Key("0xA9B00kTextLine1ParamName"), line1);
+  GetStringTessalyParamValue(data, Key("0xA9B00kTextLine2ParamName"), line2);
+  std::string const t1 = line1.GetPlatformString(), t2 = line2.GetPlatformString();
+  int const f = int(GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeFontsize"), PMReal(9)).GetValue());
+  int const q = (f - 9) / 2;
+  int const end = addOn.end + (stripShown ? 22 : 0) + L;
+  bool const hide = GetBoolOptionInPostscript(data, Key("0xA9B00kHideTextLine1Option"));
+  auto write = [&](char const* placeholder, std::string const& text) {
+    data.ReplaceInTemplate(placeholder, Text(mossgate::EscapePostScriptString(text)), 0);
+  };
+  auto writeNumber = [&](char const* placeholder, PMReal const& value) {
+    data.ReplaceInTemplate(placeholder, AppendNumberToString(Text(""), value), 0);
+  };
+  if (!t1.empty() && !t2.empty()) {
+    PMReal const before = box.h;
+    box.h += 30;
+    PMReal y1 = before + 30 - 5, y2 = before + 30 - 15;
+    if (f >= 10) {
+      box.h += 2 * (f - 9);
+      y1 += 1.5 * (f - 9);
+      y2 += q;
+    }
+    writeNumber("kTextLine1YPosPlaceholder", y1);
+    writeNumber("kTextLine2YPosPlaceholder", y2);
+    write("kTextLine1Placeholder", t1);
+    write("kTextLine2Placeholder", t2);
+    writeNumber("kTextLineEndPlaceholder", PMReal(end));
+    data.SetShouldUseParameterInFileName(1, 18);
+    data.ReplaceInTemplate("kTextLine1EnablePlaceholder", Text(hide ? "%" : ""), 0);
+    data.ReplaceInTemplate("kTextLine2EnablePlaceholder", Text(""), 0);
+    if (hide) box.h = y1 - box.y;
+  } else if (!t1.empty() || !t2.empty()) {
+    // A single line is drawn in the second line's place.
+    PMReal const before = box.h;
+    box.h += 20;
+    PMReal y2 = before + 20 - 5;
+    if (f >= 10) {
+      box.h += q;
+      y2 -= 0.125 * q;
+    }
+    writeNumber("kTextLine2YPosPlaceholder", y2);
+    write("kTextLine2Placeholder", t2.empty() ? t1 : t2);
+    writeNumber("kTextLineEndPlaceholder", PMReal(end));
+    if (t2.empty())
+      data.SetShouldUseParameterInFileName(1, 18);
+    else
+      data.SetShouldNotUseParameterInFileName(1, 18);
+    data.ReplaceInTemplate("kTextLine1EnablePlaceholder", Text("%"), 0);
+    data.ReplaceInTemplate("kTextLine2EnablePlaceholder", Text(""), 0);
+  } else {
+    data.SetShouldNotUseParameterInFileName(1, 18);
+    data.ReplaceInTemplate("kTextLine1EnablePlaceholder", Text("%"), 0);
+    data.ReplaceInTemplate("kTextLine2EnablePlaceholder", Text("%"), 0);
+  }
+  box.h += box.y;
+  box.W += box.x + getSuffixInDataWidth(data);
+  SetBoundsAndTransform(data, box.h, box.W, box.x, box.y);
   return kSuccess;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The modifier of the linear symbols whose geometry is fixed by their
 // symbology: EAN-13, EAN-8, EAN-2, EAN-5, UPC-A, UPC-E, FIM, Japan Post and
-// the three GS1 DataBar forms (ISBN and ISSN keep their keys here too). It
+// the three GS1 DataBar forms, and ISBN and ISSN, which are EAN-13 symbols. It
 // turns the option parameters into PostScript option text, places the
 // human-readable text, writes the bar-height factor and sets the EPS box:
 // from the symbology's constants, or from the measured drawing where the
@@ -40,6 +40,16 @@ class BarFixedWidthModifier : public TslMgrModifierBase {
   ErrorCode modifyUPCAInPostscript(TslMgrPatternData& data, short includeText);
   ErrorCode modifyFIMInPostscript(TslMgrPatternData& data, short ignored);
   ErrorCode modifyJapanPostInPostscript(TslMgrPatternData& data, short includeText);
+  ErrorCode modifyISSNInPostscript(TslMgrPatternData& data, short includeText);
+  ErrorCode modifyISBNInPostscript(TslMgrPatternData& data, short includeText);
+
+  // What ISBN and ISSN share before their own rules: the text offset, the top
+  // font and its size, the number line's position and the box of the bars.
+  struct BookBox {
+    PMReal s, h, W, x, y;
+    int topSize = 9;
+  };
+  ErrorCode startBookInPostscript(TslMgrPatternData& data, BookBox& box);
 
   // Extra box width for an add-on written into the data after a blank.
   int getSuffixInDataWidth(TslMgrPatternData const& data);

@@ -111,14 +111,20 @@ void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data,
     case BarcodeParamRow::kColor:
       provider.addColorParam(data, ++counter);
       return;
-    case BarcodeParamRow::kFixedFontBlock:
-      provider.addFontParam(data, PMString("0xA9B00kBarcodeFont"), ++counter, kWidgetFlagsNone);
-      provider.addFontStyleParam(data, PMString("0xA9B00kBarcodeFontStyle"), ++counter, kWidgetFlagsNone);
-      provider.addMeasurementParam(data, PMString("0xA9B00kBarcodeFontsize"), ++counter, kWidgetFlagsEntry,
-                                   PMReal(row.minimum), PMReal(row.maximum), PMReal(10));
-      TslMgrFontUtils().AddFontYPositionParam(data, PMString("0xA9B00kBarcodeFontYPosition"), ++counter,
-                                              kWidgetFlagsEntry, PMReal(-500), PMReal(500), 0);
+    case BarcodeParamRow::kFixedFontBlock: {
+      bool const top = row.topFont;
+      provider.addFontParam(data, PMString(top ? "0xA9B00kBarcodeTopFont" : "0xA9B00kBarcodeFont"), ++counter,
+                            kWidgetFlagsNone);
+      provider.addFontStyleParam(data, PMString(top ? "0xA9B00kBarcodeTopFontStyle" : "0xA9B00kBarcodeFontStyle"),
+                                 ++counter, kWidgetFlagsNone);
+      provider.addMeasurementParam(data, PMString(top ? "0xA9B00kBarcodeTopFontsize" : "0xA9B00kBarcodeFontsize"),
+                                   ++counter, kWidgetFlagsEntry, PMReal(row.minimum), PMReal(row.maximum),
+                                   PMReal(row.defaultValue ? row.defaultValue : 10));
+      TslMgrFontUtils().AddFontYPositionParam(
+          data, PMString(top ? "0xA9B00kBarcodeTopFontposition" : "0xA9B00kBarcodeFontYPosition"), ++counter,
+          kWidgetFlagsEntry, PMReal(-500), PMReal(500), 0);
       return;
+    }
     case BarcodeParamRow::kFontBlock:
       provider.addFontParamsToPattern(data, counter);
       return;

@@ -43,7 +43,8 @@ struct BarcodeParamRow {
     kMeasurement,     // key, minimum, maximum, defaultValue, flags
     kInkSpread,       // key
     kColor,           // the barcode colour
-    kFixedFontBlock,  // font, style, size from minimum to maximum, Y position: four parameters
+    kFixedFontBlock,  // font, style, size from minimum to maximum (default defaultValue, else 10),
+                      // Y position: four parameters; with topFont those of the text above the bars
     kFontBlock,       // the base's seven text parameters
   };
   Kind kind = kText;
@@ -63,6 +64,7 @@ struct BarcodeParamRow {
   bool choiceKeys = false;
   std::optional<int> lowest{};
   std::optional<int> highest{};
+  bool topFont = false;
 };
 
 struct BarcodePatternRow {

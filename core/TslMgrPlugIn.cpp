@@ -2,6 +2,8 @@
 // declares the core's classes and the interfaces it adds to the host's.
 #include "TslMgrID.h"
 #include "TslMgrRefusedRelease.h"
+#include "TslMgrScriptID.h"
+#include "host/script/IScriptProvider.h"
 #include "host/commands/CommandIDs.h"
 #include "host/model/DocSignals.h"
 #include "host/model/ModelIDs.h"
@@ -65,6 +67,10 @@ class TslMgrPlugIn : public PlugIn {
     om.AddInToClass(kLayoutSelectionBoss, IID_ITSLMGRSUITE, kTslMgrSuiteLayoutCSBImpl, me);
     om.AddInToClass(kTextSelectionBoss, IID_ITSLMGRSUITE, kTslMgrSuiteLayoutCSBImpl, me);
     DeclareCommands(om, me);
+    // Script access: the providers the host's script dispatch finds by their service.
+    om.DeclareClass(kTslMgrScriptProviderBoss, kInvalidClass, me,
+                    {{IID_IK2SERVICEPROVIDER, kTslMgrScriptServiceProviderImpl},
+                     {IID_ISCRIPTPROVIDER, kTslMgrScriptProviderImpl}});
     om.DeclareClass(kTslMgrPatternProviderBoss, kInvalidClass, me,
                     {{IID_IK2SERVICEPROVIDER, kTslMgrServiceProviderImpl},
                      {IID_ITSLMGRPATTERNPROVIDER, kTslMgrPatternProviderImpl}});
@@ -121,7 +127,7 @@ class TslMgrPlugIn : public PlugIn {
 
   std::vector<ClassID> ServiceProviderClasses() const override {
     return {kTslMgrPatternProviderBoss, kTslMgrStartupShutdownBoss, kTslMgrErrorStringServiceBoss,
-            kTslMgrConversionProviderBoss, kTslMgrDocResponderServiceBoss};
+            kTslMgrConversionProviderBoss, kTslMgrDocResponderServiceBoss, kTslMgrScriptProviderBoss};
   }
 };
 

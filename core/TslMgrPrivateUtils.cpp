@@ -113,13 +113,16 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
     ErrorCode result = kSuccess;
     if (!text || !pattern) return result;
     PMString const itemDelimiter("~");
-    PMString const valueDelimiter(":");
     for (int32 i = 1;; ++i) {
       std::unique_ptr<PMString> item(text->GetItem(itemDelimiter, i));
       if (!item) return result;
-      std::unique_ptr<PMString> name(item->GetItem(valueDelimiter, 1));
-      std::unique_ptr<PMString> value(item->GetItem(valueDelimiter, 2));
-      if (!name || !value || name->IsEmpty() || value->IsEmpty()) continue;
+      // The value is everything after the first ":" (URLs and times hold more of them).
+      std::string const& itemText = item->GetUTF8String();
+      size_t const colon = itemText.find(':');
+      if (colon == std::string::npos) continue;
+      auto name = std::make_unique<PMString>(itemText.substr(0, colon), PMString::kNotTranslatable);
+      auto value = std::make_unique<PMString>(itemText.substr(colon + 1), PMString::kNotTranslatable);
+      if (name->IsEmpty() || value->IsEmpty()) continue;
       // A name that matches no parameter's text is taken as it stands.
       if (!keysGiven) FindParamNameStringKey(name.get(), *pattern);
       PMString const& key = *name;

@@ -60,6 +60,8 @@ std::vector<TslMgrPatternData> const& StvxPatternProvider::GetPatterns() {
   m_Patterns.push_back(GetEan8Pattern());
   m_Patterns.push_back(GetEan2Pattern());
   m_Patterns.push_back(GetEan5Pattern());
+  m_Patterns.push_back(GetISBNPattern());
+  m_Patterns.push_back(GetISSNPattern());
   m_Patterns.push_back(GetUPCEPattern());
   m_Patterns.push_back(GetUPCAPattern());
   m_Patterns.push_back(GetPlesseyPattern());

@@ -24,6 +24,8 @@ class StvxPatternProvider : public CBarcodePatternProvider {
   TslMgrPatternData GetEan8Pattern() const;
   TslMgrPatternData GetEan2Pattern() const;
   TslMgrPatternData GetEan5Pattern() const;
+  TslMgrPatternData GetISBNPattern() const;
+  TslMgrPatternData GetISSNPattern() const;
   TslMgrPatternData GetUPCEPattern() const;
   TslMgrPatternData GetUPCAPattern() const;
   TslMgrPatternData GetPlesseyPattern() const;

@@ -88,8 +88,12 @@ inline std::vector<mossgate::BarcodeParamRow> DynamicParams(mossgate::BarcodePar
   return params;
 }
 
-inline mossgate::BarcodeParamRow FixedFont(double smallest, double largest) {
-  return {.kind = mossgate::BarcodeParamRow::kFixedFontBlock, .minimum = smallest, .maximum = largest};
+inline mossgate::BarcodeParamRow FixedFont(double smallest, double largest, double size = 10, bool top = false) {
+  return {.kind = mossgate::BarcodeParamRow::kFixedFontBlock,
+          .minimum = smallest,
+          .maximum = largest,
+          .defaultValue = size,
+          .topFont = top};
 }
 
 }  // namespace stvx

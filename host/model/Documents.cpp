@@ -24,6 +24,7 @@ namespace host {
 void SetDocumentWorkspace(IDocument* doc, UID ws);
 void DeclareSubjectImpl();
 void DeclareSwatchCommandClasses();
+void DeclareScriptClasses();
 void ReleaseSelection();
 void DropLazyNotifications();
 
@@ -168,6 +169,7 @@ void EnsureModel() {
   DeclareCommandClasses();
   DeclareSubjectImpl();
   DeclareSwatchCommandClasses();
+  DeclareScriptClasses();
   DeclareTextAttributeClasses();
   DeclarePlaceClasses();
   om.Register<AlertPreferencesImpl>(kAlertPreferencesImpl, kHostPluginID);

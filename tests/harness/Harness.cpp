@@ -138,6 +138,24 @@ RenderDecodeResult RenderAndDecode(const std::string& eps, const TempDir& dir, R
   return out;
 }
 
+std::vector<std::string> DrawnTextLines(const std::string& eps, const TempDir& dir, const std::string& name) {
+  const auto file = dir / (name + ".eps");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << eps << "\nshowpage\n";
+  }
+  ProgramResult r = RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=txtwrite",
+                                "-sOutputFile=-", file.string()});
+  if (!r.started || r.exitCode != 0) return {};
+  std::vector<std::string> lines;
+  for (std::string line : Lines(r.output)) {
+    size_t const first = line.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    lines.push_back(line.substr(first, line.find_last_not_of(' ') - first + 1));
+  }
+  return lines;
+}
+
 std::string FindInterpreterError(const std::string& output) {
   size_t at = output.rfind("Error: ", 0) == 0 ? 0 : output.find("\nError: ");
   if (at == std::string::npos) return std::string();

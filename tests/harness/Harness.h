@@ -69,6 +69,11 @@ RenderDecodeResult RenderAndDecode(const std::string& eps, const TempDir& dir, R
                                    const DecodeOptions& decode = {}, const RenderOptions& render = {},
                                    const std::string& name = "symbol");
 
+// The text an EPS draws, one line per printed line of Ghostscript's txtwrite
+// device, blanks at both ends trimmed, empty lines left out; from the top of
+// the page down. Empty when Ghostscript fails.
+std::vector<std::string> DrawnTextLines(const std::string& eps, const TempDir& dir, const std::string& name = "text");
+
 // The first interpreter error report in printed output ("Error: /undefined in foo",
 // or a barcode library error printed by handleerror), empty when there is none.
 std::string FindInterpreterError(const std::string& output);

@@ -28,6 +28,8 @@ std::vector<std::string> const kCatalogueKeys = {
     "0xA9B001kEAN8PatternName",
     "0xA9B001kEAN2PatternName",
     "0xA9B001kEAN5PatternName",
+    "0xA9B001kISBNPatternName",
+    "0xA9B001kISSNPatternName",
     "0xA9B001kUPCEPatternName",
     "0xA9B001kUPCAPatternName",
     "0xA9B001kPlesseyPatternName",

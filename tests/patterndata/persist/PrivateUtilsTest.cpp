@@ -133,7 +133,8 @@ TEST(PrivateUtils, TokenizePatternParams) {
       {"k.a:1~:5~k.b:toolong", 1, nullptr, kFailure, "1|||"},     // the last item's result
       {"k.b:toolong~k.a:1", 1, nullptr, kSuccess, "1|||"},        // an earlier failure does not stop the walk
       {"", 1, nullptr, kSuccess, "|||"},
-      {"k.a:1:ignored", 1, nullptr, kSuccess, "1|||"},
+      {"k.a:https://example.com:8080/a~k.c:12:30", 1, nullptr, kSuccess, "https://example.com:8080/a||12:30|"},
+      {"k.a::", 1, nullptr, kSuccess, ":|||"},                      // the value is all after the first ":"
       {"Alpha:5~k.c:6", 0, nullptr, kSuccess, "5||6|"},            // display names to keys
       {"Alpha:5", 1, nullptr, kFailure, "|||"},                    // with keys given it is no key
       {"k.a:7~Nothing:1", 0, nullptr, kFailure, "7|||"},           // unknown names are used as they stand

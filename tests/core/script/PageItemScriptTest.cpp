@@ -1,0 +1,152 @@
+// Scripts reach the pattern of a frame on a real document: read and write the
+// pattern name and the parameters, change one parameter; each change is one
+// undo step and a refused request changes nothing.
+#include <ostream>
+
+#include "ITslMgrPrivateUtils.h"
+#include "ScriptHarness.h"
+#include "core/presets/PresetEnvironment.h"
+#include "host/model/DocSignals.h"
+#include "host/model/ISwatch.h"
+
+namespace scripttest {
+namespace {
+
+constexpr const char* kSpotColour = "0 1 1 0 (Spot Red) findcmykcustomcolor 1 setcustomcolor";
+constexpr const char* kBlack = "0 0 0 1 setcmykcolor ";
+
+class PageItemScriptTest : public presettest::PresetTest {
+ protected:
+  void SetUp() override {
+    PresetTest::SetUp();
+    host::test::AddSwatch(doc_, host::SwatchSpec{PMString("Spot Red", PMString::kNotTranslatable), kPMCsCMYK,
+                                                 {0, 1, 1, 0}, kTrue, -1});
+    frame_ = Frame(0);
+    ASSERT_EQ(Apply(UIDList(frame_), kCountedPattern), kSuccess);
+    Control()->ResetCounts();
+  }
+  std::string Values() const { return ValueOf(frame_, 1) + "|" + ValueOf(frame_, 2) + "|" + ValueOf(frame_, 3); }
+  Answer Change(const char* name, const char* value) {
+    return Request(Kind::kMethod, e_TslChangePatternParam, ScriptOf(frame_),
+               {{p_TslParamName, Text(name)}, {p_TslParamValue, Text(value)}});
+  }
+  UIDRef frame_;
+};
+
+TEST_F(PageItemScriptTest, ReadsNameAndParametersInBothKinds) {
+  EXPECT_EQ(Request(Kind::kGet, p_TslPatternName, ScriptOf(frame_), {}, true).Text(), kCountedPattern);
+  Answer ordinary = Request(Kind::kGet, p_TslPatternParams, ScriptOf(frame_));
+  EXPECT_EQ(ordinary.code, kSuccess);
+  EXPECT_EQ(ordinary.Text(), std::string("p.Data:1~p.Size:10~p.Colour:") + kBlack + "~");
+  // Interchange requests give colours by swatch name (the default swatch without one).
+  Answer interchange = Request(Kind::kGet, p_TslPatternParams, ScriptOf(frame_), {}, true);
+  EXPECT_EQ(interchange.Text(), "p.Data:1~p.Size:10~p.Colour:Black~");
+}
+
+struct ChangeCase {
+  const char* what;
+  const char* name;
+  const char* value;
+  ErrorCode code;
+  const char* values;  // afterwards
+};
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.what; }
+
+class ChangeParamTest : public PageItemScriptTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeParamTest, ChangesOneParameterInOneStepOrNothing) {
+  const ChangeCase& c = GetParam();
+  const int32 steps = UndoSteps();
+  const std::string before = Values();
+  Answer a = Change(c.name, c.value);
+  EXPECT_EQ(a.code, c.code);
+  EXPECT_EQ(Values(), c.values);
+  if (c.code != kSuccess) {
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_EQ(Control()->Modifications(), 0);
+    EXPECT_TRUE(a.returned.empty());
+    return;
+  }
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(Control()->Modifications(), 1);  // regenerated
+  ASSERT_EQ(a.returned.size(), 1u);
+  InterfacePtr<IScript> returned(static_cast<IScript*>(a.returned[0].QueryObject(IID_ISCRIPT)));
+  EXPECT_EQ(::GetUIDRef(returned), frame_);
+  ASSERT_EQ(host::GetUndoHistory(db_)->Undo(), kSuccess);
+  EXPECT_EQ(Values(), before);
+}
+
+const ChangeCase kChanges[] = {
+    {"Number", "p.Data", "42", kSuccess, "42|10|0 0 0 1 setcmykcolor "},
+    {"Swatch_name", "p.Colour", "Spot Red", kSuccess, "1|10|0 1 1 0 (Spot Red) findcmykcustomcolor 1 setcustomcolor"},
+    {"Old_four_numbers", "p.Colour", "0 1 1 0", kSuccess, "1|10|0 1 1 0 setcmykcolor"},
+    {"Colour_text", "p.Colour", "1 0 0 0 setcmykcolor", kSuccess, "1|10|1 0 0 0 setcmykcolor"},
+    {"Raw_PostScript_colour", "p.Colour", "erasepage 0 setgray", kInvalidParameterScriptError,
+     "1|10|0 0 0 1 setcmykcolor "},
+    {"Refused_value", "p.Data", "abc", kInvalidParameterScriptError, "1|10|0 0 0 1 setcmykcolor "},
+    {"Unknown_parameter", "p.Nothing", "1", kTslMgrScriptUnknownParamError, "1|10|0 0 0 1 setcmykcolor "},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ChangeParamTest, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(PageItemScriptTest, WritesNameAndParameters) {
+  const int32 steps = UndoSteps();
+  // Parameters text: a value may hold ":"; a colour by swatch name.
+  Answer a = Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_),
+                 {{p_TslPatternParams, Text("p.Data:42~p.Colour:Spot Red~p.Other:1~")}});
+  EXPECT_EQ(a.code, kSuccess);
+  EXPECT_EQ(Values(), std::string("42|10|") + kSpotColour);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  // Before, "12:30" was cut to the accepted "12"; now the whole value is refused.
+  a = Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_), {{p_TslPatternParams, Text("p.Data:12:30~")}});
+  EXPECT_EQ(a.code, kInvalidParameterScriptError);
+  EXPECT_EQ(ValueOf(frame_, 1), "42");
+  EXPECT_EQ(UndoSteps(), steps + 1);
+
+  // Pattern name: unknown in either kind changes nothing; a known one applies its defaults.
+  EXPECT_EQ(Request(Kind::kPut, p_TslPatternName, ScriptOf(frame_), {{p_TslPatternName, Text("No Such")}}).code,
+            kTslMgrScriptUnknownPatternError);
+  EXPECT_EQ(Request(Kind::kPut, p_TslPatternName, ScriptOf(frame_), {{p_TslPatternName, Text("no.such")}}, true).code,
+            kTslMgrScriptUnknownPatternError);
+  EXPECT_EQ(NameOf(frame_), kCountedPattern);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(Request(Kind::kPut, p_TslPatternName, ScriptOf(frame_), {{p_TslPatternName, Text(kSecondPattern)}}, true).code,
+            kSuccess);
+  EXPECT_EQ(NameOf(frame_), kSecondPattern);
+  EXPECT_EQ(Values(), "1|10|0 0 0 1 setcmykcolor");
+  EXPECT_EQ(UndoSteps(), steps + 2);
+  ASSERT_EQ(host::GetUndoHistory(db_)->Undo(), kSuccess);
+  EXPECT_EQ(NameOf(frame_), kCountedPattern);
+}
+
+TEST_F(PageItemScriptTest, MissingArgumentsAndTargets) {
+  EXPECT_EQ(Request(Kind::kMethod, e_TslChangePatternParam, ScriptOf(frame_), {{p_TslParamValue, Text("1")}}).code,
+            kTslMgrScriptNoParamNameError);
+  EXPECT_EQ(Request(Kind::kMethod, e_TslChangePatternParam, ScriptOf(frame_), {{p_TslParamName, Text("p.Data")}}).code,
+            kTslMgrScriptNoParamValueError);
+  const UIDRef bare = Frame(300);
+  Answer a = Request(Kind::kMethod, e_TslChangePatternParam, ScriptOf(bare),
+                 {{p_TslParamName, Text("p.Data")}, {p_TslParamValue, Text("1")}});
+  EXPECT_NE(a.code, kSuccess);
+  EXPECT_EQ(Request(Kind::kGet, p_TslPatternName, ScriptOf(bare)).Text(), "");
+}
+
+TEST_F(PageItemScriptTest, InterchangeImportRegeneratesEveryFrameOnce) {
+  const UIDRef second = Frame(200);
+  ASSERT_EQ(Apply(UIDList(second), kCountedPattern), kSuccess);
+  for (const UIDRef& f : {frame_, second}) {
+    const std::string before = ArtworkOf(f);
+    ASSERT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(f), {{p_TslPatternParams, Text("p.Data:7~")}}, true).code,
+              kSuccess);
+    EXPECT_EQ(ArtworkOf(f), before);  // no EPS during the import
+  }
+  Control()->ResetCounts();
+  host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
+  EXPECT_EQ(Control()->Modifications(), 2);
+  for (const UIDRef& f : {frame_, second}) EXPECT_NE(ArtworkOf(f).find("7"), std::string::npos);
+  host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
+  EXPECT_EQ(Control()->Modifications(), 2);
+}
+
+}  // namespace
+}  // namespace scripttest

@@ -1,0 +1,39 @@
+#pragma once
+// Script requests as the host's script engine makes them: build a request,
+// dispatch it, and read its result, its returned values and its code.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TslMgrScriptID.h"
+#include "host/model/UIDRef.h"
+#include "host/script/ScriptRequest.h"
+
+namespace scripttest {
+
+using Kind = host::ScriptRequest::Kind;
+using Args = std::vector<std::pair<ScriptID, ScriptData>>;
+
+struct Answer {
+  ErrorCode code = kSuccess;
+  std::vector<ScriptData> returned;
+  std::string Text() const {
+    PMString t;
+    return !returned.empty() && returned[0].GetPMString(t) == kSuccess ? t.GetUTF8String() : "<no text>";
+  }
+};
+
+inline InterfacePtr<IScript> ScriptOf(const UIDRef& object) { return InterfacePtr<IScript>(object, IID_ISCRIPT); }
+
+inline Answer Request(Kind kind, ScriptID id, IScript* target, Args args = {}, bool interchange = false) {
+  host::ScriptRequest request(kind, id, target, interchange);
+  for (auto& [arg, value] : args) request.With(arg, value);
+  Answer a;
+  a.code = host::DispatchScript(request);
+  a.returned = request.Returned();
+  return a;
+}
+
+inline ScriptData Text(const char* s) { return ScriptData(PMString(s, PMString::kNotTranslatable)); }
+
+}  // namespace scripttest
