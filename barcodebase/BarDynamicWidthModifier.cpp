@@ -1,6 +1,9 @@
 #include "BarDynamicWidthModifier.h"
 
 #include "BarcodeDataNotation.h"
+#include "CarriedCheckDigit.h"
+
+#include <cctype>
 #include "PostScriptValue.h"
 
 namespace {
@@ -81,8 +84,8 @@ BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString 
       {.key = "0xA9B001kPostnetPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
       {.key = "0xA9B00kPharmacode2PatternName", .before = &M::Pharmacode2BorderText, .box = &M::Pharmacode2Box},
       {.key = "0xA9B001kplanetPatternName", .options = kCheckInText},
-      {.key = "0xA9B00kIdentCodePatternName"},
-      {.key = "0xA9B00kLeitcodePatternName"},
+      {.key = "0xA9B00kIdentCodePatternName", .before = &M::IdentcodeCheckDigit},
+      {.key = "0xA9B00kLeitcodePatternName", .before = &M::LeitcodeCheckDigit},
       {.key = "0xA9B001kCode2Of5PatternName", .options = kCheckInText | kEnableCheck},
       {.key = "0xA9B001kRationalizedCodabarPatternName", .options = kCheckInText | kEnableCheck},
       {.key = "0xA9B001kCode39PatternName", .options = kCheckInText | kEnableCheck | kHideStars},
@@ -97,8 +100,8 @@ BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString 
       {.key = "0xA9B001kCode128OptimizedPatternName"},
       {.key = "0xA9B00kCodeGS1_14PatternName"},
       {.key = "0xA9B001kOneCodePatternName"},
-      {.key = "0xA9B001kCode32PatternName"},
-      {.key = "0xA9B00kPZNPatternName"},
+      {.key = "0xA9B001kCode32PatternName", .before = &M::Code32CheckDigit},
+      {.key = "0xA9B00kPZNPatternName", .before = &M::PZNCheckDigit},
       {.key = "0xA9B001khibccode39PatternName"},
       {.key = "0xA9B00kSSCC18PatternName"},
       {.key = "0xA9B001khibccode128PatternName"},
@@ -111,7 +114,7 @@ BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString 
       {.key = "0xA9B001kposicodePatternName", .before = &M::PosiCodeParseText},
       {.key = "0xA9B001kAusPostPatternName", .box = &M::AusPostFormat, .collapsed = true},
       {.key = "0xA9B001kPharmaCodePatternName", .box = &M::PharmaCodeValue, .collapsed = true},
-      {.key = "0xA9B001ktelepenPatternName", .options = kNumeric},
+      {.key = "0xA9B001ktelepenPatternName", .options = kNumeric, .before = &M::TelepenNumericPairs},
   };
   for (Rule const& rule : kRules)
     if (name == Key(rule.key)) return &rule;
@@ -261,11 +264,60 @@ int BarDynamicWidthModifier::PharmaCodeValue(TslMgrPatternData& data, PMReal& s,
 }
 
 // Ordinal parsing and function-character parsing are never on together.
+// The carried encoder names the limited versions "limiteda" and "limitedb".
 int BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
   bool const fnc = GetBoolOptionInPostscript(data, Key("0xA9B00kParseFNCOption"));
   data.ReplaceInTemplate("kParseFNCPlaceholder",
                          Text(fnc ? "/parse false /parsefnc true" : "/parse true /parsefnc false"), 0);
+  PMString version;
+  if (GetStringTessalyParamValue(data, Key("0xA9B00kVersionParamKey"), version) != kSuccess) return kSuccess;
+  char const* carried = version == Text("alimited") ? "limiteda" : version == Text("blimited") ? "limitedb" : nullptr;
+  if (carried) data.ReplaceInTemplate("/version (~!~6)", Text(std::string("/version (") + carried + ")"), 0);
   return kSuccess;
+}
+
+namespace {
+
+// The carried encoders refuse a wrong check digit only while drawing.
+int RefuseWrongCheckDigit(mossgate::CarriedCheckSymbol symbol, std::string const& value) {
+  char expected = '\0';
+  if (mossgate::CarriedCheckDigitHolds(symbol, value, &expected)) return kSuccess;
+  if (expected == '\0')
+    TslMgrModifierBase::ShowErrorAlert("0xFFD00kPZNNoCheckDigit", Text(value));
+  else
+    TslMgrModifierBase::ShowErrorAlert("0xFFD00kWrongCheckDigitStringKey", Text(value), Text(std::string(1, expected)));
+  return kFailure;
+}
+
+}  // namespace
+
+int BarDynamicWidthModifier::PZNCheckDigit(TslMgrPatternData& data) {
+  return RefuseWrongCheckDigit(mossgate::CarriedCheckSymbol::kPZN, DataValue(data));
+}
+int BarDynamicWidthModifier::IdentcodeCheckDigit(TslMgrPatternData& data) {
+  return RefuseWrongCheckDigit(mossgate::CarriedCheckSymbol::kIdentcode, DataValue(data));
+}
+int BarDynamicWidthModifier::LeitcodeCheckDigit(TslMgrPatternData& data) {
+  return RefuseWrongCheckDigit(mossgate::CarriedCheckSymbol::kLeitcode, DataValue(data));
+}
+int BarDynamicWidthModifier::Code32CheckDigit(TslMgrPatternData& data) {
+  return RefuseWrongCheckDigit(mossgate::CarriedCheckSymbol::kCode32, DataValue(data));
+}
+
+// The carried encoder reads numeric Telepen two characters at a time: digit
+// pairs, or a digit and X.
+int BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
+  if (!GetBoolOptionInPostscript(data, Key("0xA9B00kNumericOption"))) return kSuccess;
+  PMString text;
+  if (GetStringTessalyParamValue(data, Key("0xA9B001ktelepenParamName"), text) != kSuccess) return kSuccess;
+  std::optional<std::string> const value = mossgate::ResolveOrdinals(text.GetPlatformString());
+  bool pairs = value && value->size() % 2 == 0;
+  for (size_t i = 0; pairs && i < value->size(); i += 2)
+    pairs = std::isdigit(static_cast<unsigned char>((*value)[i])) &&
+            (std::isdigit(static_cast<unsigned char>((*value)[i + 1])) || (*value)[i + 1] == 'X');
+  if (pairs) return kSuccess;
+  ShowErrorAlert("0xFFD00kTelepenNumericEntry");
+  return kFailure;
 }
 
 int BarDynamicWidthModifier::Code93Ordinals(TslMgrPatternData& data) {

@@ -102,6 +102,10 @@ void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data,
     case BarcodeParamRow::kPercentage:
       provider.addPercentageParam(data, PMString(row.key), ++counter, row.widgetFlags, PMReal(row.defaultValue));
       return;
+    case BarcodeParamRow::kMeasurement:
+      provider.addMeasurementParam(data, PMString(row.key), ++counter, row.widgetFlags, PMReal(row.minimum),
+                                   PMReal(row.maximum), PMReal(row.defaultValue));
+      return;
     case BarcodeParamRow::kInkSpread:
       provider.addInkSpreadParam(data, PMString(row.key), ++counter, row.widgetFlags);
       return;

@@ -40,6 +40,7 @@ struct BarcodeParamRow {
     kChoice,          // key, value, choices (string keys with choiceKeys), flags, rules
     kInteger,         // key, value (empty: none), lowest and highest when given, flags, rules
     kPercentage,      // key, defaultValue, flags
+    kMeasurement,     // key, minimum, maximum, defaultValue, flags
     kInkSpread,       // key
     kColor,           // the barcode colour
     kFixedFontBlock,  // font, style, size from minimum to maximum (default defaultValue, else 10),

@@ -64,20 +64,30 @@ std::vector<TslMgrPatternData> const& StvxPatternProvider::GetPatterns() {
   m_Patterns.push_back(GetISSNPattern());
   m_Patterns.push_back(GetUPCEPattern());
   m_Patterns.push_back(GetUPCAPattern());
+  m_Patterns.push_back(GetPlesseyPattern());
+  m_Patterns.push_back(GetMSIPattern());
   m_Patterns.push_back(GetPostnetPattern());
+  m_Patterns.push_back(GetCode2Of5Pattern());
+  m_Patterns.push_back(GetRationalizedCodabarPattern());
   m_Patterns.push_back(GetCode39Pattern());
   m_Patterns.push_back(GetCode93Pattern());
+  m_Patterns.push_back(GetCode11Pattern());
   m_Patterns.push_back(GetCode128Pattern());
   m_Patterns.push_back(GetCode128OptimizedPattern());
   m_Patterns.push_back(GetRoyalMailPattern());
+  m_Patterns.push_back(GetInterleaved2of5Pattern());
+  m_Patterns.push_back(GetITF14Pattern());
   m_Patterns.push_back(GetOneCodePattern());
   m_Patterns.push_back(GetAusPostPattern());
   m_Patterns.push_back(GetJapanPostPattern());
   m_Patterns.push_back(GetCode39ExtendedPattern());
   m_Patterns.push_back(GetCode93ExtPattern());
   m_Patterns.push_back(GetPlanetPattern());
+  m_Patterns.push_back(GetTelepenPattern());
+  m_Patterns.push_back(GetPosiCodePattern());
   m_Patterns.push_back(GetHIBCCode39Pattern());
   m_Patterns.push_back(GetHIBCCode128Pattern());
+  m_Patterns.push_back(GetChannelCodePattern());
   return m_Patterns;
 }
 

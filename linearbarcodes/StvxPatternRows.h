@@ -49,6 +49,22 @@ inline std::vector<mossgate::TemplatePiece> DynamicCall(char const* options, cha
           mossgate::ProviderText(&CBarcodePatternProvider::m_ResourceCall)};
 }
 
+// The options dictionary of a symbol from its own run of options on: the
+// moveto with the data string, the run, the base's text-position and
+// ink-spread options, what follows them, then the encoder's call.
+inline std::vector<mossgate::TemplatePiece> OptionRunCall(std::vector<mossgate::TemplatePiece> sections,
+                                                          char const* run, char const* call,
+                                                          char const* afterTextPosition = "") {
+  sections.push_back(mossgate::Literal("translateXplaceholder translateYplaceholder moveto (~!~1) /opts << "));
+  sections.push_back(mossgate::Literal(run));
+  sections.push_back(mossgate::FontPositionAndInkSpread());
+  sections.push_back(mossgate::Literal(afterTextPosition));
+  sections.push_back(mossgate::Literal(" >> def opts "));
+  sections.push_back(mossgate::Literal(call));
+  sections.push_back(mossgate::ProviderText(&CBarcodePatternProvider::m_ResourceCall));
+  return sections;
+}
+
 // The usual template of such a symbol: header, renderer, the encoder sections, the call.
 inline std::vector<mossgate::TemplatePiece> DynamicLinear(std::initializer_list<mossgate::TemplatePiece> sections,
                                                           char const* options, char const* call) {

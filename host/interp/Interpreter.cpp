@@ -47,6 +47,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kDefaultTimeLimit = 10.0;
 constexpr double kStartLimit = 20.0;
+// Tries of a job cut against the texts kept loaded before it goes whole.
+constexpr int kCutTries = 2;
 constexpr size_t kMaxOutput = 4u << 20;   // output kept per job
 constexpr size_t kKeepTail = 64u << 10;   // tail kept when trimming (holds the markers)
 constexpr double kMeasurePage = 20000.0;  // points; what is drawn farther out is not seen
@@ -340,7 +342,9 @@ struct Interpreter::Impl {
     bool const carries = residents.CutFrom(job, &cut);
     for (int attempt = 0;; ++attempt) {
       std::string_view sent = job;
-      if (carries && LoadResidents(cut.texts, limit)) sent = cut.job;
+      // The last try sends the whole job, which needs nothing loaded, so a
+      // process that keeps dying can never run a cut job without its texts.
+      if (carries && attempt < kCutTries && LoadResidents(cut.texts, limit)) sent = cut.job;
       if (!Alive()) {
         std::string problem;
         if (!Start(&problem)) return Failure("interpreter", problem);
@@ -349,7 +353,7 @@ struct Interpreter::Impl {
       bool restarted = false;
       InterpreterResult r = Send("", setup, sent, limit, boxLine, idOut, &restarted);
       // A new process lost what was loaded before: the cut job runs again with it.
-      if (restarted && sent.size() != job.size() && attempt == 0) continue;
+      if (restarted && sent.size() != job.size()) continue;
       return r;
     }
   }

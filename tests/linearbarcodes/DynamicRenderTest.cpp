@@ -9,7 +9,6 @@
 #include <map>
 
 #include "LinearEnvironment.h"
-#include "host/interp/Interpreter.h"
 #include "host/ui/CAlert.h"
 
 namespace linear_test {
@@ -74,16 +73,6 @@ std::vector<DrawCase> const kCases = {
     {"planet_default", "0xA9B001kplanetPatternName", {}, "", 62},
     {"planet_13", "0xA9B001kplanetPatternName", {{1, "1234567890123"}, {4, "false"}}, "", 72},
 };
-
-// The bars an EPS strokes: the renderer draws each bar as one stroked line,
-// and a procedure named stroke is looked up when it runs, bound or not.
-int StrokedBars(std::string const& eps) {
-  host::InterpreterResult const run = host::Interpreter::Instance().Run(
-      "userdict /bars 0 put /stroke { newpath userdict /bars 2 copy get 1 add put } bind def " +
-      host::PostScriptOfEPS(eps) + "\n(BARS=) print userdict /bars get == flush\n");
-  size_t const at = run.output.find("BARS=");
-  return run.ok && at != std::string::npos ? std::stoi(run.output.substr(at + 5)) : -1;
-}
 
 class DynamicRender : public ::testing::TestWithParam<DrawCase> {
  protected:

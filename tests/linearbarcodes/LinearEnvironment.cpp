@@ -125,4 +125,13 @@ std::string WriteEPS(TslMgrPatternData& data, harness::TempDir const& dir, std::
   return text.str();
 }
 
+// A procedure named stroke is looked up when it runs, bound or not.
+int StrokedBars(std::string const& eps) {
+  host::InterpreterResult const run = host::Interpreter::Instance().Run(
+      "userdict /bars 0 put /stroke { newpath userdict /bars 2 copy get 1 add put } bind def " +
+      host::PostScriptOfEPS(eps) + "\n(BARS=) print userdict /bars get == flush\n");
+  size_t const at = run.output.find("BARS=");
+  return run.ok && at != std::string::npos ? std::stoi(run.output.substr(at + 5)) : -1;
+}
+
 }  // namespace linear_test

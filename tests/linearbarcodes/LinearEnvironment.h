@@ -46,4 +46,8 @@ void ExpectBarcodeConventions(TslMgrPatternData const& p);
 // The EPS text written for a finished pattern (empty when writing failed).
 std::string WriteEPS(TslMgrPatternData& data, harness::TempDir const& dir, std::string const& name);
 
+// The bars an EPS strokes (-1 when it does not run): the renderer draws
+// each bar as one stroked line.
+int StrokedBars(std::string const& eps);
+
 }  // namespace linear_test

@@ -1,0 +1,56 @@
+#include "CarriedCheckDigit.h"
+
+#include <algorithm>
+
+namespace mossgate {
+namespace {
+
+// The number of data digits before the check digit.
+size_t DataDigits(CarriedCheckSymbol symbol) {
+  switch (symbol) {
+    case CarriedCheckSymbol::kPZN: return 6;
+    case CarriedCheckSymbol::kIdentcode: return 11;
+    case CarriedCheckSymbol::kLeitcode: return 13;
+    case CarriedCheckSymbol::kCode32: return 8;
+  }
+  return 0;
+}
+
+}  // namespace
+
+char CarriedCheckDigit(CarriedCheckSymbol symbol, std::string const& data) {
+  size_t const n = DataDigits(symbol);
+  if (data.size() < n || !std::all_of(data.begin(), data.begin() + long(n), [](char c) { return c >= '0' && c <= '9'; }))
+    return '\0';
+  int sum = 0;
+  for (size_t i = 0; i < n; ++i) {
+    int const d = data[i] - '0';
+    switch (symbol) {
+      case CarriedCheckSymbol::kPZN: sum += d * int(i + 2); break;
+      case CarriedCheckSymbol::kIdentcode:
+      case CarriedCheckSymbol::kLeitcode: sum += d * (i % 2 == 0 ? 4 : 9); break;
+      case CarriedCheckSymbol::kCode32: {
+        int const w = i % 2 ? d * 2 : d;
+        sum += w > 9 ? w - 9 : w;
+        break;
+      }
+    }
+  }
+  switch (symbol) {
+    case CarriedCheckSymbol::kPZN: return sum % 11 == 10 ? '\0' : char('0' + sum % 11);
+    case CarriedCheckSymbol::kCode32: return char('0' + sum % 10);
+    default: return char('0' + (10 - sum % 10) % 10);
+  }
+}
+
+bool CarriedCheckDigitHolds(CarriedCheckSymbol symbol, std::string const& data, char* expected) {
+  size_t const n = DataDigits(symbol);
+  if (data.size() != n && data.size() != n + 1) return true;
+  if (!std::all_of(data.begin(), data.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+  char const check = CarriedCheckDigit(symbol, data);
+  *expected = check;
+  if (check == '\0') return false;  // a PZN whose sum leaves 10 has no check digit
+  return data.size() == n || data[n] == check;
+}
+
+}  // namespace mossgate

@@ -1,0 +1,176 @@
+// The numeric and check-digit symbols: Plessey, MSI, Code 2 of 5,
+// Rationalized Codabar, Code 11, Interleaved 2 of 5, ITF-14, Telepen,
+// PosiCode and Channel Code, each a row.
+#include "StvxPatternProvider.h"
+#include "StvxPatternRows.h"
+
+namespace {
+
+using namespace stvx;
+using mossgate::BarcodeParamRow;
+using mossgate::BarcodePatternRow;
+using mossgate::ParamRule;
+using mossgate::ProviderText;
+using mossgate::Section;
+using P = CBarcodePatternProvider;
+
+BarcodeParamRow Data(char const* key, char const* value, std::optional<int> maxChars, std::optional<int> minChars,
+                     std::vector<ParamRule> rules,
+                     void (CBarcodePatternProvider::*baseRule)(TslMgrParamInfo&) const = nullptr,
+                     int32 flags = kWidgetFlagsEntry) {
+  return {.key = key,
+          .value = value,
+          .widgetFlags = flags,
+          .maxChars = maxChars,
+          .minChars = minChars,
+          .rules = std::move(rules),
+          .baseRule = baseRule};
+}
+
+BarcodeParamRow Digits(char const* key, char const* value) {
+  return Data(key, value, 500, 0, {}, &P::addDigitValidation);
+}
+
+std::vector<mossgate::TemplatePiece> Sections(char const* name) {
+  return {ProviderText(&P::m_Header), mossgate::Literal("barcodeDocumentNeededResources1Placeholder\n"),
+          ProviderText(&P::m_RenLinear), Section(name)};
+}
+
+BarcodeParamRow const kCheckInText = Option("0xA9B00kIncludeCheckDigitTextOption", true);
+BarcodeParamRow const kEnableCheck = Option("0xA9B00kIncludeEnableCheckTextOption", true);
+
+constexpr char kChecked[] =
+    " textincludeoption alttextoption textincludecheckintoption textincludeenablecheckoption strechfactorplaceholder "
+    "/textfont (barcodeFontPlaceholder) /textsize ~!~6 ";
+
+BarcodePatternRow const kPlessey{
+    "0xA9B001kPlesseyPatternName",
+    OptionRunCall(Sections("ENCODER plessey"),
+                  "alttextoption textincludeoption textincludecheckintoption strechfactorplaceholder /textfont "
+                  "(barcodeFontPlaceholder) /textsize ~!~6 ",
+                  " /plessey"),
+    DynamicParams(Data("0xA9B00kPlesseyParamName", "0123456789ABCDEF", 500, 0,
+                       {{"[^0-9A-F]", false, "0xFFD00kHexCharsInvalidEntry"}}),
+                  {}, {kCheckInText})};
+
+BarcodePatternRow const kMSI{
+    "0xA9B001kMSIPatternName",
+    OptionRunCall(Sections("ENCODER msi"),
+                  "textincludeoption alttextoption textincludecheckintoption textincludeenablecheckoption "
+                  "strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~6 ",
+                  " /msi"),
+    DynamicParams(Digits("0xA9B00kMSIParamName", "1000000000"), {}, {kCheckInText, kEnableCheck})};
+
+BarcodePatternRow const kCode2Of5{
+    "0xA9B001kCode2Of5PatternName", OptionRunCall(Sections("ENCODER code2of5"), kChecked, "/code2of5"),
+    DynamicParams(Digits("0xA9B00kCode2Of5ParamName", "1000000000"), {}, {kCheckInText, kEnableCheck})};
+
+// The carried encoder takes A to D as start and stop character only, and
+// the other characters between them.
+ParamRule const kCodabarStartStop{"^[A-D][0-9\\-\\$\\:\\/\\.\\+]*[A-D]$", true,
+                                  "0xFFD00kRtlzdCodabarInvalidEntry"};
+
+BarcodePatternRow const kRationalizedCodabar{
+    "0xA9B001kRationalizedCodabarPatternName",
+    OptionRunCall(Sections("ENCODER rationalizedCodabar"),
+                  "alttextoption textincludeoption textincludecheckintoption textincludeenablecheckoption "
+                  "strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~6 ",
+                  " /rationalizedCodabar"),
+    DynamicParams(Data("0xA9B00kRationalizedCodabarParamName", "A154987B", 500, 1,
+                       {{"[^0-9A-D\\-\\$\\:\\/\\.\\+]", false, "0xFFD00kRtlzdCodabarInvalidEntry"},
+                        kCodabarStartStop}),
+                  {}, {kCheckInText, kEnableCheck})};
+
+BarcodePatternRow const kCode11{
+    "0xA9B001kCode11PatternName",
+    OptionRunCall(Sections("ENCODER code11"),
+                  "textincludeoption textincludecheckintoption textincludeenablecheckoption strechfactorplaceholder "
+                  "alttextoption /textfont (barcodeFontPlaceholder) /textsize ~!~6 ",
+                  "/code11"),
+    DynamicParams(Data("0xA9B00kCode11ParamName", "1000000000", 500, 0,
+                       {{"[^0-9\\-]", false, "0xFFD00kCode11InvalidEntry"}}),
+                  {}, {kCheckInText, kEnableCheck})};
+
+BarcodePatternRow const kInterleaved2of5{
+    "0xA9B001kInterleaved2of5PatternName",
+    OptionRunCall(Sections("ENCODER interleaved2of5"), kChecked, "/interleaved2of5"),
+    DynamicParams(Digits("0xA9B00kInterleaved2of5ParamName", "1000000000"), {}, {kCheckInText, kEnableCheck})};
+
+BarcodePatternRow const kITF14{
+    "0xA9B001kITF14PatternName",
+    OptionRunCall(Sections("ENCODER interleaved2of5"),
+                  "kIncludeBorderOptionPlaceholder /borderwidth 14 /borderleft 35 /borderright 35  textincludeoption  "
+                  "alttextoption textincludecheckintoption  textincludeenablecheckoption  strechfactorplaceholder "
+                  "/textfont (barcodeFontPlaceholder) /textsize ~!~7 ",
+                  "/interleaved2of5 "),
+    DynamicParams(Digits("0xA9B00kITF14ParamName", "1000000000"), {Option("0xA9B00kBorderOption", false)},
+                  {kCheckInText, kEnableCheck})};
+
+BarcodePatternRow const kTelepen{
+    "0xA9B001ktelepenPatternName",
+    OptionRunCall(Sections("ENCODER telepen"),
+                  " textincludeoption  alttextoption /parse true /numeric numericoption  strechfactorplaceholder "
+                  "/textfont (barcodeFontPlaceholder) /textsize ~!~7 ",
+                  "/telepen"),
+    DynamicParams(Data("0xA9B001ktelepenParamName", "12345", {}, {}, {}, &P::addOrdinalNumberValidation,
+                       kWidgetFlagsNone),
+                  {Option("0xA9B00kNumericOption", false)}, {})};
+
+// PosiCode has no data key of its own: documents store it under Telepen's.
+BarcodePatternRow const kPosiCode{
+    "0xA9B001kposicodePatternName",
+    OptionRunCall(Sections("ENCODER posicode"),
+                  " textincludeoption  alttextoption strechfactorplaceholder /textfont (barcodeFontPlaceholder) "
+                  "kParseFNCPlaceholder /checkoffset ~!~5  /version (~!~6)  /textsize ~!~9 ",
+                  "/posicode"),
+    DynamicParams(Data("0xA9B001ktelepenParamName", "12345", {}, {}, {}, nullptr, kWidgetFlagsNone),
+                  {Option("0xA9B00kParseFNCOption", true),
+                   {.kind = BarcodeParamRow::kInteger,
+                    .key = "0xA9B00kCheckOffsetOption",
+                    .value = "0",
+                    .lowest = 0,
+                    .highest = 4000},
+                   {.kind = BarcodeParamRow::kChoice,
+                    .key = "0xA9B00kVersionParamKey",
+                    .value = "a",
+                    .choices = {"a", "b", "alimited", "blimited"}}},
+                  {})};
+
+// The carried encoder refuses a value too big for its channels: 26, 292,
+// 3493 and 44072 for two to five digits.
+ParamRule const kChannelCodeRange{
+    "^([01][0-9]|2[0-6]|[01][0-9]{2}|2[0-8][0-9]|29[0-2]|[0-2][0-9]{3}|3[0-3][0-9]{2}|34[0-8][0-9]|349[0-3]|"
+    "[0-3][0-9]{4}|4[0-3][0-9]{3}|440[0-6][0-9]|4407[0-2])$",
+    true, "0xFFD00kChannelCodeTooBig"};
+
+BarcodePatternRow const kChannelCode{
+    "0xA9B001kchannelcodePatternName",
+    OptionRunCall(Sections("ENCODER channelcode"),
+                  "alttextoption textincludeoption textincludeenablecheckoption shortfinderoption "
+                  "strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~8 ",
+                  " /channelcode"),
+    DynamicParams(Data("0xA9B001kchannelcodeParamName", "12", 5, 2, {kChannelCodeRange}, &P::addDigitValidation),
+                  {kEnableCheck, Option("0xA9B00kShortFinderOption", true)}, {})};
+
+}  // namespace
+
+TslMgrPatternData StvxPatternProvider::GetPlesseyPattern() const { return mossgate::BuildBarcodePattern(*this, kPlessey); }
+TslMgrPatternData StvxPatternProvider::GetMSIPattern() const { return mossgate::BuildBarcodePattern(*this, kMSI); }
+TslMgrPatternData StvxPatternProvider::GetCode2Of5Pattern() const {
+  return mossgate::BuildBarcodePattern(*this, kCode2Of5);
+}
+TslMgrPatternData StvxPatternProvider::GetRationalizedCodabarPattern() const {
+  return mossgate::BuildBarcodePattern(*this, kRationalizedCodabar);
+}
+TslMgrPatternData StvxPatternProvider::GetCode11Pattern() const { return mossgate::BuildBarcodePattern(*this, kCode11); }
+TslMgrPatternData StvxPatternProvider::GetInterleaved2of5Pattern() const {
+  return mossgate::BuildBarcodePattern(*this, kInterleaved2of5);
+}
+TslMgrPatternData StvxPatternProvider::GetITF14Pattern() const { return mossgate::BuildBarcodePattern(*this, kITF14); }
+TslMgrPatternData StvxPatternProvider::GetTelepenPattern() const { return mossgate::BuildBarcodePattern(*this, kTelepen); }
+TslMgrPatternData StvxPatternProvider::GetPosiCodePattern() const {
+  return mossgate::BuildBarcodePattern(*this, kPosiCode);
+}
+TslMgrPatternData StvxPatternProvider::GetChannelCodePattern() const {
+  return mossgate::BuildBarcodePattern(*this, kChannelCode);
+}
