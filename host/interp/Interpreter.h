@@ -3,8 +3,9 @@
 // (always -dSAFER, started without a shell) that runs jobs one at a time.
 //
 // Every job is isolated: it runs inside save/restore with fresh operand and
-// dictionary stacks, its errors are caught inside the interpreter, global VM
-// allocation is turned into local allocation, and `quit` only stops the job.
+// dictionary stacks, its errors are caught inside the interpreter, and `quit`
+// only stops the job. What a job puts into global VM is not undone by its
+// restore; our jobs are our own generated EPS, in which input is only data.
 // A job that runs past its time limit has its process killed; the next job
 // starts a new one. Errors are read from the interpreter's own report:
 // errorName is the PostScript error name ("rangecheck", or a barcode
