@@ -19,13 +19,13 @@ struct WidgetSpec {
   std::vector<WidgetSpec> children;
 };
 
-HOST_API void RegisterView(PluginID plugin, uint32 rsrcID, WidgetSpec spec);
+HOST_API void RegisterView(PluginID plugin, uint32 rsrcID, WidgetSpec layout);
 HOST_API bool HasView(PluginID plugin, uint32 rsrcID);
 // New widgets of a resource (for the current locale: there is only one),
 // referenced; nullptr when the resource is unknown or its root class is.
 // A child whose class is unknown is left out.
 HOST_API IControlView* CreateView(PluginID plugin, uint32 rsrcID);
-HOST_API IControlView* CreateWidget(const WidgetSpec& spec);
+HOST_API IControlView* CreateWidget(const WidgetSpec& layout);
 
 // Declares the widget classes and the window system's interfaces (once).
 HOST_API void EnsureUI();

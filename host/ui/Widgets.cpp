@@ -199,22 +199,22 @@ void EnsureUI() {
   DeclareWidgetClasses();
 }
 
-void RegisterView(PluginID plugin, uint32 rsrcID, WidgetSpec spec) { Views()[ViewKey{plugin, rsrcID}] = std::move(spec); }
+void RegisterView(PluginID plugin, uint32 rsrcID, WidgetSpec layout) { Views()[ViewKey{plugin, rsrcID}] = std::move(layout); }
 
 bool HasView(PluginID plugin, uint32 rsrcID) { return Views().count(ViewKey{plugin, rsrcID}) != 0; }
 
-IControlView* CreateWidget(const WidgetSpec& spec) {
+IControlView* CreateWidget(const WidgetSpec& layout) {
   EnsureUI();
-  InterfacePtr<IControlView> view(static_cast<IControlView*>(ObjectModel::Instance().CreateObject(spec.cls, IID_ICONTROLVIEW)));
+  InterfacePtr<IControlView> view(static_cast<IControlView*>(ObjectModel::Instance().CreateObject(layout.cls, IID_ICONTROLVIEW)));
   if (!view) return nullptr;
-  view->SetWidgetID(spec.id);
-  view->SetFrame(spec.frame, kFalse);
-  if (!spec.visible) view->Hide();
-  if (!spec.enabled) view->Disable(kFalse);
-  if (InterfacePtr<ITextControlData> text(view, IID_ITEXTCONTROLDATA); text && !spec.text.IsEmpty())
-    text->SetString(spec.text, kFalse, kFalse);
+  view->SetWidgetID(layout.id);
+  view->SetFrame(layout.frame, kFalse);
+  if (!layout.visible) view->Hide();
+  if (!layout.enabled) view->Disable(kFalse);
+  if (InterfacePtr<ITextControlData> text(view, IID_ITEXTCONTROLDATA); text && !layout.text.IsEmpty())
+    text->SetString(layout.text, kFalse, kFalse);
   InterfacePtr<IPanelControlData> panel(view, IID_IPANELCONTROLDATA);
-  for (const WidgetSpec& c : spec.children) {
+  for (const WidgetSpec& c : layout.children) {
     InterfacePtr<IControlView> child(CreateWidget(c));
     if (child && panel) panel->AddWidget(child, -1, kFalse);
   }
