@@ -25,6 +25,7 @@
 #include "LayoutHelper.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
+#include "host/model/DataBase.h"
 #include "host/base/ErrorUtils.h"
 #include "host/interp/Interpreter.h"
 #include "host/model/Documents.h"

@@ -4,7 +4,7 @@
 #include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrErrorMessageProvider.h"
 #include "TslMgrID.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/CErrorStringService.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"

@@ -6,7 +6,7 @@
 #include "ITslMgrPatternProvider.h"
 #include "TslMgrID.h"
 #include "TslMgrRefusedRelease.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/ui/CAlert.h"

@@ -10,7 +10,7 @@
 #include "host/commands/ICommandData.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IPageItem.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/ui/CAlert.h"
 

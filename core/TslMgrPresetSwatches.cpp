@@ -2,7 +2,7 @@
 
 #include "host/model/IDataBase.h"
 #include "host/model/ISwatch.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/InterfacePtr.h"
 
 namespace mossgate {

@@ -12,7 +12,7 @@
 #include "ITslMgrUtils.h"
 #include "TslMgrPatternData.h"
 #include "TslMgrWidgetFlags.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostInterfaces.h"
 #include "host/objects/InterfacePtr.h"

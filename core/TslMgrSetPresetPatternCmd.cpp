@@ -6,7 +6,7 @@
 #include "host/commands/ICommand.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
 

@@ -4,7 +4,7 @@
 #include "ITslMgrErrorMessageCache.h"
 #include "TslMgrID.h"
 #include "host/model/ISubject.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/InterfacePtr.h"

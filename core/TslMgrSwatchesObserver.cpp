@@ -12,7 +12,7 @@
 #include "host/model/IDataBase.h"
 #include "host/model/ISubject.h"
 #include "host/model/SwatchCommands.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/PlugIn.h"
 
 class TslMgrSwatchesObserver : public CObserver {

@@ -6,7 +6,7 @@
 #include "StvxPatternRows.h"
 #include "TslMgrBarCodeOptionKeys.h"
 #include "host/model/IDocument.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/InterfacePtr.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "host/model/IDocument.h"
 #include "host/model/ISubject.h"
 #include "host/model/ISwatch.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/IControlData.h"

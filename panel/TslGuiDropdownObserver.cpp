@@ -4,7 +4,7 @@
 #include "ITslMgrPreset.h"
 #include "OrvGUIUtils.h"
 #include "host/objects/InterfacePtr.h"
-#include "host//objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/PlugIn.h"
 #include "host/model/IDocument.h"
 #include "host/ui/IControlData.h"

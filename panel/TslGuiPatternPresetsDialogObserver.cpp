@@ -17,7 +17,7 @@
 #include "host/model/Documents.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
 #include "host/ui/CAlert.h"

@@ -7,7 +7,7 @@
 #include "OrvGUIUtils.h"
 #include "TslGuiRows.h"
 #include "TslMgrID.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"

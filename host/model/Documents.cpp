@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "DataBase.h"
 #include "ISelection.h"
 #include "ISwatch.h"
 #include "Layout.h"

@@ -2,6 +2,7 @@
 // script utilities.
 #include "IScriptUtils.h"
 #include "ScriptRequest.h"
+#include "host/objects/Boss.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/model/ModelIDs.h"

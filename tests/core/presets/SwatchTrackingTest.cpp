@@ -9,6 +9,7 @@
 #include "ITslMgrPrivateUtils.h"
 #include "PresetEnvironment.h"
 #include "harness/Harness.h"
+#include "host/model/DataBase.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/model/DocSignals.h"

@@ -4,6 +4,7 @@
 #include "ITslMgrData.h"
 #include "SuiteEnvironment.h"
 #include "ITslMgrPreset.h"
+#include "host/model/DataBase.h"
 #include "host/interp/Interpreter.h"
 
 namespace suitetest {

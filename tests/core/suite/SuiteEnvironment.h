@@ -10,6 +10,7 @@
 #include "SuiteFakes.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
+#include "host/model/DataBase.h"
 #include "host/base/ErrorUtils.h"
 #include "host/model/Documents.h"
 #include "harness/TestSupport.h"

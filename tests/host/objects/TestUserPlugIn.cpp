@@ -1,6 +1,6 @@
 // Uses, at start-up, interfaces that another plug-in added to the host's bosses.
 #include "TestInterfaces.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/PlugIn.h"
 
 namespace {

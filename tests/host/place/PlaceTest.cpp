@@ -7,6 +7,7 @@
 
 #include "PlaceSteps.h"
 #include "harness/Harness.h"
+#include "host/model/DataBase.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
