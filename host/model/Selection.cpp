@@ -8,8 +8,8 @@
 #include "host/objects/CPMUnknown.h"
 #include "ISelection.h"
 #include "ModelImpls.h"
-#include "host/objects/Boss.h"
 #include "host/objects/Application.h"
+#include "host/objects/Boss.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
 

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "PresetEnvironment.h"
-#include "host/model/DataBase.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
+#include "host/model/DataBase.h"
 #include "host/model/ISwatch.h"
 
 namespace presettest {

@@ -4,8 +4,8 @@
 #include "ITslMgrData.h"
 #include "SuiteEnvironment.h"
 #include "ITslMgrPreset.h"
-#include "host/model/DataBase.h"
 #include "host/interp/Interpreter.h"
+#include "host/model/DataBase.h"
 
 namespace suitetest {
 namespace {

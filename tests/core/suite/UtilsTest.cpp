@@ -4,9 +4,9 @@
 #include "ITslMgrData.h"
 #include "PostScriptValue.h"
 #include "SuiteEnvironment.h"
-#include "host/model/DataBase.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
+#include "host/model/DataBase.h"
 
 namespace suitetest {
 namespace {

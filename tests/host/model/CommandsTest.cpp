@@ -1,8 +1,8 @@
 // Commands, sequences, undo and redo, notifications.
 #include "ModelTestPlugIn.h"
-#include "host/model/DataBase.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"
+#include "host/model/DataBase.h"
 #include "host/model/ISubject.h"
 #include "host/objects/InterfacePtr.h"
 
