@@ -1,6 +1,7 @@
 #pragma once
 // Script requests as the host's script engine makes them: build a request,
 // dispatch it, and read its result, its returned values and its code.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ using Args = std::vector<std::pair<ScriptID, ScriptData>>;
 struct Answer {
   ErrorCode code = kSuccess;
   std::vector<ScriptData> returned;
+  std::map<ScriptID, ErrorCode> argumentErrors;
   std::string Text() const {
     PMString t;
     return !returned.empty() && returned[0].GetPMString(t) == kSuccess ? t.GetUTF8String() : "<no text>";
@@ -31,6 +33,7 @@ inline Answer Request(Kind kind, ScriptID id, IScript* target, Args args = {}, b
   Answer a;
   a.code = host::DispatchScript(request);
   a.returned = request.Returned();
+  a.argumentErrors = request.ArgumentErrors();
   return a;
 }
 
