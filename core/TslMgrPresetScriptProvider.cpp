@@ -15,6 +15,7 @@
 #include "TslMgrPatternData.h"
 #include "TslMgrPresetWorkspace.h"
 #include "TslMgrScriptColour.h"
+#include "TslMgrScriptParams.h"
 #include "TslMgrScriptID.h"
 #include "host/base/StringUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -311,15 +312,16 @@ class TslMgrPresetScriptProvider : public RepresentScriptProvider {
         !ws)
       return kFailure;
     Utils<ITslMgrUtils> utils;
-    Utils<ITslMgrPrivateUtils> priv;
     Utils<ITslMgrPresetUtils> presets;
-    if (!utils || !priv || !presets) return kFailure;
+    if (!utils || !presets) return kFailure;
     TslMgrPatternData copy(preset->GetPattern());
     if (!interchange && !utils->IsPatternProviderPresent(preset->GetPatternName()))
       return kTslMgrScriptUnknownPatternError;
-    if (ErrorCode r = priv->TokenizePatternParams(&text, &copy, interchange, ws); r != kSuccess) return r;
-    // Through the set-parameter command, so the change can be undone; the
-    // request's sequence makes it one step.
+    if (ErrorCode r = mossgate::ApplyParamsText(text, &copy, interchange, ws); r != kSuccess) return r;
+    // Through the set-parameter command, so the change can be undone, and in
+    // one sequence, so it is undone in one step (or dropped whole when a
+    // command fails).
+    CmdUtils::SequenceContext sequence;
     UIDRef const ref = ::GetUIDRef(preset);
     for (int32 i = 1; i <= preset->GetNumberOfParams(); ++i) {
       TslMgrParamInfo const* param = copy.FindParam(i);

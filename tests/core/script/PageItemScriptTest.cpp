@@ -132,8 +132,16 @@ TEST_F(PageItemScriptTest, MissingArgumentsAndTargets) {
 }
 
 TEST_F(PageItemScriptTest, InterchangeImportRegeneratesEveryFrameOnce) {
-  const UIDRef second = Frame(200);
+  const UIDRef second = Frame(200), untouched = Frame(400);
   ASSERT_EQ(Apply(UIDList(second), kCountedPattern), kSuccess);
+  ASSERT_EQ(Apply(UIDList(untouched), kCountedPattern), kSuccess);
+  // A refused write leaves the document as it was: nothing to regenerate.
+  ASSERT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_), {{p_TslPatternParams, Text("p.Data:x~")}}, true)
+                .code,
+            kInvalidParameterScriptError);
+  Control()->ResetCounts();
+  host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
+  EXPECT_EQ(Control()->Modifications(), 0);
   for (const UIDRef& f : {frame_, second}) {
     const std::string before = ArtworkOf(f);
     ASSERT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(f), {{p_TslPatternParams, Text("p.Data:7~")}}, true).code,
@@ -141,11 +149,13 @@ TEST_F(PageItemScriptTest, InterchangeImportRegeneratesEveryFrameOnce) {
     EXPECT_EQ(ArtworkOf(f), before);  // no EPS during the import
   }
   Control()->ResetCounts();
+  // Once the document is open every pattern frame is regenerated once, also
+  // one the import did not write, and no more at the next opening.
   host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
-  EXPECT_EQ(Control()->Modifications(), 2);
-  for (const UIDRef& f : {frame_, second}) EXPECT_NE(ArtworkOf(f).find("7"), std::string::npos);
+  EXPECT_EQ(Control()->Modifications(), 3);
+  for (const UIDRef& f : {frame_, second}) EXPECT_NE(ArtworkOf(f).find("(7 )"), std::string::npos);
   host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
-  EXPECT_EQ(Control()->Modifications(), 2);
+  EXPECT_EQ(Control()->Modifications(), 3);
 }
 
 }  // namespace

@@ -172,6 +172,8 @@ const PresetCase kCases[] = {
      "p.Data:2~p.Size:10~p.Colour:Spot Red~"},
     {"Write_parameters", Kind::kPut, p_TslPatternParams, "A", {{p_TslPatternParams, "p.Data:7~p.Colour:Spot Red~"}},
      false, kOk, "A|B", "fake.Counted 7|10|0 1 1 0 (Spot Red) findcmykcustomcolor 1 setcustomcolor", ""},
+    {"Write_parameters_refused_before_accepted", Kind::kPut, p_TslPatternParams, "A",
+     {{p_TslPatternParams, "p.Data:abc~p.Size:5~"}}, false, kFailure, "A|B", kA, ""},
     {"Write_parameters_value_with_colon", Kind::kPut, p_TslPatternParams, "A", {{p_TslPatternParams, "p.Data:12:30~"}},
      false, kFailure, "A|B", kA, ""},
     {"Write_parameters_no_text", Kind::kPut, p_TslPatternParams, "A", {{p_TslPatternParams, "<true>"}}, false,
