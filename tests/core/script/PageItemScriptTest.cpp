@@ -129,6 +129,16 @@ TEST_F(PageItemScriptTest, MissingArgumentsAndTargets) {
                  {{p_TslParamName, Text("p.Data")}, {p_TslParamValue, Text("1")}});
   EXPECT_NE(a.code, kSuccess);
   EXPECT_EQ(Request(Kind::kGet, p_TslPatternName, ScriptOf(bare)).Text(), "");
+  // No target at all: the change method says so, a property request does nothing.
+  InterfacePtr<IScriptProvider> provider = Provider(kTslMgrScriptProviderBoss);
+  ASSERT_TRUE(provider);
+  host::ScriptRequest change(Kind::kMethod, e_TslChangePatternParam, nullptr);
+  change.With(p_TslParamName, Text("p.Data")).With(p_TslParamValue, Text("1"));
+  EXPECT_EQ(provider->HandleMethod(e_TslChangePatternParam, &change, nullptr), kTslMgrScriptNoPatternDataError);
+  host::ScriptRequest put(Kind::kPut, p_TslPatternParams, nullptr);
+  put.With(p_TslPatternParams, Text("p.Data:2~"));
+  EXPECT_EQ(provider->AccessProperty(p_TslPatternParams, &put, nullptr), kSuccess);
+  EXPECT_EQ(ValueOf(frame_, 1), "1");
 }
 
 TEST_F(PageItemScriptTest, InterchangeImportRegeneratesEveryFrameOnce) {

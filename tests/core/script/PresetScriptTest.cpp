@@ -9,7 +9,6 @@
 #include "ScriptHarness.h"
 #include "core/presets/PresetEnvironment.h"
 #include "host/model/ISwatch.h"
-#include "host/script/IScriptProvider.h"
 
 namespace scripttest {
 namespace {
@@ -69,13 +68,6 @@ class PresetScriptTest : public presettest::PresetTest {
     return d.IsEmpty() ? "<empty>" : "<object>";
   }
   static std::string Returned(const Answer& a) { return a.returned.empty() ? "" : Shown(a.returned[0]); }
-
-  // The preset script provider itself, for targets the dispatch never gives it.
-  static InterfacePtr<IScriptProvider> Provider(ClassID boss) {
-    InterfacePtr<IK2ServiceRegistry> reg(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
-    InterfacePtr<IK2ServiceProvider> sp(reg->QueryServiceProviderByClassID(kScriptProviderService, boss));
-    return InterfacePtr<IScriptProvider>(sp, IID_ISCRIPTPROVIDER);
-  }
 
   InterfacePtr<IWorkspace> ws_;
   UID spot_ = kInvalidUID;

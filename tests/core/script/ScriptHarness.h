@@ -8,6 +8,9 @@
 
 #include "TslMgrScriptID.h"
 #include "host/model/UIDRef.h"
+#include "host/objects/Application.h"
+#include "host/objects/HostInterfaces.h"
+#include "host/script/IScriptProvider.h"
 #include "host/script/ScriptRequest.h"
 
 namespace scripttest {
@@ -35,6 +38,13 @@ inline Answer Request(Kind kind, ScriptID id, IScript* target, Args args = {}, b
   a.returned = request.Returned();
   a.argumentErrors = request.ArgumentErrors();
   return a;
+}
+
+// A script provider itself, for targets the dispatch never gives it.
+inline InterfacePtr<IScriptProvider> Provider(ClassID boss) {
+  InterfacePtr<IK2ServiceRegistry> reg(GetExecutionContextSession(), IID_IK2SERVICEREGISTRY);
+  InterfacePtr<IK2ServiceProvider> sp(reg->QueryServiceProviderByClassID(kScriptProviderService, boss));
+  return InterfacePtr<IScriptProvider>(sp, IID_ISCRIPTPROVIDER);
 }
 
 inline ScriptData Text(const char* s) { return ScriptData(PMString(s, PMString::kNotTranslatable)); }
