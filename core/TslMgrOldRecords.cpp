@@ -63,7 +63,6 @@ class Transfer {
     return v;
   }
   void WriteInt32(int32 v) { out_->XferInt32(v); }
-  void CopyInt32() { WriteInt32(ReadInt32()); }
   void CopyBool16() {
     bool16 v = kFalse;
     in_->XferBool(v);

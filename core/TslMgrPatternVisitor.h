@@ -22,8 +22,6 @@ class TslMgrPatternVisitor : public ItemManipulator {
       : m_Mode(mode), m_Swatches(swatches), m_Replacement(replacement), m_Workspace(workspace) {}
   bool16 ManipulateItem(IHierarchy* item) override;
 
-  // Frames whose regeneration failed during the walk.
-  int32 Failures() const { return m_Failures; }
   // Tells the user once how many frames could not be regenerated; nothing when none.
   void ReportFailures() const;
 

@@ -7,7 +7,6 @@ class TslGuiPanelControlView : public PalettePanelView {
  public:
   explicit TslGuiPanelControlView(IPMUnknown* boss) : PalettePanelView(boss) {}
   PMPoint ConstrainDimensions(PMPoint const& desired) const override;
-  PMReal GetPanelHeight() const { return m_panelHeight; }
   void SetPanelHeight(PMReal const& h) { m_panelHeight = h; }
 
  private:

@@ -25,9 +25,6 @@ class TslGuiPanelHelper : public CPMUnknown<ITslGuiPanelHelper> {
   void InitializePanel() override;
   int32 UpdatePresetDropdown() override;
 
-  // Parameter panels built so far in the process (the next one's WidgetID follows from it).
-  static int32 NumberOfPanels() { return ms_numberOfPanels; }
-
  private:
   void resetToDefault();
   int32 showPattern();

@@ -193,12 +193,6 @@ ClassID DataBase::GetClass(UID uid) const {
   return it == objects_.end() ? kInvalidClass : it->second.cls;
 }
 
-std::vector<UID> DataBase::AllUIDs() const {
-  std::vector<UID> out;
-  for (auto& [uid, o] : objects_) out.push_back(uid);
-  return out;
-}
-
 IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) {
   auto it = objects_.find(uid);
   if (closed_ || it == objects_.end()) return nullptr;

@@ -33,7 +33,6 @@ class HOST_API UndoHistory {
   int32 RedoCount() const { return int32(steps_.size() - index_); }
   // Names of the next undo and redo steps (empty when none).
   PMString GetUndoName() const { return CanUndo() ? steps_[index_ - 1].name : PMString(); }
-  PMString GetRedoName() const { return CanRedo() ? steps_[index_].name : PMString(); }
   ErrorCode Undo();
   ErrorCode Redo();
   void Push(PMString name, std::map<UID, ObjectState> before);
@@ -92,8 +91,6 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   Kind GetKind() const { return kind_; }
   void SetRootUID(UID uid) { root_ = uid; }
   UndoHistory& History() { return history_; }
-  int32 ObjectCount() const { return int32(objects_.size()); }
-  std::vector<UID> AllUIDs() const;
 
   // Writes the database to a file (through a temporary file, so a failed
   // save leaves the old file). 0 on success, else 1 with a message.

@@ -41,7 +41,6 @@ class HOST_API Application {
   void Startup();
   // Shutdown services, session objects, plug-ins in reverse order.
   void Shutdown();
-  bool IsStarted() const { return started_; }
 
   ISession* GetSession();
   IPMUnknown* GetUtilsBoss();
