@@ -333,6 +333,19 @@ ErrorCode BarFixedWidthModifier::startBookInPostscript(TslMgrPatternData& data, 
   return kSuccess;
 }
 
+std::string BarFixedWidthModifier::placeBookAddOn(TslMgrPatternData& data, BookBox const& box, int x) {
+  PMString position = AppendNumberToString(Text(""), x);
+  position.Append(" ");
+  position = AppendNumberToString(position, int(box.y.GetValue()));
+  position.Append(" ");
+  data.ReplaceInTemplate("kISBN_EAN5Placeholder", position, 0);
+  setVerticalScale(data, box.s, "strechfactorplaceholder");
+  setVerticalScale(data, box.s * 0.85, "kSuffixTextStrechFactorPlaceholder");
+  PMString suffix = Text("");
+  GetStringTessalyParamValue(data, Key("0xA9B00kISBNSuffixParamName"), suffix);
+  return suffix.GetPlatformString();
+}
+
 ErrorCode BarFixedWidthModifier::modifyISSNInPostscript(TslMgrPatternData& data, short t) {
   if (data.FindParam(Key("0xA9B00kISSNParamName"))) {
     TslMgrParamInfo const* param = data.FindParam(Key("0xA9B00kISSNParamName"));
@@ -364,17 +377,7 @@ ErrorCode BarFixedWidthModifier::modifyISSNInPostscript(TslMgrPatternData& data,
       box.W = 10 * (box.topSize - 9) + 100;
     }
   }
-  PMString position = AppendNumberToString(Text(""), 120);
-  position.Append(" ");
-  position = AppendNumberToString(position, int(box.y.GetValue()));
-  position.Append(" ");
-  data.ReplaceInTemplate("kISBN_EAN5Placeholder", position, 0);
-  setVerticalScale(data, box.s, "strechfactorplaceholder");
-  setVerticalScale(data, box.s * 0.85, "kSuffixTextStrechFactorPlaceholder");
-
-  PMString suffix = Text("");
-  GetStringTessalyParamValue(data, Key("0xA9B00kISBNSuffixParamName"), suffix);
-  std::string const suffixText = suffix.GetPlatformString();
+  std::string const suffixText = placeBookAddOn(data, box, 120);
   if (suffixText.empty()) {
     data.ReplaceInTemplate("kISBN_EAN2IncludeBarcodePlaceholder", Text("%"), 0);
     data.ReplaceInTemplate("kISBN_EAN5IncludeBarcodePlaceholder", Text("%"), 0);
@@ -444,18 +447,8 @@ ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data,
                                            Text("kISBN_EAN5WhitespaceBarcodePlaceholder"),
                                            Text("/guardwhitespace true"), data, 0);
   if (w) box.W += 6;
-  PMString position = AppendNumberToString(Text(""), 120 + L);
-  position.Append(" ");
-  position = AppendNumberToString(position, int(box.y.GetValue()));
-  position.Append(" ");
-  data.ReplaceInTemplate("kISBN_EAN5Placeholder", position, 0);
-  setVerticalScale(data, box.s, "strechfactorplaceholder");
-  setVerticalScale(data, box.s * 0.85, "kSuffixTextStrechFactorPlaceholder");
-
   // The add-on: its box width, its calls, the strip's place and the text lines' width.
-  PMString suffix = Text("");
-  GetStringTessalyParamValue(data, Key("0xA9B00kISBNSuffixParamName"), suffix);
-  std::string const suffixText = suffix.GetPlatformString();
+  std::string const suffixText = placeBookAddOn(data, box, 120 + L);
   if (!suffixText.empty() && (!IsDigits(suffixText) || (suffixText.size() != 2 && suffixText.size() != 5))) {
     TslMgrModifierBase::ShowErrorAlert("0xA9B00kISBNInvalidSuffixStringKey");
     return kFailure;

@@ -6,6 +6,8 @@
 // human-readable text, writes the bar-height factor and sets the EPS box:
 // from the symbology's constants, or from the measured drawing where the
 // width depends on the data.
+#include <string>
+
 #include "TslMgrModifierBase.h"
 
 class BarFixedWidthModifier : public TslMgrModifierBase {
@@ -50,6 +52,10 @@ class BarFixedWidthModifier : public TslMgrModifierBase {
     int topSize = 9;
   };
   ErrorCode startBookInPostscript(TslMgrPatternData& data, BookBox& box);
+  // What they share after their own box rules: the add-on's place (x from the
+  // box's left, at the box's y), the bars' and the add-on text's vertical
+  // scale. Returns the add-on written in its own parameter.
+  std::string placeBookAddOn(TslMgrPatternData& data, BookBox const& box, int x);
 
   // Extra box width for an add-on written into the data after a blank.
   int getSuffixInDataWidth(TslMgrPatternData const& data);

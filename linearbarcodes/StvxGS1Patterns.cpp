@@ -16,17 +16,6 @@ using mossgate::Section;
 using mossgate::TemplatePiece;
 using P = CBarcodePatternProvider;
 
-BarcodeParamRow Data(char const* key, char const* value, int maxChars, int minChars, std::vector<ParamRule> rules,
-                     void (CBarcodePatternProvider::*baseRule)(TslMgrParamInfo&) const = nullptr) {
-  return {.key = key,
-          .value = value,
-          .widgetFlags = kWidgetFlagsEntry,
-          .maxChars = maxChars,
-          .minChars = minChars,
-          .rules = std::move(rules),
-          .baseRule = baseRule};
-}
-
 std::vector<TemplatePiece> Start(std::initializer_list<TemplatePiece> sections) {
   std::vector<TemplatePiece> all{ProviderText(&P::m_Header), Literal("barcodeDocumentNeededResources1Placeholder\n")};
   all.insert(all.end(), sections);

@@ -14,19 +14,6 @@ using mossgate::ProviderText;
 using mossgate::Section;
 using P = CBarcodePatternProvider;
 
-BarcodeParamRow Data(char const* key, char const* value, std::optional<int> maxChars, std::optional<int> minChars,
-                     std::vector<ParamRule> rules,
-                     void (CBarcodePatternProvider::*baseRule)(TslMgrParamInfo&) const = nullptr,
-                     int32 flags = kWidgetFlagsEntry) {
-  return {.key = key,
-          .value = value,
-          .widgetFlags = flags,
-          .maxChars = maxChars,
-          .minChars = minChars,
-          .rules = std::move(rules),
-          .baseRule = baseRule};
-}
-
 BarcodeParamRow Digits(char const* key, char const* value) {
   return Data(key, value, 500, 0, {}, &P::addDigitValidation);
 }

@@ -2,6 +2,7 @@
 // What the rows of the linear patterns share: the start of every template and
 // the parameters that most patterns carry.
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "BarcodePatternRow.h"
@@ -32,6 +33,21 @@ inline mossgate::BarcodeParamRow const kColor{.kind = mossgate::BarcodeParamRow:
 
 // The base's seven text parameters of the symbols whose width follows their data.
 inline mossgate::BarcodeParamRow const kFontBlock{.kind = mossgate::BarcodeParamRow::kFontBlock};
+
+// A data parameter: its key, default value, lengths, pattern rules and the
+// base's rule for its characters.
+inline mossgate::BarcodeParamRow Data(char const* key, char const* value, std::optional<int> maxChars,
+                                      std::optional<int> minChars, std::vector<mossgate::ParamRule> rules,
+                                      void (CBarcodePatternProvider::*baseRule)(TslMgrParamInfo&) const = nullptr,
+                                      int32 flags = kWidgetFlagsEntry) {
+  return {.key = key,
+          .value = value,
+          .widgetFlags = flags,
+          .maxChars = maxChars,
+          .minChars = minChars,
+          .rules = std::move(rules),
+          .baseRule = baseRule};
+}
 
 inline mossgate::BarcodeParamRow Option(char const* key, bool on) {
   return {.kind = mossgate::BarcodeParamRow::kBool, .key = key, .on = on};

@@ -16,17 +16,6 @@ using P = CBarcodePatternProvider;
 
 ParamRule const kCapitalsAndDigits{"[^0-9A-Z]", false, "0xFFD00kRoyalMailInvalidEntry"};
 
-BarcodeParamRow Data(char const* key, char const* value, int maxChars, int minChars, std::vector<ParamRule> rules,
-                     void (CBarcodePatternProvider::*baseRule)(TslMgrParamInfo&) const = nullptr) {
-  return {.key = key,
-          .value = value,
-          .widgetFlags = kWidgetFlagsEntry,
-          .maxChars = maxChars,
-          .minChars = minChars,
-          .rules = std::move(rules),
-          .baseRule = baseRule};
-}
-
 BarcodeParamRow const kCheckInText = Option("0xA9B00kIncludeCheckDigitTextOption", true);
 
 // KIX and Royal Mail share their character set and its message. The widget
