@@ -3,15 +3,15 @@
 #include "TslMgrID.h"
 #include "TslMgrRefusedRelease.h"
 #include "TslMgrScriptID.h"
-#include "host/script/IScriptProvider.h"
 #include "host/commands/CommandIDs.h"
 #include "host/model/DocSignals.h"
+#include "host/model/FormatVersion.h"
 #include "host/model/ModelIDs.h"
 #include "host/objects/HostIDs.h"
-#include "host/model/DataBase.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
+#include "host/script/IScriptProvider.h"
 #include "host/ui/CAlert.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ITslMgrPrivateUtils.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 
 namespace mossgate {
 

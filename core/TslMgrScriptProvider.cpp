@@ -17,9 +17,9 @@
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/model/ISwatch.h"
-#include "host/objects/Application.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 #include "host/script/IScriptProvider.h"
 #include "host/script/IScriptUtils.h"
 

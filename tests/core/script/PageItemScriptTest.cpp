@@ -6,6 +6,7 @@
 #include "ITslMgrPrivateUtils.h"
 #include "ScriptHarness.h"
 #include "core/presets/PresetEnvironment.h"
+#include "host/model/DataBase.h"
 #include "host/model/DocSignals.h"
 #include "host/model/ISwatch.h"
 
