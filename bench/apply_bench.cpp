@@ -30,7 +30,7 @@
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
 #include "host/model/ModelIDs.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 

@@ -26,7 +26,7 @@
 #include "host/model/IDocument.h"
 #include "host/model/IPageItem.h"
 #include "host/model/ModelIDs.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/place/PlacedGraphics.h"

@@ -1,7 +1,8 @@
-// The layouts of the plug-in's dialogs: the preset name, the presets list and
-// the new/edit preset dialog.
+// The layouts of the plug-in's dialogs: the preset name, the presets list,
+// the new/edit preset dialog and the options.
 #include "TslGuiID.h"
 #include "TslGuiResources.h"
+#include "TslMgrBarCodeOptionKeys.h"
 #include "host/base/PMString.h"
 #include "host/ui/UIIDs.h"
 #include "host/ui/ViewResources.h"
@@ -39,6 +40,14 @@ void RegisterDialogViews() {
                    Widget(kTextEditBoxWidgetBoss, kTslGuiSavePresetNameWidgetID, PMRect(65, 10, 290, 30))};
   AddOKCancel(name);
   RegisterView(me, kTslGuiNamePresetDialogRsrcID, name);
+
+  // Both options start off: the labels without colon, the ISBN-10 line on top.
+  WidgetSpec options = Widget(kTslGuiOptionsDialogBoss, WidgetID{}, PMRect(0, 0, 320, 100));
+  options.children = {
+      Widget(kCheckBoxWidgetBoss, kTslGuiISBNOrderWidgetID, PMRect(10, 10, 310, 28), kTslGuiISBNOrderOptionKey),
+      Widget(kCheckBoxWidgetBoss, kTslGuiISBNColonWidgetID, PMRect(10, 34, 310, 52), kTslGuiISBNColonOptionKey)};
+  AddOKCancel(options);
+  RegisterView(me, kTslGuiOptionsDialogRsrcID, options);
   RegisterPresetDialogViews();
 }
 

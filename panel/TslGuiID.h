@@ -33,6 +33,9 @@ constexpr WidgetID kTslGuiPresetSummaryScrollWidgetID{0xE8D1D};
 // Widgets of the new/edit preset dialog and of the name dialog
 constexpr WidgetID kTslGuiPresetNameWidgetID{0xE8D20};
 constexpr WidgetID kTslGuiSavePresetNameWidgetID{0xE8D21};
+// Widgets of the About dialog (the options dialog's checkboxes are the option keys)
+constexpr WidgetID kTslGuiAboutTextWidgetID{0xE8D0A};
+constexpr WidgetID kTslGuiWebLinkButtonWidgetID{0xE8D0D};
 constexpr uint32 kTslGuiParamRowBaseWidgetID = 0xE8D31;      // + n: the row of parameter n
 constexpr uint32 kTslGuiPatternPanelBaseWidgetID = 0xE8D96;  // + k: the k-th parameter panel built
 
@@ -49,6 +52,10 @@ constexpr ClassID kTslGuiNamePresetDialogBoss{0xE8D46};
 constexpr ClassID kTslGuiPresetsDialogBoss{0xE8D47};
 constexpr ClassID kTslGuiPresetListBoxWidgetBoss{0xE8D48};
 constexpr ClassID kTslGuiEditPresetDialogBoss{0xE8D49};
+constexpr ClassID kTslGuiOptionsDialogBoss{0xE8D4A};
+constexpr ClassID kTslGuiAboutDialogBoss{0xE8D4B};
+constexpr ClassID kTslGuiActionComponentBoss{0xE8D4C};
+constexpr ClassID kTslGuiErrorStringServiceBoss{0xE8D4D};
 
 // Implementations
 constexpr ImplementationID kTslGuiPanelHelperImpl{0xE8D01};
@@ -67,6 +74,25 @@ constexpr ImplementationID kTslGuiUtilsImpl{0xE8D17};
 constexpr ImplementationID kTslGuiNamePresetDialogControllerImpl{0xE8D18};
 constexpr ImplementationID kTslGuiPresetsDropdownObserverImpl{0xE8D19};
 constexpr ImplementationID kTslGuiPanelControlViewImpl{0xE8D1A};
+constexpr ImplementationID kTslGuiOptionDialogControllerImpl{0xE8D0F};
+constexpr ImplementationID kTslGuiActionComponentImpl{0xE8D00};
+constexpr ImplementationID kTslGuiSplashScreenDialogControllerImpl{0xE8D09};
+constexpr ImplementationID kTslGuiSplashScreenObserverImpl{0xE8D0A};
+constexpr ImplementationID kTslGuiQuiltraAccessImpl{0xE8D0C};
+constexpr ImplementationID kTslGuiErrorStringServiceImpl{0xE8D0D};
+constexpr ImplementationID kTslGuiErrorStringServiceProviderImpl{0xE8D1B};
+
+// Menu actions
+constexpr ActionID kTslGuiAboutActionID{0xE8D00};
+constexpr ActionID kTslGuiPopupAboutActionID{0xE8D03};
+constexpr ActionID kTslGuiWebPageActionID{0xE8D08};
+constexpr ActionID kTslGuiUnembedPatternsActionID{0xE8D0A};
+constexpr ActionID kTslGuiOptionsActionID{0xE8D0B};
+constexpr ActionID kTslGuiPatternPresetsActionID{0xE8D0D};
+constexpr ActionID kTslGuiSaveAsPresetActionID{0xE8D11};
+
+// The maker's product page, opened from the About dialog and the web-page action.
+#define kTslGuiProductPageAddress "https://www.orvane.example/tessaly/"
 
 // View resources
 constexpr uint32 kTslGuiPanelRsrcID = 100;  // the pattern panel
@@ -74,6 +100,9 @@ constexpr uint32 kTslGuiPatternPanelRsrcID = 207;  // an empty parameter panel
 constexpr uint32 kTslGuiPresetsDialogRsrcID = 1000;
 constexpr uint32 kTslGuiEditPresetDialogRsrcID = 1200;
 constexpr uint32 kTslGuiNamePresetDialogRsrcID = 1400;
+constexpr uint32 kTslGuiOptionsDialogRsrcID = 900;
+constexpr uint32 kTslGuiAboutDialogRsrcID = 210;
+constexpr int32 kTslGuiErrorStringTableRsrcID = 214;
 // Rows by parameter type 4 to 12 (none for other types).
 constexpr uint32 kTslGuiPercentRowRsrcID = 200;
 constexpr uint32 kTslGuiMeasurementRowRsrcID = 201;
@@ -100,4 +129,12 @@ constexpr uint32 kTslGuiBooleanRowRsrcID = 209;
 #define kTslGuiNoPresetNameErrorKey "0xE8D00 \"XTX\"kTslGuiNoPresetNameErrorKey"
 #define kTslGuiPresetWithNameExistsKey "0xE8D00 \"XTX\"kTslGuiPresetWithNameExistsKey"
 #define kTslGuiSelectPatternErrorKey "0xE8D00 \"XTX\"kTslGuiSelectPatternErrorKey"
+#define kTslGuiISBNOrderOptionKey "0xE8D00 \"XTX\"kTslGuiISBNOrderOptionKey"
+#define kTslGuiISBNColonOptionKey "0xE8D00 \"XTX\"kTslGuiISBNColonOptionKey"
+#define kTslGuiNoWebBrowserKey "0xE8D00 \"XTX\"kTslGuiNoWebBrowserKey"
+#define kTslGuiAboutMenuKey "0xE8D00 \"XTX\"kTslGuiAboutMenuKey"
+#define kTslGuiWebPageMenuKey "0xE8D00 \"XTX\"kTslGuiWebPageMenuKey"
+#define kTslGuiUnembedPatternsMenuKey "0xE8D00 \"XTX\"kTslGuiUnembedPatternsMenuKey"
+#define kTslGuiOptionsMenuKey "0xE8D00 \"XTX\"kTslGuiOptionsMenuKey"
+#define kTslGuiWebLinkButtonKey "0xE8D00 \"XTX\"kTslGuiWebLinkButtonKey"
 #define kTslGuiLoadFromItselfErrorKey "0xE8D00 \"XTX\"kTslGuiLoadFromItselfErrorKey"

@@ -64,6 +64,8 @@ void DeclareTslGuiClasses(host::ObjectModel& om) {
                    {IID_IINTDATA, kIntDataImpl},
                    {IID_IUIDDATA, kUIDDataImpl},
                    {IID_ITSLMGRPRESET, kTslMgrPresetImpl}});
+  om.DeclareClass(kTslGuiOptionsDialogBoss, kDialogBoss, me,
+                  {{IID_IDIALOGCONTROLLER, kTslGuiOptionDialogControllerImpl}, {IID_IOBSERVER, kCDialogObserverImpl}});
   om.AddInToClass(kUtilsBoss, IID_ITSLGUIUTILS, kTslGuiUtilsImpl, me);
 }
 

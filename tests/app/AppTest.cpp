@@ -8,7 +8,7 @@
 
 #include "harness/Harness.h"
 #include "host/interp/Interpreter.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "host/model/Documents.h"
 #include "host/model/IPageItem.h"
 #include "host/model/ISelection.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/PlacedGraphics.h"
 #include "host/ui/CAlert.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "OldDocumentWriter.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 
 namespace convert_test {

@@ -3,7 +3,7 @@
 #include "ITslMgrPresetUtils.h"
 #include "TslMgrID.h"
 #include "host/base/PMString.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 

@@ -13,7 +13,7 @@
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
 #include "host/model/IPMStream.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 
 namespace {

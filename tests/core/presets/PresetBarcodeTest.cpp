@@ -14,7 +14,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/PlacedGraphics.h"
 

@@ -10,7 +10,7 @@
 #include "TslMgrPatternData.h"
 #include "host/interp/Interpreter.h"
 #include "host/model/Documents.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 

@@ -12,7 +12,7 @@
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/model/Documents.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/ui/CAlert.h"

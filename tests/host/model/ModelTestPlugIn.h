@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/commands/CmdUtils.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
 

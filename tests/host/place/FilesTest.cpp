@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/FileUtils.h"
 #include "host/place/IFileObject.h"

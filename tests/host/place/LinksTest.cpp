@@ -12,7 +12,7 @@
 #include "host/commands/CmdUtils.h"
 #include "host/fonts/IFontFamily.h"
 #include "host/model/ITextAttributes.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/ILinks.h"
 #include "host/place/PlacedGraphics.h"

@@ -10,7 +10,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/IFileObject.h"
 #include "host/place/IGeometryUtils.h"

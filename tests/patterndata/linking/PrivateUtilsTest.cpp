@@ -5,7 +5,7 @@
 #include "ITslMgrUtils.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/InterfacePtr.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 
 namespace {

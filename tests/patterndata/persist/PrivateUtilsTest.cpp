@@ -17,7 +17,7 @@
 #include "host/model/IDocument.h"
 #include "host/model/DocSignals.h"
 #include "host/model/ISwatch.h"
-#include "host/model/TestSupport.h"
+#include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 
 namespace {

@@ -11,7 +11,7 @@ namespace host::test {
 
 // Points TESSALY_CACHE_DIR and TESSALY_CONFIG_DIR at a fresh temporary folder
 // for its lifetime (the folder is removed afterwards).
-class HOST_API TempFolders {
+class TempFolders {
  public:
   TempFolders();
   ~TempFolders();
@@ -24,25 +24,25 @@ class HOST_API TempFolders {
   std::filesystem::path root_;
 };
 
-HOST_API UIDRef NewDocument();
+UIDRef NewDocument();
 // A rectangle frame on a layer (1: the first layer for items) of the first
 // spread, made with the path utilities (one command, one undo step).
-HOST_API UIDRef AddRectangleFrame(const UIDRef& doc, const PMRect& r, int32 layer = 1);
+UIDRef AddRectangleFrame(const UIDRef& doc, const PMRect& r, int32 layer = 1);
 // A group of items (moved out of their parents) on layer 1 of the first spread.
-HOST_API UIDRef AddGroup(const UIDRef& doc, const UIDList& items);
+UIDRef AddGroup(const UIDRef& doc, const UIDList& items);
 // A placed graphic as the frame's first child.
-HOST_API UIDRef AddPlacedGraphic(const UIDRef& frame, ClassID cls = kEPSItem, const PMString& fileName = PMString("placed.eps"),
-                                 std::vector<uchar> bytes = {'%', '!', 'P', 'S'});
+UIDRef AddPlacedGraphic(const UIDRef& frame, ClassID cls = kEPSItem, const PMString& fileName = PMString("placed.eps"),
+                        std::vector<uchar> bytes = {'%', '!', 'P', 'S'});
 // Text frames on layer 1 that one story with `text` runs through, in order.
-HOST_API std::vector<UIDRef> AddThreadedTextFrames(const UIDRef& doc, const std::vector<PMRect>& rects, const PMString& text);
-HOST_API UID AddSwatch(const UIDRef& doc, const SwatchSpec& desc);
+std::vector<UIDRef> AddThreadedTextFrames(const UIDRef& doc, const std::vector<PMRect>& rects, const PMString& text);
+UID AddSwatch(const UIDRef& doc, const SwatchSpec& desc);
 // Every page item of every spread, parents before children.
-HOST_API std::vector<UIDRef> AllPageItems(const UIDRef& doc);
+std::vector<UIDRef> AllPageItems(const UIDRef& doc);
 
-HOST_API void SelectFrames(const UIDList& frames);
+void SelectFrames(const UIDList& frames);
 // Selects a frame's first child (its placed graphic).
-HOST_API void SelectFrameContent(const UIDRef& frame);
+void SelectFrameContent(const UIDRef& frame);
 // A text caret in the story shown by a text frame.
-HOST_API void SelectTextCaret(const UIDRef& frame, int32 index);
+void SelectTextCaret(const UIDRef& frame, int32 index);
 
 }  // namespace host::test
