@@ -162,7 +162,9 @@ TEST_P(NumericGS1Render, DrawsInsideItsBoxAndReadsBack) {
   ASSERT_TRUE(LinksIntoANewFrame(data, c.values, &eps));
   EXPECT_TRUE(DrawsInsideItsBox(eps, 0.25));
   for (auto const& alert : alerts_.Alerts()) ADD_FAILURE() << alert.message;
-  if (*c.shown) EXPECT_EQ(ShownText(eps, dir_, c.name), c.shown);
+  if (*c.shown) {
+    EXPECT_EQ(ShownText(eps, dir_, c.name), c.shown);
+  }
   if (!c.readers) {
     EXPECT_GT(StrokedBars(eps), 0);
     return;
