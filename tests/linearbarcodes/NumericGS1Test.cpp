@@ -64,6 +64,7 @@ struct DrawCase {
   unsigned readers = 0;               // who reads it; none: its bars are counted
   char const* decoded = "";           // what they read, check digits they keep included
   char const* shown = "";             // the human-readable text, blanks aside; "": not checked
+  char const* zxingDecoded = "";      // what ZXing reads, where it differs
 };
 
 void PrintTo(DrawCase const& c, std::ostream* os) { *os << c.name; }
@@ -91,28 +92,33 @@ constexpr char kSSCC18[] = "0xA9B00kSSCC18PatternName";
 constexpr char kPharmacode[] = "0xA9B001kPharmaCodePatternName";
 constexpr char kPharmacode2[] = "0xA9B00kPharmacode2PatternName";
 
-// The readers read the check digits that the patterns compute: I25 and
-// ITF-14 pad to an even count with a leading zero; Codabar keeps its check
-// character. Symbols no reader here reads are drawn and their bars found.
+// The readers read the check digits that the patterns compute, and the text
+// shows them: I25 and ITF-14 pad to an even count with a leading zero;
+// Codabar keeps its check character; Plessey adds two hexadecimal digits,
+// Code 11 its C and K digits. Symbols no reader here reads are drawn and
+// their bars found.
 std::vector<DrawCase> const kCases = {
-    {"i25_default", kI25, {}, kBoth, "010000000009"},
-    {"i25_no_check", kI25, {{1, "1234567890"}, {12, "false"}}, kBoth, "1234567890"},
-    {"itf14_default", kITF14, {}, kBoth, "010000000009"},
-    {"itf14_border", kITF14, {{1, "1234567890123"}, {4, "true"}}, kBoth, "12345678901231"},
-    {"codabar_default", kCodabar, {}, kZbar, "A154987/B"},
-    {"plessey_default", kPlessey, {}},
-    {"msi_default", kMSI, {}},
-    {"code2of5_default", kCode2Of5, {}},
-    {"code11_default", kCode11, {}},
+    {"i25_default", kI25, {}, kBoth, "010000000009", "010000000009"},
+    {"i25_no_check", kI25, {{1, "1234567890"}, {12, "false"}}, kBoth, "1234567890", "1234567890"},
+    {"itf14_default", kITF14, {}, kBoth, "010000000009", "010000000009"},
+    {"itf14_border", kITF14, {{1, "1234567890123"}, {4, "true"}}, kBoth, "12345678901231", "12345678901231"},
+    {"codabar_default", kCodabar, {}, kZbar, "A154987/B", "A154987/B"},
+    {"plessey_default", kPlessey, {}, 0, "", "0123456789ABCDEF90"},
+    {"msi_default", kMSI, {}, 0, "", "10000000009"},
+    {"msi_check_left_out_of_text", kMSI, {{11, "false"}}, 0, "", "1000000000"},
+    {"code2of5_default", kCode2Of5, {}, 0, "", "10000000009"},
+    {"code11_default", kCode11, {}, 0, "", "1000000000-1"},
     {"telepen_numeric", kTelepen, {{1, "1234"}, {4, "true"}}},
     {"posicode_limited", kPosiCode, {{6, "alimited"}}},
     {"posicode_b_fnc_off", kPosiCode, {{4, "false"}, {6, "blimited"}}},
     {"channel_code_five", kChannel, {{1, "44072"}}},
     // GS1: the readers give the application identifiers without their
-    // parentheses; the text shows them. Check digits left out are computed.
+    // parentheses (ZXing gives DataBar's GTIN alone); the text shows them.
+    // Check digits left out are computed.
     {"databar_limited_default", kLimited, {}, 0, "", "(01)12345678901231"},
-    {"databar_omni_default", kOmni, {}, kZbar, "0112345678901231", "(01)12345678901231"},
-    {"databar_truncated_default", kTruncated, {}, kZbar, "0112345678901231", "(01)12345678901231"},
+    {"databar_omni_default", kOmni, {}, kBoth, "0112345678901231", "(01)12345678901231", "12345678901231"},
+    {"databar_truncated_default", kTruncated, {}, kBoth, "0112345678901231", "(01)12345678901231",
+     "12345678901231"},
     {"databar_truncated_with_check", kTruncated, {{1, "(01)04601234567893"}}, kZbar, "0104601234567893"},
     {"databar_omni_tall", kOmni, {{11, "150"}}, kZbar, "0112345678901231"},
     {"gs1_128_default", kGS1128, {}, kBoth, "01950123456789033103000123", "(01)95012345678903(3103)000123"},
@@ -175,12 +181,109 @@ TEST_P(NumericGS1Render, DrawsInsideItsBoxAndReadsBack) {
     harness::RenderDecodeResult const read =
         harness::RenderAndDecode(eps, dir_, reader, {}, {}, std::string(c.name) + (zbar ? "_zbar" : "_zxing"));
     ASSERT_TRUE(read.render.ok) << read.render.errorMessage;
-    EXPECT_THAT(read.texts, ::testing::ElementsAre(c.decoded)) << (zbar ? "zbar" : "ZXing");
+    char const* const decoded = !zbar && *c.zxingDecoded ? c.zxingDecoded : c.decoded;
+    EXPECT_THAT(read.texts, ::testing::ElementsAre(decoded)) << (zbar ? "zbar" : "ZXing");
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(NumericAndGS1, NumericGS1Render, ::testing::ValuesIn(kCases),
                          [](auto const& info) { return std::string(info.param.name); });
+
+// Each pattern's parameter list: how many, which one is the text size, the
+// bar height's default, and the parameters of its own with their defaults
+// (and choices, for a choice).
+struct Own {
+  int number;
+  char const* key;
+  char const* value;
+  std::vector<char const*> choices{};
+};
+
+struct ShapeCase {
+  char const* name;
+  char const* pattern;
+  size_t count;
+  int fontSize;
+  char const* height;
+  std::vector<Own> own;
+};
+
+void PrintTo(ShapeCase const& c, std::ostream* os) { *os << c.name; }
+
+constexpr char kCheckInText[] = "0xA9B00kIncludeCheckDigitTextOption";
+constexpr char kEnableCheck[] = "0xA9B00kIncludeEnableCheckTextOption";
+constexpr char kBorder[] = "0xA9B00kBorderOption";
+
+std::vector<ShapeCase> const kShapes = {
+    {"plessey", kPlessey, 14, 6, "100", {{1, "0xA9B00kPlesseyParamName", "0123456789ABCDEF"}, {11, kCheckInText, "true"}}},
+    {"msi", kMSI, 15, 6, "100", {{1, "0xA9B00kMSIParamName", "1000000000"}, {11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
+    {"code2of5", kCode2Of5, 15, 6, "100", {{11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
+    {"codabar", kCodabar, 15, 6, "100", {{1, "0xA9B00kRationalizedCodabarParamName", "A154987B"}, {12, kEnableCheck, "true"}}},
+    {"code11", kCode11, 15, 6, "100", {{11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
+    {"i25", kI25, 15, 6, "100", {{11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
+    {"itf14", kITF14, 16, 7, "100", {{4, kBorder, "false"}, {12, kCheckInText, "true"}, {13, kEnableCheck, "true"}}},
+    {"telepen", kTelepen, 14, 7, "100", {{1, "0xA9B001ktelepenParamName", "12345"}, {4, "0xA9B00kNumericOption", "false"}}},
+    // PosiCode keeps its data under Telepen's key.
+    {"posicode", kPosiCode, 16, 9, "100",
+     {{1, "0xA9B001ktelepenParamName", "12345"},
+      {4, "0xA9B00kParseFNCOption", "true"},
+      {5, "0xA9B00kCheckOffsetOption", "0"},
+      {6, "0xA9B00kVersionParamKey", "a", {"a", "b", "alimited", "blimited"}}}},
+    {"channel_code", kChannel, 15, 8, "100", {{4, kEnableCheck, "true"}, {5, "0xA9B00kShortFinderOption", "true"}}},
+    {"databar_limited", kLimited, 13, 6, "100", {{1, "0xA9B00kRSSLimitedParamName", "(01)1234567890123"}}},
+    {"databar_omni", kOmni, 13, 6, "100", {{1, "0xA9B00kRSS14ParamName", "(01)1234567890123"}}},
+    {"databar_truncated", kTruncated, 13, 6, "100", {{1, "0xA9B001kdatabartruncatedParamName", "(01)1234567890123"}}},
+    {"code32", kCode32, 13, 6, "100", {{1, "0xA9B00kCode32ParamName", "12345678"}}},
+    {"pzn", kPZN, 13, 6, "100", {{1, "0xA9B00kPZNParamName", "123456"}}},
+    {"identcode", kIdentcode, 13, 6, "100", {{1, "0xA9B00kIdentCodeParamName", "12345678901"}}},
+    {"leitcode", kLeitcode, 13, 6, "100", {{1, "0xA9B00kLeitcodeParamName", "21348075016401"}}},
+    {"gs1_128", kGS1128, 14, 7, "100",
+     {{4, "0xA9B00kLinkageParamKey", "0xA9B00kNoneKey", {"0xA9B00kNoneKey", "0xA9B00kLetterAKey", "0xA9B00kLetterCKey"}}}},
+    {"gs1_14", kGS114, 13, 6, "100", {{1, "0xA9B00kCodeGS1_14ParamName", "(01)04601234567893"}}},
+    {"sscc18", kSSCC18, 13, 6, "100", {{1, "0xA9B00kSSCC18ParamName", "(00)006141411234567890"}}},
+    // The bar widths are 0.5, 1.5 and 1 mm in points.
+    {"pharmacode", kPharmacode, 16, 6, "100",
+     {{11, "0xA9B00kNarrowBarWidth", "1.4175"}, {12, "0xA9B00kWideBarWidth", "4.2525"}, {13, "0xA9B00kSpaceBarWidth", "2.835"}}},
+    {"pharmacode2", kPharmacode2, 14, 7, "400", {{4, kBorder, "true"}}},
+};
+
+class NumericGS1Shapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(NumericGS1Shapes, CarryTheirParameters) {
+  ShapeCase const& c = GetParam();
+  TslMgrPatternData const data = StorePattern(c.pattern);
+  ASSERT_EQ(data.m_Params.size(), c.count);
+  EXPECT_EQ(*data.FindParam(c.fontSize)->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
+  EXPECT_NE(data.m_Template.find("/textsize ~!~" + std::to_string(c.fontSize) + " "), std::string::npos);
+  TslMgrParamInfo const* height = data.FindParam(PMString("0xA9B00kBarcodeHeight"));
+  ASSERT_NE(height, nullptr);
+  EXPECT_EQ(height->GetCurrentValue()->GetUTF8String(), c.height);
+  for (Own const& own : c.own) {
+    SCOPED_TRACE(own.key);
+    TslMgrParamInfo const* param = data.FindParam(own.number);
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(*param->GetParamName(), PMString(own.key));
+    EXPECT_EQ(param->GetCurrentValue()->GetUTF8String(), own.value);
+    std::vector<std::string> choices;
+    for (PMString const& choice : *param->GetPossibleValues()) choices.push_back(choice.GetUTF8String());
+    EXPECT_EQ(choices, std::vector<std::string>(own.choices.begin(), own.choices.end()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NumericAndGS1, NumericGS1Shapes, ::testing::ValuesIn(kShapes),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+// Pharmacode's bar widths are its parameters 11 to 13; ITF-14's bearer bars
+// are set whether or not the border is shown.
+TEST(NumericGS1Shapes, PharmacodeWidthsAndITF14BearerBars) {
+  TslMgrPatternData const pharmacode = StorePattern(kPharmacode);
+  EXPECT_NE(pharmacode.m_Template.find(" /nwidth ~!~11  /wwidth ~!~12  /swidth ~!~13 "), std::string::npos);
+  TslMgrPatternData itf14 = StorePattern(kITF14);
+  std::string eps;
+  ASSERT_TRUE(LinksIntoANewFrame(itf14, {}, &eps));
+  EXPECT_NE(eps.find("/borderwidth 14 /borderleft 35 /borderright 35"), std::string::npos);
+  EXPECT_EQ(eps.find("/showborder true"), std::string::npos);
+}
 
 struct RuleCase {
   char const* name;
