@@ -382,6 +382,7 @@ TEST_P(NumericGS1Rules, RefuseWithTheirKeyOrAccept) {
   expected.Translate();
   error.Translate();
   std::string const text = expected.GetUTF8String();
+  EXPECT_NE(text, c.refusedWith) << "the key has a message";
   EXPECT_EQ(error.GetUTF8String().substr(0, text.find('^')), text.substr(0, text.find('^')));
 }
 
@@ -414,6 +415,11 @@ std::vector<PlaceCase> const kPlacing = {
     {"identcode_right_check_digit", kIdentcode, {{1, "123456789016"}}, ""},
     {"leitcode_wrong_check_digit", kLeitcode, {{1, "21348075016402"}}, "0xFFD00kWrongCheckDigitStringKey"},
     {"code32_wrong_check_digit", kCode32, {{1, "123456789"}}, "0xFFD00kWrongCheckDigitStringKey"},
+    {"gs1_14_wrong_check_digit", kGS114, {{1, "(01)04601234567894"}}, "0xFFD00kWrongCheckDigitStringKey"},
+    {"sscc18_wrong_check_digit", kSSCC18, {{1, "(00)006141411234567891"}}, "0xFFD00kWrongCheckDigitStringKey"},
+    {"databar_truncated_wrong_check_digit", kTruncated, {{1, "(01)12345678901234"}},
+     "0xFFD00kWrongCheckDigitStringKey"},
+    {"databar_truncated_right_check_digit", kTruncated, {{1, "(01)12345678901231"}}, ""},
 };
 
 class NumericGS1Placing : public ::testing::TestWithParam<PlaceCase> {
@@ -437,6 +443,7 @@ TEST_P(NumericGS1Placing, DrawsOrAlerts) {
   PMString expected(c.alert);
   expected.Translate();
   std::string const text = expected.GetUTF8String();
+  EXPECT_NE(text, c.alert) << "the key has a message";
   EXPECT_EQ(alerts_.Alerts()[0].message.substr(0, text.find('^')), text.substr(0, text.find('^')));
 }
 
