@@ -189,6 +189,7 @@ void DeclareWidgetClasses() {
   declare(kStaticTextWidgetBoss, kStaticTextViewImpl, {text});
   DeclareWindowImpls();
   DeclareUnitImpls();
+  DeclareActionImpls();
 }
 
 }  // namespace
@@ -202,6 +203,16 @@ void EnsureUI() {
 void RegisterView(PluginID plugin, uint32 rsrcID, WidgetSpec layout) { Views()[ViewKey{plugin, rsrcID}] = std::move(layout); }
 
 bool HasView(PluginID plugin, uint32 rsrcID) { return Views().count(ViewKey{plugin, rsrcID}) != 0; }
+
+bool FindViewOfWidget(WidgetID id, PluginID* plugin, uint32* rsrcID) {
+  for (const auto& [key, spec] : Views()) {
+    if (spec.id != id || !id.IsValid()) continue;
+    *plugin = key.plugin;
+    *rsrcID = key.rsrc;
+    return true;
+  }
+  return false;
+}
 
 IControlView* CreateWidget(const WidgetSpec& layout) {
   EnsureUI();
