@@ -13,7 +13,7 @@ namespace {
 bool StartsWithNoCase(std::string const& text, std::string const& prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                    [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
 }
 
 // An absolute web address: http or https, a host, and only printable ASCII

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int32 kCheckFolderAndLinks = 2;
-
 // The first link of a frame's placed graphic; kInvalidUID when there is none.
 UID FirstLinkOfContent(UIDRef const& frame) {
   InterfacePtr<IHierarchy> h(frame, IID_IHIERARCHY);
@@ -73,7 +71,7 @@ ErrorCode WriteLinks(UIDList const& links, IDFile const& folder) {
   Utils<ILinkUtils> linkUtils;
   URI uri;
   if (!uris || !linkUtils || !uris->IDFileToURI(folder, uri)) return kFailure;
-  if (!linkUtils->CanUnembedLinks(links, uri, kCheckFolderAndLinks)) return kFailure;
+  if (!linkUtils->CanUnembedLinks(links, uri, ILinkUtils::kCheckAll)) return kFailure;
   UIDList written(links.GetDataBase());
   return linkUtils->UnembedLinks(links, uri, PMString(), 0, &written);
 }
