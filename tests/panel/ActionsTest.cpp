@@ -2,13 +2,16 @@
 // menu chooses them: the About dialog and its link, the product page, the
 // options and presets dialogs, saving the selection as a preset, and when
 // that last one may be chosen. A stand-in for the desktop records the web
-// addresses handed to the browser.
+// addresses handed to the browser. Also the catalogue reload that the
+// plug-in offers to the host.
 #include <gmock/gmock.h>
 
 #include "ITslMgrBarCodeOptions.h"
 #include "ITslMgrPrivateUtils.h"
+#include "ITslMgrQuiltraAccess.h"
 #include "PresetFixture.h"
 #include "TslMgrBarCodeOptionKeys.h"
+#include "harness/Harness.h"
 #include "host/ui/IActionComponent.h"
 #include "host/ui/IDialog.h"
 #include "host/ui/URLOpener.h"
@@ -161,6 +164,36 @@ INSTANTIATE_TEST_SUITE_P(
                       StateCase{"Two_with_patterns", {true, true}, false, true},
                       StateCase{"One_of_two_without", {true, false}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The store asks the providers again (here: after the options were changed
+// behind its back) and the panel, opened when it was closed, lists the result.
+TEST_F(ActionsTest, ReloadPatternsRebuildsTheCatalogueAndOpensThePanel) {
+  InterfacePtr<IWorkspace> defaults(GetExecutionContextSession()->QueryWorkspace());
+  InterfacePtr<ITslMgrBarCodeOptions> options(defaults, IID_ITSLMGRBARCODEOPTIONS);
+  options->AddOption(kTslGuiISBNColonWidgetID, kTslMgrOnOffOptionType, PMString("true", PMString::kNotTranslatable));
+  host::ui::ClosePanel(kTslGuiPanelWidgetID);
+  InterfacePtr<IPanelMgr> panels(GetExecutionContextSession(), IID_IPANELMGR);
+  ASSERT_EQ(panels->GetPanelFromWidgetID(kTslGuiPanelWidgetID), nullptr);
+
+  InterfacePtr<ITslMgrQuiltraAccess> reload(GetExecutionContextSession(), IID_ITSLMGRQUILTRAACCESS);
+  ASSERT_TRUE(reload);
+  EXPECT_EQ(reload->ReloadPatterns(), kSuccess);
+  panel_ = panels->GetPanelFromWidgetID(kTslGuiPanelWidgetID);
+  ASSERT_NE(panel_, nullptr);
+  InterfacePtr<IStringListControlData> patterns(Widget(kTslGuiPatternDropDownWidgetID), IID_ISTRINGLISTCONTROLDATA);
+  std::vector<std::string> listed;
+  for (int32 i = 0; patterns && i < patterns->Length(); ++i) listed.push_back(patterns->GetString(i).GetUTF8String());
+  EXPECT_THAT(listed, ::testing::Contains(PMString("0xA9B001kISBNPatternName").GetUTF8String()));
+
+  UIDRef frame = Frame();
+  host::test::SelectFrames(UIDList(frame));
+  InterfacePtr<ITslMgrData> p(static_cast<ITslMgrData*>(CreateObject(kTslMgrPatternDataBoss, IID_ITSLMGRDATA)));
+  p->Set(PMString("0xA9B001kISBNPatternName"));
+  ASSERT_EQ(p->SetCurrentValue(3, PMString("true", PMString::kNotTranslatable), nullptr), kSuccess);
+  ASSERT_EQ(Suite()->PatternSelection(p, kFalse), kSuccess);
+  harness::TempDir dir;
+  EXPECT_THAT(harness::DrawnTextLines(ArtworkOf(frame), dir, "isbn"), ::testing::Contains("ISBN-10: 1-00000-000-1"));
+}
 
 }  // namespace
 }  // namespace paneltest

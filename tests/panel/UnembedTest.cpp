@@ -175,7 +175,7 @@ TEST_F(UnembedTest, WritesEachGraphicOnceUnderASafeNameAndUndoEmbedsThemAgain) {
   EXPECT_EQ(NameOf(plain), plainName);
 }
 
-TEST_F(UnembedTest, FindsGraphicsInTableCellsAndAnchoredInGroupsOfAStory) {
+TEST_F(UnembedTest, FindsGraphicsInTableCellsAndAnchoredInAStory) {
   std::vector<UIDRef> story = host::test::AddThreadedTextFrames(doc_, {PMRect(0, 0, 300, 300)},
                                                                 PMString("A story", PMString::kNotTranslatable));
   UIDRef table = host::NewTable(host::GetStoryOfFrame(story[0]), 4);
@@ -227,6 +227,26 @@ TEST_F(UnembedTest, NothingEmbeddedOrACancelledChoiceWritesNothing) {
   EXPECT_EQ(Utils<ITslGuiUtils>()->UnembedPatterns(), kSuccess);
   ASSERT_EQ(alerts.Alerts().size(), 1u);
   EXPECT_EQ(alerts.Alerts()[0].kind, AlertRecord::kInformation);
+}
+
+// Asked first: "Yes" unembeds, "No" leaves everything; with nothing embedded nobody is asked.
+TEST_F(UnembedTest, AskingFirstUnembedsOnlyOnYes) {
+  UIDRef frame = EAN(Frame(0), "590123412345");
+  for (int16 answer : {2, 1}) {
+    SCOPED_TRACE(answer);
+    host::ScriptedAlerts alerts({answer});
+    host::ui::FileChoices picks({out_});
+    EXPECT_EQ(Utils<ITslGuiUtils>()->UnembedPatternsAskUserFirst(PMString("unused")), kSuccess);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    ASSERT_EQ(alerts.Alerts().size(), 1u);
+    EXPECT_EQ(alerts.Alerts()[0].kind, AlertRecord::kModal);
+    EXPECT_THAT(alerts.Alerts()[0].buttons, ElementsAre("Yes", "No"));
+    EXPECT_EQ(StateOf(frame), answer == 1 ? ILinkResource::kLinked : ILinkResource::kEmbedded);
+    EXPECT_EQ(FilesIn(out_).size(), answer == 1 ? 1u : 0u);
+  }
+  host::ScriptedAlerts alerts({1});
+  EXPECT_EQ(Utils<ITslGuiUtils>()->UnembedPatternsAskUserFirst(PMString()), kSuccess);
+  EXPECT_THAT(alerts.Alerts(), IsEmpty());
 }
 
 struct CheckCase {
