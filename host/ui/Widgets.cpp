@@ -205,8 +205,8 @@ void RegisterView(PluginID plugin, uint32 rsrcID, WidgetSpec layout) { Views()[V
 bool HasView(PluginID plugin, uint32 rsrcID) { return Views().count(ViewKey{plugin, rsrcID}) != 0; }
 
 bool FindViewOfWidget(WidgetID id, PluginID* plugin, uint32* rsrcID) {
-  for (const auto& [key, spec] : Views()) {
-    if (spec.id != id || !id.IsValid()) continue;
+  for (const auto& [key, view] : Views()) {
+    if (view.id != id || !id.IsValid()) continue;
     *plugin = key.plugin;
     *rsrcID = key.rsrc;
     return true;
