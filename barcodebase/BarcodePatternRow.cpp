@@ -6,7 +6,7 @@
 #include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
 #include "TslMgrFontUtils.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 
 namespace mossgate {
 namespace {

@@ -9,7 +9,7 @@
 #include "TslMgrFontUtils.h"
 #include "TslMgrWidgetFlags.h"
 #include "host/fonts/IFontMgr.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 
 namespace {
 

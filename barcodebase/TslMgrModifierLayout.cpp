@@ -6,7 +6,7 @@
 #include "TslMgrModifierBase.h"
 #include "host/base/StringUtils.h"
 #include "host/fonts/IFontMgr.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 
 namespace {

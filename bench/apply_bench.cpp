@@ -27,6 +27,7 @@
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/interp/Interpreter.h"
+#include "host/model/DataBase.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
 #include "host/model/ModelIDs.h"

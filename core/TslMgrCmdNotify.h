@@ -4,7 +4,7 @@
 #include "TslMgrID.h"
 #include "host/commands/ICommand.h"
 #include "host/model/IPageItem.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 
 inline void NotifyPatternDataChange(UIDList const& items, ClassID change, ICommand* cmd) {
   if (items.IsEmpty()) return;

@@ -14,9 +14,9 @@
 #include "host/model/DocSignals.h"
 #include "host/model/IDocument.h"
 #include "host/model/ISubject.h"
-#include "host/objects/Application.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 
 class TslMgrDocResponderServiceProvider : public CServiceProvider {
  public:

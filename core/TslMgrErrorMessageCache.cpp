@@ -4,11 +4,11 @@
 #include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrErrorMessageProvider.h"
 #include "TslMgrID.h"
-#include "host/objects/Application.h"
 #include "host/objects/CErrorStringService.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 
 class TslMgrErrorMessageCache : public CPMUnknown<ITslMgrErrorMessageCache> {
  public:

@@ -8,7 +8,7 @@
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"
 #include "TslMgrParamInfo.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 
 namespace mossgate {
 namespace {

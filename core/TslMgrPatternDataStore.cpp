@@ -6,9 +6,9 @@
 #include "ITslMgrPatternProvider.h"
 #include "TslMgrID.h"
 #include "TslMgrRefusedRelease.h"
-#include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 
 std::unique_ptr<TslMgrPatternDataStore> TslMgrPatternDataStore::m_PatternCacheSingleInstance;

@@ -10,8 +10,8 @@
 #include "host/commands/ICommandData.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IPageItem.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 
 namespace {

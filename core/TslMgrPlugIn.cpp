@@ -3,15 +3,15 @@
 #include "TslMgrID.h"
 #include "TslMgrRefusedRelease.h"
 #include "TslMgrScriptID.h"
-#include "host/script/IScriptProvider.h"
 #include "host/commands/CommandIDs.h"
 #include "host/model/DocSignals.h"
+#include "host/model/FormatVersion.h"
 #include "host/model/ModelIDs.h"
 #include "host/objects/HostIDs.h"
-#include "host/model/DataBase.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
+#include "host/script/IScriptProvider.h"
 #include "host/ui/CAlert.h"
 
 namespace {
@@ -55,7 +55,8 @@ class TslMgrPlugIn : public PlugIn {
                     {{IID_IK2SERVICEPROVIDER, kTslMgrDocResponderServiceProviderImpl},
                      {IID_IRESPONDER, kTslMgrDocResponderImpl},
                      {IID_IBOOLDATA, kBoolDataImpl}});
-    om.DeclareClass(kTslMgrPresetBoss, kInvalidClass, me, {{IID_ITSLMGRPRESET, kTslMgrPresetPersistImpl}});
+    om.DeclareClass(kTslMgrPresetBoss, kInvalidClass, me,
+                    {{IID_ITSLMGRPRESET, kTslMgrPresetPersistImpl}, {IID_ISCRIPT, kTslMgrPresetScriptImpl}});
     om.AddInToClass(kSessionBoss, IID_ITSLMGRDATAACCESSOR, kTslMgrDataAccessorImpl, me);
     om.AddInToClass(kSessionBoss, IID_ITSLMGRERRORMESSAGECACHE, kTslMgrErrorMessageCacheImpl, me);
     // Every frame carries its pattern data; the panel's transient pattern-data boss carries one too.
@@ -71,6 +72,12 @@ class TslMgrPlugIn : public PlugIn {
     om.DeclareClass(kTslMgrScriptProviderBoss, kInvalidClass, me,
                     {{IID_IK2SERVICEPROVIDER, kTslMgrScriptServiceProviderImpl},
                      {IID_ISCRIPTPROVIDER, kTslMgrScriptProviderImpl}});
+    om.DeclareClass(kTslMgrPresetScriptProviderBoss, kInvalidClass, me,
+                    {{IID_IK2SERVICEPROVIDER, kTslMgrScriptServiceProviderImpl},
+                     {IID_ISCRIPTPROVIDER, kTslMgrPresetScriptProviderImpl}});
+    om.DeclareClass(kTslMgrPresetScriptProvider50Boss, kInvalidClass, me,
+                    {{IID_IK2SERVICEPROVIDER, kTslMgrScriptServiceProviderImpl},
+                     {IID_ISCRIPTPROVIDER, kTslMgrPresetScriptProvider50Impl}});
     om.DeclareClass(kTslMgrPatternProviderBoss, kInvalidClass, me,
                     {{IID_IK2SERVICEPROVIDER, kTslMgrServiceProviderImpl},
                      {IID_ITSLMGRPATTERNPROVIDER, kTslMgrPatternProviderImpl}});
@@ -127,7 +134,8 @@ class TslMgrPlugIn : public PlugIn {
 
   std::vector<ClassID> ServiceProviderClasses() const override {
     return {kTslMgrPatternProviderBoss, kTslMgrStartupShutdownBoss, kTslMgrErrorStringServiceBoss,
-            kTslMgrConversionProviderBoss, kTslMgrDocResponderServiceBoss, kTslMgrScriptProviderBoss};
+            kTslMgrConversionProviderBoss, kTslMgrDocResponderServiceBoss, kTslMgrScriptProviderBoss,
+            kTslMgrPresetScriptProviderBoss, kTslMgrPresetScriptProvider50Boss};
   }
 };
 

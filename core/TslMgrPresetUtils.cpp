@@ -17,8 +17,8 @@
 #include "host/commands/ICommandData.h"
 #include "host/model/IDataBase.h"
 #include "host/model/ISwatch.h"
-#include "host/objects/Application.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 
 namespace {

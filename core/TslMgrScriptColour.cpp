@@ -4,7 +4,7 @@
 #include "ITslMgrUtils.h"
 #include "PostScriptValue.h"
 #include "host/model/ISwatch.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/script/ScriptTypes.h"
 
 namespace mossgate {

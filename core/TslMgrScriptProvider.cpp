@@ -10,15 +10,16 @@
 #include "TslMgrPatternData.h"
 #include "TslMgrPatternDataStore.h"
 #include "TslMgrScriptColour.h"
+#include "TslMgrScriptParams.h"
 #include "TslMgrScriptID.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/model/ISwatch.h"
-#include "host/objects/Application.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 #include "host/script/IScriptProvider.h"
 #include "host/script/IScriptUtils.h"
 
@@ -139,8 +140,8 @@ class TslMgrScriptProvider : public CScriptProvider {
     InterfacePtr<IWorkspace> ws(scriptUtils->QueryWorkspace(target, context));
     if (!ws) return kFailure;
     TslMgrPatternData copy(*data->Get());
-    // A value the pattern refuses fails the whole request; nothing is stored.
-    if (priv->TokenizePatternParams(text, &copy, interchange, ws) != kSuccess) return kInvalidParameterScriptError;
+    // A value the pattern refuses, in any item, fails the whole request; nothing is stored.
+    if (mossgate::ApplyParamsText(*text, &copy, interchange, ws) != kSuccess) return kInvalidParameterScriptError;
     UIDList const items(item);
     if (!interchange) return utils->MakePatternLink(items, &copy, 0) ? kTslMgrScriptLinkFailedError : kSuccess;
     utils->UtilsModifyPattern(&copy, item, 1);

@@ -3,12 +3,12 @@
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrPreset.h"
 #include "TslMgrID.h"
-#include "host/commands/ICommand.h"
 #include "host/base/ErrorUtils.h"
+#include "host/commands/ICommand.h"
 #include "host/commands/ICommandData.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 
 class TslMgrSetPresetPatternCmd : public Command {
  public:

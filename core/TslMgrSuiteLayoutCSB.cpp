@@ -19,10 +19,10 @@
 #include "host/model/IDocument.h"
 #include "host/model/IPageItem.h"
 #include "host/model/ISelection.h"
-#include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 
 namespace {

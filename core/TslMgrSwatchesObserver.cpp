@@ -12,8 +12,8 @@
 #include "host/model/IDataBase.h"
 #include "host/model/ISubject.h"
 #include "host/model/SwatchCommands.h"
-#include "host/objects/Application.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 
 class TslMgrSwatchesObserver : public CObserver {
  public:

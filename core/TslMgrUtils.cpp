@@ -20,9 +20,9 @@
 #include "host/fonts/IFontMgr.h"
 #include "host/model/IDocument.h"
 #include "host/model/ISwatch.h"
-#include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "StvxPatternRows.h"
 #include "TslMgrBarCodeOptionKeys.h"
 #include "host/model/IDocument.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/objects/Utils.h"
 
 namespace {
 

@@ -12,8 +12,9 @@
 #include "host/model/IPageItem.h"
 #include "host/model/ISelection.h"
 #include "host/model/ModelIDs.h"
-#include "host/objects/Application.h"
 #include "host/objects/CErrorStringService.h"
+#include "host/objects/ObjectModel.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "OrvGUIUtils.h"
 #include "TslGuiID.h"
 #include "host/model/IDocument.h"
-#include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 #include "host/ui/IControlData.h"
 #include "host/ui/IUnitOfMeasure.h"
 

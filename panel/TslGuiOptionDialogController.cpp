@@ -9,9 +9,9 @@
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommand.h"
 #include "host/model/IDocument.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 #include "host/ui/IDialogController.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "host/model/ISelection.h"
 #include "host/model/ISubject.h"
 #include "host/model/UIDRef.h"
-#include "host/objects/Application.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/IControlData.h"
 

@@ -11,9 +11,9 @@
 #include "host/model/IDocument.h"
 #include "host/model/ISelection.h"
 #include "host/model/ISubject.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/IControlData.h"
 

@@ -14,9 +14,9 @@
 #include "host/commands/CmdUtils.h"
 #include "host/model/IDocument.h"
 #include "host/model/ISelection.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/IDialogController.h"
 

@@ -3,7 +3,7 @@
 #include "ITslGuiPanelHelper.h"
 #include "OrvGUIUtils.h"
 #include "host/objects/InterfacePtr.h"
-#include "host//objects/PlugIn.h"
+#include "host/objects/PlugIn.h"
 #include "host/ui/ActiveSelectionObserver.h"
 #include "host/ui/IControlData.h"
 

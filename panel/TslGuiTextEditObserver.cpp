@@ -3,7 +3,7 @@
 #include "OrvGUIUtils.h"
 #include "TslGuiID.h"
 #include "host/objects/InterfacePtr.h"
-#include "host//objects/PlugIn.h"
+#include "host/objects/PlugIn.h"
 #include "host/ui/IControlData.h"
 
 class TslGuiTextEditObserver : public CTslGuiObserver {

@@ -1,8 +1,8 @@
 #include "UIHelper.h"
 
 #include "OrvGUIUtils.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/IControlData.h"
 #include "host/ui/IPanelMgr.h"

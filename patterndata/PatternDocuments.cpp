@@ -2,8 +2,8 @@
 
 #include "host/model/IDataBase.h"
 #include "host/model/ISwatch.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/objects/Utils.h"
 
 namespace mossgate {
 

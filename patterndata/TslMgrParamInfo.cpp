@@ -4,7 +4,7 @@
 #include "ITslMgrPrivateUtils.h"
 #include "PatternDocuments.h"
 #include "host/base/StringUtils.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "host/model/IDocument.h"
 #include "host/model/IPageItem.h"
 #include "host/model/ModelIDs.h"
-#include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/objects/Utils.h"
 #include "host/place/FileUtils.h"
 #include "host/place/PlacedGraphics.h"
 

@@ -7,7 +7,7 @@
 #include "ITslMgrUtils.h"
 #include "ParamValueCheck.h"
 #include "host/base/StringUtils.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 
 namespace {
 const char* const kInvalidNumberText = "Invalid parameter number passed to TslMgrPatternData::SetParam()";

@@ -10,7 +10,7 @@
 #include "ITslMgrUtils.h"
 #include "TslMgrFontUtils.h"
 #include "TslMgrPatternData.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 
 namespace {
 

@@ -71,6 +71,11 @@ ErrorCode EndInnermost(bool abort) {
                     : seq->hasFirst_ ? seq->firstCommand_
                                      : PMString("Command Sequence", PMString::kNotTranslatable);
     PushSteps(host::ChangeLog::Instance().Commit(), name);
+    // A sequence inside an unnamed one names it, as a first command would.
+    if ((seq->named_ || seq->hasFirst_) && !levels.empty() && levels.back().seq && !levels.back().seq->hasFirst_) {
+      levels.back().seq->firstCommand_ = name;
+      levels.back().seq->hasFirst_ = true;
+    }
   }
   delete seq;
   return err;

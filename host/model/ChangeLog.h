@@ -11,6 +11,7 @@
 #include "IDataBase.h"
 #include "SnapshotBytes.h"
 #include "host/base/PMString.h"
+#include "host/objects/Persistent.h"
 
 namespace host {
 

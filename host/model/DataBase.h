@@ -9,16 +9,11 @@
 #include <vector>
 
 #include "ChangeLog.h"
+#include "FormatVersion.h"
 #include "IDataBase.h"
+#include "host/objects/Boss.h"
 
 namespace host {
-
-// A plug-in's stored format version.
-struct FormatVersion {
-  int32 major = 0;
-  int32 minor = 0;
-  friend bool operator==(const FormatVersion& a, const FormatVersion& b) { return a.major == b.major && a.minor == b.minor; }
-};
 
 // The number of steps an undo history keeps (the oldest go first); 0 keeps
 // every step. A setting of the host for every document, 100 unless set.
@@ -153,9 +148,7 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   UndoHistory history_;
 };
 
-// Format versions of plug-ins' stored data. A plug-in that registers none
-// stores its own version number.
-HOST_API void SetFormatVersion(PluginID plugin, FormatVersion v);
-HOST_API FormatVersion GetFormatVersion(PluginID plugin);
+// The undo history of a document's database; nullptr for others.
+HOST_API UndoHistory* GetUndoHistory(IDataBase* db);
 
 }  // namespace host

@@ -6,18 +6,19 @@
 #include <cstdlib>
 #include <memory>
 
+#include "DataBase.h"
 #include "ISelection.h"
 #include "ISwatch.h"
 #include "Layout.h"
 #include "ModelImpls.h"
 #include "TextAttributes.h"
+#include "host/model/ModelIDs.h"
 #include "host/objects/Application.h"
-#include "host/place/PlaceClasses.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
+#include "host/place/PlaceClasses.h"
 #include "host/ui/CAlert.h"
-#include "host/model/ModelIDs.h"
 
 namespace host {
 

@@ -2,18 +2,10 @@
 // Documents and the application defaults: making, opening, saving, closing.
 #include <vector>
 
-#include "DataBase.h"
 #include "IDocument.h"
+#include "IDataBase.h"
 
 namespace host {
-
-class Application;
-
-// Declares the model's classes (once; every entry point below calls it).
-HOST_API void EnsureModel();
-// Called by the application when it starts: the model supplies the session
-// workspace and closes documents and saves the defaults at shutdown.
-HOST_API void InitModel(Application& app);
 
 // A new document: its workspace with the swatches "None" and "Black", the
 // pages layer and "Layer 1", one spread. It becomes the active document.
@@ -29,8 +21,6 @@ HOST_API std::vector<IDataBase*> GetOpenDocuments();
 // Whether the database is an open document or the application defaults
 // (observers of a closed one must not reach it).
 HOST_API bool IsOpenDataBase(const IDataBase* db);
-// The undo history of a document's database; nullptr for others.
-HOST_API UndoHistory* GetUndoHistory(IDataBase* db);
 
 // The application defaults: read from the defaults file at first use (a file
 // that cannot be read is set aside as "<name>.damaged" and fresh defaults are

@@ -9,6 +9,7 @@
 #include "ISelection.h"
 #include "ModelImpls.h"
 #include "host/objects/Application.h"
+#include "host/objects/Boss.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
 

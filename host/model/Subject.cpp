@@ -5,6 +5,7 @@
 
 #include "ISubject.h"
 #include "ModelImpls.h"
+#include "host/objects/Boss.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "IPMStream.h"
-#include "host/objects/Boss.h"
+#include "host/objects/IPMUnknown.h"
 
 class IDataBase;
 

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "CPMUnknown.h"
+#include "Boss.h"
 #include "host/base/StringTable.h"
 #include "host/fonts/FontCatalog.h"
 #include "host/model/Documents.h"
+#include "host/model/ModelImpls.h"
 #include "host/ui/ViewResources.h"
 
 namespace host {
@@ -319,3 +321,5 @@ std::filesystem::path ResourceDirOf(PluginID plugin) {
 }  // namespace host
 
 ISession* GetExecutionContextSession() { return host::Application::Instance().GetSession(); }
+
+IPMUnknown* host::GetUtilsBoss() { return host::Application::Instance().GetUtilsBoss(); }

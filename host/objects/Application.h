@@ -10,6 +10,7 @@
 #include "HostInterfaces.h"
 #include "InterfacePtr.h"
 #include "PlugIn.h"
+#include "Utils.h"
 
 namespace host {
 
@@ -87,23 +88,3 @@ class HOST_API Application {
 };
 
 }  // namespace host
-
-HOST_API ISession* GetExecutionContextSession();
-
-// Utils<IFoo>()->Bar(): an interface of the host's utils object.
-template <class T>
-class Utils {
- public:
-  Utils() : p_(static_cast<T*>(QueryUtils(T::kDefaultIID))) {}
-  T* operator->() const { return p_.get(); }
-  T* get() const { return p_.get(); }
-  explicit operator bool() const { return bool(p_); }
-  operator T*() const { return p_.get(); }
-
- private:
-  static IPMUnknown* QueryUtils(PMIID iid) {
-    IPMUnknown* b = host::Application::Instance().GetUtilsBoss();
-    return b ? b->QueryInterface(iid) : nullptr;
-  }
-  InterfacePtr<T> p_;
-};

@@ -1,5 +1,7 @@
 #include "Boss.h"
 
+#include "CPMUnknown.h"
+
 namespace host {
 
 Boss::Boss(ClassID cls, std::vector<ImplSlot> slots, ObjectStore* store, IDataBase* db, UID uid)
@@ -93,4 +95,14 @@ void Boss::PreDirty(const IPMUnknown* impl) {
   }
 }
 
+void PreDirtyImplementation(IPMUnknown* boss, const IPMUnknown* impl) { static_cast<Boss*>(boss)->PreDirty(impl); }
+
 }  // namespace host
+
+ClassID GetClass(const IPMUnknown* iface) {
+  host::Boss* b = host::BossOf(iface);
+  if (!b) return kInvalidClass;
+  ClassID c = b->GetClass();
+  b->Release();
+  return c;
+}

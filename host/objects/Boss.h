@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "IPMUnknown.h"
+#include "ObjectModel.h"
 #include "Persistent.h"
 
 class IDataBase;
@@ -26,15 +27,6 @@ class HOST_API ObjectStore {
   virtual void PreDirty(Boss* boss, ImplementationID impl, Persistent* p) = 0;
   // The last reference went; the store decides whether the boss stays cached.
   virtual void Unreferenced(Boss* boss) = 0;
-};
-
-struct ImplSlot {
-  PMIID iid;
-  ImplementationID impl;
-  IPMUnknown* instance = nullptr;
-  Persistent* persistent = nullptr;
-  void (*destroy)(IPMUnknown*) = nullptr;
-  bool read = false;
 };
 
 class HOST_API Boss final : public IPMUnknown {

@@ -1,6 +1,11 @@
 #pragma once
 // Base of every implementation: reference counting and queries go to the boss.
-#include "Boss.h"
+#include "IPMUnknown.h"
+
+namespace host {
+// Tells the store of an implementation's boss that the implementation is about to change.
+HOST_API void PreDirtyImplementation(IPMUnknown* boss, const IPMUnknown* impl);
+}  // namespace host
 
 template <class T>
 class CPMUnknown : public T {
@@ -12,7 +17,7 @@ class CPMUnknown : public T {
 
  protected:
   // Call before a persistent implementation changes.
-  void PreDirty() { static_cast<host::Boss*>(boss_)->PreDirty(this); }
+  void PreDirty() { host::PreDirtyImplementation(boss_, this); }
   IPMUnknown* Boss() const { return boss_; }
 
  private:
@@ -20,10 +25,4 @@ class CPMUnknown : public T {
 };
 
 // Class ID of the boss behind an interface.
-inline ClassID GetClass(const IPMUnknown* iface) {
-  host::Boss* b = host::BossOf(iface);
-  if (!b) return kInvalidClass;
-  ClassID c = b->GetClass();
-  b->Release();
-  return c;
-}
+HOST_API ClassID GetClass(const IPMUnknown* iface);

@@ -1,5 +1,7 @@
 #include "ObjectModel.h"
 
+#include "Boss.h"
+
 namespace host {
 
 void CreateImplementation(ImplementationID id, IPMUnknown* boss, ImplSlot& slot) {

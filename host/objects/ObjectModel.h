@@ -7,11 +7,26 @@
 #include <type_traits>
 #include <vector>
 
-#include "Boss.h"
+#include "IPMUnknown.h"
+#include "Persistent.h"
 
 class IDataBase;
+using UID = uint32;
 
 namespace host {
+
+class Boss;
+class ObjectStore;
+
+// One interface of a boss: the implementation a factory made for it.
+struct ImplSlot {
+  PMIID iid;
+  ImplementationID impl;
+  IPMUnknown* instance = nullptr;
+  Persistent* persistent = nullptr;
+  void (*destroy)(IPMUnknown*) = nullptr;
+  bool read = false;
+};
 
 using ImplFactory = void (*)(IPMUnknown* boss, ImplSlot& slot);
 

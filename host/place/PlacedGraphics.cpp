@@ -1,7 +1,6 @@
 // What placed graphics draw: their file, outline bounds and pictures.
 #include "PlacedGraphics.h"
 
-
 #include "FileBytes.h"
 #include "FileUtils.h"
 #include "ILinks.h"

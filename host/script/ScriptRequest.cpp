@@ -63,10 +63,9 @@ ErrorCode DispatchScript(ScriptRequest& request, int32* count, int32 n) {
     default:
       break;
   }
-  // One undo step per request; a failed request is rolled back whole.
-  const PMString name("Script", PMString::kNotTranslatable);
+  // One undo step per request, named by what the request did first; a failed
+  // request is rolled back whole.
   ICommandSequence* seq = CmdUtils::BeginCommandSequence();
-  if (seq) seq->SetName(name);
   const ErrorCode r = request.GetKind() == ScriptRequest::Kind::kMethod
                           ? provider->HandleMethod(request.GetID(), &request, target)
                           : provider->AccessProperty(request.GetID(), &request, target);

@@ -5,6 +5,7 @@
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/model/ModelIDs.h"
+#include "host/objects/Boss.h"
 #include "host/objects/HostIDs.h"
 #include "host/objects/ObjectModel.h"
 

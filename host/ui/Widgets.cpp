@@ -10,6 +10,7 @@
 #include "ViewResources.h"
 #include "WidgetImpls.h"
 #include "host/model/ModelIDs.h"
+#include "host/model/ModelImpls.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
 

@@ -4,6 +4,7 @@
 #include "harness/Harness.h"
 #include "ITslMgrPrivateUtils.h"
 
+#include "host/model/DataBase.h"
 #include <sstream>
 
 namespace paneltest {

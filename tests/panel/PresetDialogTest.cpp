@@ -9,6 +9,7 @@
 #include "PresetFixture.h"
 #include "harness/Harness.h"
 #include "OrvGUIUtils.h"
+#include "host/model/DataBase.h"
 #include "host/ui/FileChooser.h"
 
 namespace paneltest {

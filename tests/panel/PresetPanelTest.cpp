@@ -4,6 +4,7 @@
 #include "ITslMgrPrivateUtils.h"
 #include "PresetFixture.h"
 #include "harness/Harness.h"
+#include "host/model/DataBase.h"
 #include "host/model/IDocument.h"
 #include "host/ui/IDialog.h"
 #include "host/ui/ILayoutUIUtils.h"

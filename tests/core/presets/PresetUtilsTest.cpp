@@ -6,6 +6,7 @@
 #include "PresetEnvironment.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
+#include "host/model/DataBase.h"
 #include "host/model/ISwatch.h"
 
 namespace presettest {

@@ -11,6 +11,7 @@
 #include "harness/Harness.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
+#include "host/model/DataBase.h"
 #include "host/model/DocSignals.h"
 #include "host/model/ISwatch.h"
 #include "host/model/SwatchCommands.h"

@@ -6,6 +6,7 @@
 #include "ITslMgrPrivateUtils.h"
 #include "ScriptHarness.h"
 #include "core/presets/PresetEnvironment.h"
+#include "host/model/DataBase.h"
 #include "host/model/DocSignals.h"
 #include "host/model/ISwatch.h"
 
@@ -129,11 +130,29 @@ TEST_F(PageItemScriptTest, MissingArgumentsAndTargets) {
                  {{p_TslParamName, Text("p.Data")}, {p_TslParamValue, Text("1")}});
   EXPECT_NE(a.code, kSuccess);
   EXPECT_EQ(Request(Kind::kGet, p_TslPatternName, ScriptOf(bare)).Text(), "");
+  // No target at all: the change method says so, a property request does nothing.
+  InterfacePtr<IScriptProvider> provider = Provider(kTslMgrScriptProviderBoss);
+  ASSERT_TRUE(provider);
+  host::ScriptRequest change(Kind::kMethod, e_TslChangePatternParam, nullptr);
+  change.With(p_TslParamName, Text("p.Data")).With(p_TslParamValue, Text("1"));
+  EXPECT_EQ(provider->HandleMethod(e_TslChangePatternParam, &change, nullptr), kTslMgrScriptNoPatternDataError);
+  host::ScriptRequest put(Kind::kPut, p_TslPatternParams, nullptr);
+  put.With(p_TslPatternParams, Text("p.Data:2~"));
+  EXPECT_EQ(provider->AccessProperty(p_TslPatternParams, &put, nullptr), kSuccess);
+  EXPECT_EQ(ValueOf(frame_, 1), "1");
 }
 
 TEST_F(PageItemScriptTest, InterchangeImportRegeneratesEveryFrameOnce) {
-  const UIDRef second = Frame(200);
+  const UIDRef second = Frame(200), untouched = Frame(400);
   ASSERT_EQ(Apply(UIDList(second), kCountedPattern), kSuccess);
+  ASSERT_EQ(Apply(UIDList(untouched), kCountedPattern), kSuccess);
+  // A refused write leaves the document as it was: nothing to regenerate.
+  ASSERT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_), {{p_TslPatternParams, Text("p.Data:x~")}}, true)
+                .code,
+            kInvalidParameterScriptError);
+  Control()->ResetCounts();
+  host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
+  EXPECT_EQ(Control()->Modifications(), 0);
   for (const UIDRef& f : {frame_, second}) {
     const std::string before = ArtworkOf(f);
     ASSERT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(f), {{p_TslPatternParams, Text("p.Data:7~")}}, true).code,
@@ -141,11 +160,13 @@ TEST_F(PageItemScriptTest, InterchangeImportRegeneratesEveryFrameOnce) {
     EXPECT_EQ(ArtworkOf(f), before);  // no EPS during the import
   }
   Control()->ResetCounts();
+  // Once the document is open every pattern frame is regenerated once, also
+  // one the import did not write, and no more at the next opening.
   host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
-  EXPECT_EQ(Control()->Modifications(), 2);
-  for (const UIDRef& f : {frame_, second}) EXPECT_NE(ArtworkOf(f).find("7"), std::string::npos);
+  EXPECT_EQ(Control()->Modifications(), 3);
+  for (const UIDRef& f : {frame_, second}) EXPECT_NE(ArtworkOf(f).find("(7 )"), std::string::npos);
   host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
-  EXPECT_EQ(Control()->Modifications(), 2);
+  EXPECT_EQ(Control()->Modifications(), 3);
 }
 
 }  // namespace

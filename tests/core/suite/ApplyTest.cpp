@@ -5,6 +5,7 @@
 #include "SuiteEnvironment.h"
 #include "ITslMgrPreset.h"
 #include "host/interp/Interpreter.h"
+#include "host/model/DataBase.h"
 
 namespace suitetest {
 namespace {

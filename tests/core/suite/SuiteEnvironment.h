@@ -11,6 +11,7 @@
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
+#include "host/model/DataBase.h"
 #include "host/model/Documents.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"

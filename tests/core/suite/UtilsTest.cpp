@@ -6,6 +6,7 @@
 #include "SuiteEnvironment.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
+#include "host/model/DataBase.h"
 
 namespace suitetest {
 namespace {

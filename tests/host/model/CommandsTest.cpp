@@ -2,6 +2,7 @@
 #include "ModelTestPlugIn.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"
+#include "host/model/DataBase.h"
 #include "host/model/ISubject.h"
 #include "host/objects/InterfacePtr.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/commands/CmdUtils.h"
+#include "host/model/FormatVersion.h"
 #include "harness/TestSupport.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"

@@ -1,6 +1,7 @@
 // The active selection, its suites, the page-item walk and the swatch utilities.
 #include "ModelTestPlugIn.h"
 #include "host/base/ErrorUtils.h"
+#include "host/model/DataBase.h"
 #include "host/objects/InterfacePtr.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Uses, at start-up, interfaces that another plug-in added to the host's bosses.
 #include "TestInterfaces.h"
-#include "host/objects/Application.h"
 #include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 
 namespace {
 

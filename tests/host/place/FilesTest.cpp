@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "harness/TestSupport.h"
+#include "host/model/ModelImpls.h"
 #include "host/objects/Application.h"
 #include "host/place/FileUtils.h"
 #include "host/place/IFileObject.h"

@@ -10,6 +10,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
+#include "host/model/DataBase.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/IFileObject.h"

@@ -10,7 +10,6 @@
 #include "TslMgrPatternData.h"
 #include "host/model/UIDRef.h"
 
-
 namespace records_test {
 
 // An opaque database handle; never dereferenced.

@@ -4,14 +4,9 @@
 #include <iterator>
 
 #include "ITslMgrData.h"
-#include "host/interp/Interpreter.h"
-
-
-#include <fstream>
-#include <iterator>
-
 #include "RecordsEnvironment.h"
 #include "TslMgrPatternData.h"
+#include "host/interp/Interpreter.h"
 
 namespace {
 
