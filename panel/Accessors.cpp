@@ -3,7 +3,7 @@
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/model/IPageItem.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/InterfacePtr.h"
 
 namespace mossgate {

@@ -7,7 +7,7 @@
 #include "OrvNetworkUtils.h"
 #include "TslGuiID.h"
 #include "UIHelper.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
 #include "host/model/ISelection.h"

@@ -4,7 +4,7 @@
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrQuiltraAccess.h"
 #include "TslGuiID.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"

@@ -12,7 +12,7 @@
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/model/IPageItem.h"
-#include "host/objects/Application.h"
+#include "host/objects/Utils.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/place/FileUtils.h"
 #include "host/place/ILinks.h"

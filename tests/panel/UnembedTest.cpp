@@ -14,6 +14,7 @@
 #include "ITslGuiUtils.h"
 #include "LayoutHelper.h"
 #include "PanelEnvironment.h"
+#include "host/model/DataBase.h"
 #include "host/model/IDocument.h"
 #include "host/place/ILinks.h"
 #include "host/place/URI.h"
