@@ -346,6 +346,8 @@ struct Interpreter::Impl {
       // process that keeps dying can never run a cut job without its texts.
       if (carries && attempt < kCutTries && LoadResidents(cut.texts, limit)) sent = cut.job;
       if (!Alive()) {
+        // Ended after loading: a new process would lack what the cut job needs.
+        if (sent.size() != job.size()) continue;
         std::string problem;
         if (!Start(&problem)) return Failure("interpreter", problem);
       }

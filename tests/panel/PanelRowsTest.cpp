@@ -77,7 +77,8 @@ TEST_F(PanelTest, TextThatIsNoNumberLeavesTheStoredValue) {
 
 // A measurement row lists its entries in the workspace's unit; the chosen one is stored in points.
 TEST_F(PanelTest, MeasurementEntriesFollowTheWorkspacesUnit) {
-  InterfacePtr<IUnitOfMeasureSettings> units(host::QueryWorkspaceOf(doc_.GetDataBase()), IID_IUNITOFMEASURESETTINGS);
+  InterfacePtr<IWorkspace> workspace(host::QueryWorkspaceOf(doc_.GetDataBase()));
+  InterfacePtr<IUnitOfMeasureSettings> units(workspace, IID_IUNITOFMEASURESETTINGS);
   ASSERT_TRUE(units);
   units->SetUnitIndexes(3, 3);  // millimetres
   UIDRef frame = Frame(), ean = Frame(200);
@@ -139,11 +140,13 @@ TEST_F(PanelTest, ASwatchRowFollowsTheActiveWorkspaceAndLetsGoOfTheOldOne) {
   host::test::SelectFrames(UIDList(frame));
   IControlView* list = ValueWidget(4);
   ASSERT_NE(list, nullptr);
-  InterfacePtr<ISubject> first(host::QueryWorkspaceOf(doc_.GetDataBase()), IID_ISUBJECT);
+  InterfacePtr<IWorkspace> firstWorkspace(host::QueryWorkspaceOf(doc_.GetDataBase()));
+  InterfacePtr<ISubject> first(firstWorkspace, IID_ISUBJECT);
   ASSERT_TRUE(first->IsAttached(list, IID_IRENDERINGOBJECT));
 
   UIDRef second = host::test::NewDocument();  // the front document now
-  InterfacePtr<ISubject> now(host::QueryWorkspaceOf(second.GetDataBase()), IID_ISUBJECT);
+  InterfacePtr<IWorkspace> secondWorkspace(host::QueryWorkspaceOf(second.GetDataBase()));
+  InterfacePtr<ISubject> now(secondWorkspace, IID_ISUBJECT);
   EXPECT_TRUE(now->IsAttached(list, IID_IRENDERINGOBJECT));
   EXPECT_FALSE(first->IsAttached(list, IID_IRENDERINGOBJECT));
   InterfacePtr<IColorListControlData> colours(list, IID_ICOLORLISTCONTROLDATA);
