@@ -98,12 +98,12 @@ BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString 
       // The explicit code-set notation becomes the raw symbol characters.
       {.key = kCode128Name, .before = &M::Code128RawCodewords},
       {.key = "0xA9B001kCode128OptimizedPatternName"},
-      {.key = "0xA9B00kCodeGS1_14PatternName"},
+      {.key = "0xA9B00kCodeGS1_14PatternName", .before = &M::GTIN14CheckDigit},
       {.key = "0xA9B001kOneCodePatternName"},
       {.key = "0xA9B001kCode32PatternName", .before = &M::Code32CheckDigit},
       {.key = "0xA9B00kPZNPatternName", .before = &M::PZNCheckDigit},
       {.key = "0xA9B001khibccode39PatternName"},
-      {.key = "0xA9B00kSSCC18PatternName"},
+      {.key = "0xA9B00kSSCC18PatternName", .before = &M::SSCC18CheckDigit},
       {.key = "0xA9B001khibccode128PatternName"},
       {.key = "0xA9B00kCodeGS1_128PatternName", .box = &M::GS1128Linkage, .collapsed = true},
       {.key = "0xA9B001kRoyalMailPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
@@ -276,32 +276,24 @@ int BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
   return kSuccess;
 }
 
-namespace {
-
 // The carried encoders refuse a wrong check digit only while drawing.
-int RefuseWrongCheckDigit(mossgate::CarriedCheckSymbol symbol, std::string const& value) {
-  char expected = '\0';
-  if (mossgate::CarriedCheckDigitHolds(symbol, value, &expected)) return kSuccess;
-  if (expected == '\0')
-    TslMgrModifierBase::ShowErrorAlert("0xFFD00kPZNNoCheckDigit", Text(value));
-  else
-    TslMgrModifierBase::ShowErrorAlert("0xFFD00kWrongCheckDigitStringKey", Text(value), Text(std::string(1, expected)));
-  return kFailure;
-}
-
-}  // namespace
-
 int BarDynamicWidthModifier::PZNCheckDigit(TslMgrPatternData& data) {
-  return RefuseWrongCheckDigit(mossgate::CarriedCheckSymbol::kPZN, DataValue(data));
+  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kPZN, DataValue(data));
 }
 int BarDynamicWidthModifier::IdentcodeCheckDigit(TslMgrPatternData& data) {
-  return RefuseWrongCheckDigit(mossgate::CarriedCheckSymbol::kIdentcode, DataValue(data));
+  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kIdentcode, DataValue(data));
 }
 int BarDynamicWidthModifier::LeitcodeCheckDigit(TslMgrPatternData& data) {
-  return RefuseWrongCheckDigit(mossgate::CarriedCheckSymbol::kLeitcode, DataValue(data));
+  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kLeitcode, DataValue(data));
 }
 int BarDynamicWidthModifier::Code32CheckDigit(TslMgrPatternData& data) {
-  return RefuseWrongCheckDigit(mossgate::CarriedCheckSymbol::kCode32, DataValue(data));
+  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kCode32, DataValue(data));
+}
+int BarDynamicWidthModifier::GTIN14CheckDigit(TslMgrPatternData& data) {
+  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kGTIN14, DataValue(data));
+}
+int BarDynamicWidthModifier::SSCC18CheckDigit(TslMgrPatternData& data) {
+  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kSSCC18, DataValue(data));
 }
 
 // The carried encoder reads numeric Telepen two characters at a time: digit

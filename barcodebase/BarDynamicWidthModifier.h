@@ -42,6 +42,8 @@ class BarDynamicWidthModifier : public TslMgrModifierBase {
   int IdentcodeCheckDigit(TslMgrPatternData& data);
   int LeitcodeCheckDigit(TslMgrPatternData& data);
   int Code32CheckDigit(TslMgrPatternData& data);
+  int GTIN14CheckDigit(TslMgrPatternData& data);
+  int SSCC18CheckDigit(TslMgrPatternData& data);
   int TelepenNumericPairs(TslMgrPatternData& data);
   int Code93Ordinals(TslMgrPatternData& data);
   int Code128RawCodewords(TslMgrPatternData& data);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "CarriedCheckDigit.h"
 #include "PostScriptValue.h"
 #include "RetailCheckDigit.h"
 #include "TslMgrFontUtils.h"
@@ -100,12 +101,14 @@ int BarFixedWidthModifier::getSuffixInDataWidth(TslMgrPatternData const& data) {
   return 0;
 }
 
-// One row per symbology: its key, the retail data check that comes first,
-// and its rule; rows without a rule are measured symbols of a given height.
+// One row per symbology: its key, the retail data or GS1 number check that
+// comes first, and its rule; rows without a rule are measured symbols of a
+// given height.
 struct BarFixedWidthModifier::Rule {
   char const* key;
   bool readsTextOption = true;
   std::optional<mossgate::RetailSymbol> check{};
+  std::optional<mossgate::CarriedCheckSymbol> gs1Check{};
   ErrorCode (BarFixedWidthModifier::*modify)(TslMgrPatternData&, short) = nullptr;
   int measuredHeight = 0;
   // The truncated DataBar's bars are 13 points whatever height is asked for,
@@ -115,6 +118,7 @@ struct BarFixedWidthModifier::Rule {
 
 BarFixedWidthModifier::Rule const* BarFixedWidthModifier::FindRule(PMString const& name) {
   using M = BarFixedWidthModifier;
+  using mossgate::CarriedCheckSymbol;
   using mossgate::RetailSymbol;
   static Rule const kRules[] = {
       {.key = "0xA9B001kISSNPatternName", .modify = &M::modifyISSNInPostscript},
@@ -127,9 +131,12 @@ BarFixedWidthModifier::Rule const* BarFixedWidthModifier::FindRule(PMString cons
       {.key = "0xA9B001kEAN13PatternName", .check = RetailSymbol::kEAN13, .modify = &M::modifyEAN13InPostscript},
       {.key = "0xA9B001kEAN8PatternName", .check = RetailSymbol::kEAN8, .modify = &M::modifyEAN8InPostscript},
       {.key = "0xA9B001kEAN2PatternName", .modify = &M::modifyGenericEANInPostscript},
-      {.key = "0xA9B001kRSS14PatternName", .measuredHeight = 73},
-      {.key = "0xA9B001kRSSLimitedPatternName", .measuredHeight = 73},
-      {.key = "0xA9B001kdatabartruncatedPatternName", .measuredHeight = 13, .heightFollowsFactor = false},
+      {.key = "0xA9B001kRSS14PatternName", .gs1Check = CarriedCheckSymbol::kGTIN14, .measuredHeight = 73},
+      {.key = "0xA9B001kRSSLimitedPatternName", .gs1Check = CarriedCheckSymbol::kGTIN14, .measuredHeight = 73},
+      {.key = "0xA9B001kdatabartruncatedPatternName",
+       .gs1Check = CarriedCheckSymbol::kGTIN14,
+       .measuredHeight = 13,
+       .heightFollowsFactor = false},
   };
   for (Rule const& rule : kRules)
     if (name == Key(rule.key)) return &rule;
@@ -147,6 +154,10 @@ ErrorCode BarFixedWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef c
             : 0;
   if (!rule) return kFailure;
   if (rule->check && RefuseBadRetailData(data, *rule->check) != kSuccess) return kFailure;
+  if (TslMgrParamInfo const* param = data.FindParam(1);
+      rule->gs1Check && param &&
+      mossgate::RefuseWrongCarriedCheckDigit(*rule->gs1Check, param->GetCurrentValue()->GetPlatformString()) != 0)
+    return kFailure;
   if (rule->modify) return (this->*rule->modify)(data, t);
   return modifyGenericBarcodeInPostscript(data, t, rule->measuredHeight, rule->heightFollowsFactor);
 }

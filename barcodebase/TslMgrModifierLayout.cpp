@@ -29,6 +29,18 @@ PMString KnownJustification(PMString const& value, std::initializer_list<char co
   return Text("");
 }
 
+// The room below the bars holds a text of digits: a text that reaches
+// further down (the parentheses round GS1 application identifiers, letters
+// with descenders) would be cut off by the box, so the box grows to what is
+// drawn. A box the drawing fits keeps its size. The bounds are measured from
+// the symbol's origin, y downwards; y is the room below the origin.
+void FitRoomBelowToDrawing(PMRect const& bounds, PMReal& height, PMReal& y) {
+  constexpr double kTolerance = 1e-3;
+  if (bounds.bottom <= y + kTolerance) return;
+  height = height + (bounds.bottom - y);
+  y = bounds.bottom;
+}
+
 }  // namespace
 
 ErrorCode TslMgrModifierBase::GetPostScriptName(PMString const& family, PMString const& style,
@@ -148,6 +160,7 @@ ErrorCode TslMgrModifierBase::SetBoundsAndFontPositioning(PMReal& height, PMReal
       x = 1 - bounds.left;
       width = width + 1;
     }
+    FitRoomBelowToDrawing(bounds, height, y);
   } else {
     width = width + x;
   }

@@ -47,7 +47,7 @@ ParamRule const kLimitedStart{"^\\(01\\)[01]", true, "0xFFD00kRSSLimitedInvalidE
 // The carried encoder takes values from 4 to 64570080.
 ParamRule const kPharmacode2Range{
     "^0*[0-3]$|^(6[5-9]|[7-9][0-9])[0-9]{6}$|^64[6-9][0-9]{5}$|^645[89][0-9]{4}$|^6457[1-9][0-9]{3}$|"
-    "^64570[1-9][0-9]{2}$|^645700[89][0-9]$|^6457008[1-9]$",
+    "^64570[1-9][0-9]{2}$|^6457009[0-9]$|^6457008[1-9]$",
     false, "0xFFD00kPharmacode2Range"};
 
 BarcodePatternRow const kDataBarLimited{

@@ -53,7 +53,7 @@ void StvxPatternProvider::InitModifierMap() {
 
 std::vector<TslMgrPatternData> const& StvxPatternProvider::GetPatterns() {
   m_Patterns.clear();
-  // Catalogue order; the other symbologies join the list as their builders come.
+  // Catalogue order.
   m_Patterns.push_back(GetEan13Pattern());
   m_Patterns.push_back(GetKixPattern());
   m_Patterns.push_back(GetFIMPattern());
@@ -81,10 +81,22 @@ std::vector<TslMgrPatternData> const& StvxPatternProvider::GetPatterns() {
   m_Patterns.push_back(GetAusPostPattern());
   m_Patterns.push_back(GetJapanPostPattern());
   m_Patterns.push_back(GetCode39ExtendedPattern());
+  m_Patterns.push_back(GetGS1DatabarLimitedPattern());
+  m_Patterns.push_back(GetGS1DatabarOmnidirectionalPattern());
+  m_Patterns.push_back(GetItalianPharmacodePattern());
+  m_Patterns.push_back(GetPharmaCodePattern());
+  m_Patterns.push_back(GetGS1128Pattern());
+  m_Patterns.push_back(GetGS114Pattern());
+  m_Patterns.push_back(GetSSCC18Pattern());
+  m_Patterns.push_back(GetPZNPattern());
   m_Patterns.push_back(GetCode93ExtPattern());
+  m_Patterns.push_back(GetIdentcodePattern());
+  m_Patterns.push_back(GetLeitcodePattern());
+  m_Patterns.push_back(GetPharmacode2Pattern());
   m_Patterns.push_back(GetPlanetPattern());
   m_Patterns.push_back(GetTelepenPattern());
   m_Patterns.push_back(GetPosiCodePattern());
+  m_Patterns.push_back(GetGS1DatabarTruncatedPattern());
   m_Patterns.push_back(GetHIBCCode39Pattern());
   m_Patterns.push_back(GetHIBCCode128Pattern());
   m_Patterns.push_back(GetChannelCodePattern());

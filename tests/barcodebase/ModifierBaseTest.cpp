@@ -346,6 +346,32 @@ TEST(ModifierBounds, BoxFromTheMeasuredSymbol) {
   }
 }
 
+// A text that reaches below the room left for it (parentheses, descenders)
+// moves the symbol up by what it needs; one that fits leaves the box alone.
+TEST(ModifierBounds, RoomBelowGrowsToATextThatReachesFurther) {
+  struct Case {
+    char const* name;
+    double drawnBelow;  // how far the drawing reaches below the origin
+    double height, y;   // the box
+  } const cases[] = {
+      {"reaches 0.4 further", 12.4, 84.4, 12.4},
+      {"fits", 11.5, 84, 12},
+      {"exactly fits", 12, 84, 12},
+  };
+  for (auto const& c : cases) {
+    TestModifier modifier;
+    modifier.measured = PMRect(0, -72, 96, c.drawnBelow);
+    TslMgrPatternData data = Pattern("%%BoundingBox: 0 0 ~!~w ~!~h\ntranslateXplaceholder translateYplaceholder moveto");
+    PMReal height(72), width(0), x(0), y(12);  // the bars, and the room below them
+    ASSERT_EQ(modifier.SetBoundsAndFontPositioning(height, width, x, y, 0, PMReal(0), data), kSuccess) << c.name;
+    EXPECT_DOUBLE_EQ(data.GetHeight()->GetValue(), c.height) << c.name;
+    PMString expected = Text("0 ");
+    expected.AppendNumber(PMReal(c.y), -1, kFalse, kFalse);
+    expected.Append(" moveto");
+    EXPECT_NE(data.m_WorkingText.find(expected.GetUTF8String()), std::string::npos) << c.name << data.m_WorkingText;
+  }
+}
+
 TEST(PatternBounds, ItemWithoutDatabaseGivesOneAndChangesNothing) {
   TslMgrPatternData data = Pattern("translateXplaceholder translateYplaceholder moveto");
   data.SetWidth(PMReal(30));

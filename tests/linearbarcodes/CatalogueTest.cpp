@@ -21,7 +21,7 @@
 namespace linear_test {
 namespace {
 
-// The patterns built so far, in catalogue order.
+// The catalogue, in order.
 std::vector<std::string> const kCatalogueKeys = {
     "0xA9B001kEAN13PatternName",
     "0xA9B001kKixPatternName",
@@ -50,10 +50,22 @@ std::vector<std::string> const kCatalogueKeys = {
     "0xA9B001kAusPostPatternName",
     "0xA9B001kJapanPostPatternName",
     "0xA9B001kCode39ExtPatternName",
+    "0xA9B001kRSSLimitedPatternName",
+    "0xA9B001kRSS14PatternName",
+    "0xA9B001kCode32PatternName",
+    "0xA9B001kPharmaCodePatternName",
+    "0xA9B00kCodeGS1_128PatternName",
+    "0xA9B00kCodeGS1_14PatternName",
+    "0xA9B00kSSCC18PatternName",
+    "0xA9B00kPZNPatternName",
     "0xA9B00kCode93ExtPatternName",
+    "0xA9B00kIdentCodePatternName",
+    "0xA9B00kLeitcodePatternName",
+    "0xA9B00kPharmacode2PatternName",
     "0xA9B001kplanetPatternName",
     "0xA9B001ktelepenPatternName",
     "0xA9B001kposicodePatternName",
+    "0xA9B001kdatabartruncatedPatternName",
     "0xA9B001khibccode39PatternName",
     "0xA9B001khibccode128PatternName",
     "0xA9B001kchannelcodePatternName",
@@ -98,6 +110,11 @@ TEST(LinearProvider, RebuildsOneListInCatalogueOrder) {
   std::vector<TslMgrPatternData> const& second = provider->GetPatterns();
   EXPECT_EQ(&first, &second);
   EXPECT_EQ(Names(second), kCatalogueKeys);
+  EXPECT_EQ(second.size(), 46u);
+  // Each in the catalogue's order of builders, with its modifier in the map.
+  std::set<std::string> mapped;
+  for (auto const& entry : stvx::kModifierMapOrder) mapped.insert(entry.key);
+  EXPECT_EQ(std::set<std::string>(kCatalogueKeys.begin(), kCatalogueKeys.end()), mapped);
 }
 
 TEST(LinearProvider, ModifierMapHoldsOneSharedModifierPerCatalogueKey) {
@@ -169,7 +186,7 @@ TEST(LinearProvider, EveryPatternKeepsTheTemplateAndParameterConventions) {
   }
 }
 
-TEST(LinearProvider, TheApplicationListsTheRetailPatterns) {
+TEST(LinearProvider, TheApplicationListsTheLinearCatalogue) {
   // The application inherits the test's fresh cache and configuration folders.
   harness::ProgramResult const run = harness::RunProgram({TESSALY_APP, "patterns"});
   ASSERT_TRUE(run.started);
@@ -182,6 +199,17 @@ TEST(LinearProvider, TheApplicationListsTheRetailPatterns) {
            {"0xA9B001kUPCEPatternName", "Barcode UPC-E"},
            {"0xA9B001kUPCAPatternName", "Barcode UPC-A"}})
     EXPECT_THAT(run.output, ::testing::HasSubstr(std::string(key) + "\t" + text + "\tOrvaneStavix\n"));
+  // The whole linear catalogue, each once.
+  for (std::string const& key : kCatalogueKeys) {
+    size_t const at = run.output.find(key + "\t");
+    ASSERT_NE(at, std::string::npos) << key;
+    EXPECT_EQ(run.output.find(key + "\t", at + 1), std::string::npos) << key;
+  }
+  size_t linear = 0;
+  for (size_t at = run.output.find("\tOrvaneStavix\n"); at != std::string::npos;
+       at = run.output.find("\tOrvaneStavix\n", at + 1))
+    ++linear;
+  EXPECT_EQ(linear, 46u);
 }
 
 }  // namespace

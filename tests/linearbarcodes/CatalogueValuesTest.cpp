@@ -171,13 +171,17 @@ TEST_P(CatalogueValues, EveryChoiceTakesItsOwnValuesAndNoOther) {
       EXPECT_EQ(mossgate::CheckNewParamValue(param, choice, nullptr), kSuccess) << choice.GetUTF8String();
     ASSERT_FALSE(param.GetPossibleValues()->empty());
     std::string const first = param.GetPossibleValues()->front().GetUTF8String();
+    // A choice stored as a string key is named in the user's words.
+    PMString firstShown = param.GetPossibleValues()->front();
+    if (firstShown.IsTranslatable()) firstShown.Translate();
+    std::string const shown = firstShown.GetUTF8String();
     for (std::string const& other : {first + " ", " " + first, first + "x", std::string("x")}) {
       TslMgrPatternData data = pattern;
       PMString error;
       EXPECT_EQ(data.SetParam(param.GetParamNumber(), PMString(other, PMString::kNotTranslatable), &error),
                 kFailure)
           << other;
-      EXPECT_NE(error.GetUTF8String().find(first), std::string::npos) << "the message names the choices";
+      EXPECT_NE(error.GetUTF8String().find(shown), std::string::npos) << "the message names the choices";
     }
   }
   }

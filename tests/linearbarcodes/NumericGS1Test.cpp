@@ -63,6 +63,8 @@ struct DrawCase {
   std::map<int, std::string> values;  // parameter number -> value
   unsigned readers = 0;               // who reads it; none: its bars are counted
   char const* decoded = "";           // what they read, check digits they keep included
+  char const* shown = "";             // the human-readable text, blanks aside; "": not checked
+  char const* zxingDecoded = "";      // what ZXing reads, where it differs
 };
 
 void PrintTo(DrawCase const& c, std::ostream* os) { *os << c.name; }
@@ -77,25 +79,81 @@ constexpr char kITF14[] = "0xA9B001kITF14PatternName";
 constexpr char kTelepen[] = "0xA9B001ktelepenPatternName";
 constexpr char kPosiCode[] = "0xA9B001kposicodePatternName";
 constexpr char kChannel[] = "0xA9B001kchannelcodePatternName";
+constexpr char kLimited[] = "0xA9B001kRSSLimitedPatternName";
+constexpr char kOmni[] = "0xA9B001kRSS14PatternName";
+constexpr char kTruncated[] = "0xA9B001kdatabartruncatedPatternName";
+constexpr char kCode32[] = "0xA9B001kCode32PatternName";
+constexpr char kPZN[] = "0xA9B00kPZNPatternName";
+constexpr char kIdentcode[] = "0xA9B00kIdentCodePatternName";
+constexpr char kLeitcode[] = "0xA9B00kLeitcodePatternName";
+constexpr char kGS1128[] = "0xA9B00kCodeGS1_128PatternName";
+constexpr char kGS114[] = "0xA9B00kCodeGS1_14PatternName";
+constexpr char kSSCC18[] = "0xA9B00kSSCC18PatternName";
+constexpr char kPharmacode[] = "0xA9B001kPharmaCodePatternName";
+constexpr char kPharmacode2[] = "0xA9B00kPharmacode2PatternName";
 
-// The readers read the check digits that the patterns compute: I25 and
-// ITF-14 pad to an even count with a leading zero; Codabar keeps its check
-// character. Symbols no reader here reads are drawn and their bars found.
+// The readers read the check digits that the patterns compute, and the text
+// shows them: I25 and ITF-14 pad to an even count with a leading zero;
+// Codabar keeps its check character; Plessey adds two hexadecimal digits,
+// Code 11 its C and K digits. Symbols no reader here reads are drawn and
+// their bars found.
 std::vector<DrawCase> const kCases = {
-    {"i25_default", kI25, {}, kBoth, "010000000009"},
-    {"i25_no_check", kI25, {{1, "1234567890"}, {12, "false"}}, kBoth, "1234567890"},
-    {"itf14_default", kITF14, {}, kBoth, "010000000009"},
-    {"itf14_border", kITF14, {{1, "1234567890123"}, {4, "true"}}, kBoth, "12345678901231"},
-    {"codabar_default", kCodabar, {}, kZbar, "A154987/B"},
-    {"plessey_default", kPlessey, {}},
-    {"msi_default", kMSI, {}},
-    {"code2of5_default", kCode2Of5, {}},
-    {"code11_default", kCode11, {}},
+    {"i25_default", kI25, {}, kBoth, "010000000009", "010000000009"},
+    {"i25_no_check", kI25, {{1, "1234567890"}, {12, "false"}}, kBoth, "1234567890", "1234567890"},
+    {"itf14_default", kITF14, {}, kBoth, "010000000009", "010000000009"},
+    {"itf14_border", kITF14, {{1, "1234567890123"}, {4, "true"}}, kBoth, "12345678901231", "12345678901231"},
+    {"codabar_default", kCodabar, {}, kZbar, "A154987/B", "A154987/B"},
+    {"plessey_default", kPlessey, {}, 0, "", "0123456789ABCDEF90"},
+    {"msi_default", kMSI, {}, 0, "", "10000000009"},
+    {"msi_check_left_out_of_text", kMSI, {{11, "false"}}, 0, "", "1000000000"},
+    {"code2of5_default", kCode2Of5, {}, 0, "", "10000000009"},
+    {"code11_default", kCode11, {}, 0, "", "1000000000-1"},
     {"telepen_numeric", kTelepen, {{1, "1234"}, {4, "true"}}},
     {"posicode_limited", kPosiCode, {{6, "alimited"}}},
     {"posicode_b_fnc_off", kPosiCode, {{4, "false"}, {6, "blimited"}}},
     {"channel_code_five", kChannel, {{1, "44072"}}},
+    // GS1: the readers give the application identifiers without their
+    // parentheses (ZXing gives DataBar's GTIN alone); the text shows them.
+    // Check digits left out are computed.
+    {"databar_limited_default", kLimited, {}, 0, "", "(01)12345678901231"},
+    {"databar_omni_default", kOmni, {}, kBoth, "0112345678901231", "(01)12345678901231", "12345678901231"},
+    {"databar_truncated_default", kTruncated, {}, kBoth, "0112345678901231", "(01)12345678901231",
+     "12345678901231"},
+    {"databar_truncated_with_check", kTruncated, {{1, "(01)04601234567893"}}, kZbar, "0104601234567893"},
+    {"databar_omni_tall", kOmni, {{11, "150"}}, kZbar, "0112345678901231"},
+    {"gs1_128_default", kGS1128, {}, kBoth, "01950123456789033103000123", "(01)95012345678903(3103)000123"},
+    {"gs1_128_linkage_a", kGS1128, {{4, "0xA9B00kLetterAKey"}}, kBoth, "01950123456789033103000123"},
+    {"gs1_128_linkage_c", kGS1128, {{4, "0xA9B00kLetterCKey"}}, kBoth, "01950123456789033103000123"},
+    {"gs1_14_default", kGS114, {}, kBoth, "0104601234567893", "(01)04601234567893"},
+    {"gs1_14_computed_check", kGS114, {{1, "(01)0460123456789"}}, kBoth, "0104601234567893", "(01)04601234567893"},
+    {"sscc18_default", kSSCC18, {}, kBoth, "00006141411234567890", "(00)006141411234567890"},
+    {"sscc18_computed_check", kSSCC18, {{1, "(00)00614141123456789"}}, kBoth, "00006141411234567890",
+     "(00)006141411234567890"},
+    // Built on Code 39 and Interleaved 2 of 5: the readers read the symbol
+    // beneath, the text is the symbology's own.
+    {"code32_default", kCode32, {}, kBoth, "3PRM8N", "A123456788"},
+    {"code32_with_check", kCode32, {{1, "123456788"}}, kBoth, "3PRM8N", "A123456788"},
+    {"pzn_default", kPZN, {}, kBoth, "-1234562", "PZN-1234562"},
+    {"pzn_with_check", kPZN, {{1, "1234562"}}, kBoth, "-1234562", "PZN-1234562"},
+    {"identcode_default", kIdentcode, {}, kBoth, "123456789016", "12.345678.9016"},
+    {"leitcode_computed_check", kLeitcode, {{1, "2134807501640"}}, kBoth, "21348075016401", "21348.075.016.401"},
+    {"leitcode_default", kLeitcode, {}, kBoth, "21348075016401", "21348.075.016.401"},
+    {"pharmacode_default", kPharmacode, {}, 0, "", "100000"},
+    {"pharmacode_smallest", kPharmacode, {{1, "3"}}},
+    {"pharmacode_largest_wide_bars", kPharmacode, {{1, "131070"}, {12, "6"}}},
+    {"pharmacode2_default", kPharmacode2, {}, 0, "", "117480"},
+    {"pharmacode2_largest", kPharmacode2, {{1, "64570080"}}},
+    {"pharmacode2_smallest_no_border", kPharmacode2, {{1, "4"}, {4, "false"}}},
 };
+
+// The text as drawn, one string, blanks left out.
+std::string ShownText(std::string const& eps, harness::TempDir const& dir, std::string const& name) {
+  std::string text;
+  for (std::string const& line : harness::DrawnTextLines(eps, dir, name))
+    for (char ch : line)
+      if (ch != ' ') text += ch;
+  return text;
+}
 
 class NumericGS1Render : public ::testing::TestWithParam<DrawCase> {
  protected:
@@ -110,6 +168,9 @@ TEST_P(NumericGS1Render, DrawsInsideItsBoxAndReadsBack) {
   ASSERT_TRUE(LinksIntoANewFrame(data, c.values, &eps));
   EXPECT_TRUE(DrawsInsideItsBox(eps, 0.25));
   for (auto const& alert : alerts_.Alerts()) ADD_FAILURE() << alert.message;
+  if (*c.shown) {
+    EXPECT_EQ(ShownText(eps, dir_, c.name), c.shown);
+  }
   if (!c.readers) {
     EXPECT_GT(StrokedBars(eps), 0);
     return;
@@ -120,12 +181,109 @@ TEST_P(NumericGS1Render, DrawsInsideItsBoxAndReadsBack) {
     harness::RenderDecodeResult const read =
         harness::RenderAndDecode(eps, dir_, reader, {}, {}, std::string(c.name) + (zbar ? "_zbar" : "_zxing"));
     ASSERT_TRUE(read.render.ok) << read.render.errorMessage;
-    EXPECT_THAT(read.texts, ::testing::ElementsAre(c.decoded)) << (zbar ? "zbar" : "ZXing");
+    char const* const decoded = !zbar && *c.zxingDecoded ? c.zxingDecoded : c.decoded;
+    EXPECT_THAT(read.texts, ::testing::ElementsAre(decoded)) << (zbar ? "zbar" : "ZXing");
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(NumericAndGS1, NumericGS1Render, ::testing::ValuesIn(kCases),
                          [](auto const& info) { return std::string(info.param.name); });
+
+// Each pattern's parameter list: how many, which one is the text size, the
+// bar height's default, and the parameters of its own with their defaults
+// (and choices, for a choice).
+struct Own {
+  int number;
+  char const* key;
+  char const* value;
+  std::vector<char const*> choices{};
+};
+
+struct ShapeCase {
+  char const* name;
+  char const* pattern;
+  size_t count;
+  int fontSize;
+  char const* height;
+  std::vector<Own> own;
+};
+
+void PrintTo(ShapeCase const& c, std::ostream* os) { *os << c.name; }
+
+constexpr char kCheckInText[] = "0xA9B00kIncludeCheckDigitTextOption";
+constexpr char kEnableCheck[] = "0xA9B00kIncludeEnableCheckTextOption";
+constexpr char kBorder[] = "0xA9B00kBorderOption";
+
+std::vector<ShapeCase> const kShapes = {
+    {"plessey", kPlessey, 14, 6, "100", {{1, "0xA9B00kPlesseyParamName", "0123456789ABCDEF"}, {11, kCheckInText, "true"}}},
+    {"msi", kMSI, 15, 6, "100", {{1, "0xA9B00kMSIParamName", "1000000000"}, {11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
+    {"code2of5", kCode2Of5, 15, 6, "100", {{11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
+    {"codabar", kCodabar, 15, 6, "100", {{1, "0xA9B00kRationalizedCodabarParamName", "A154987B"}, {12, kEnableCheck, "true"}}},
+    {"code11", kCode11, 15, 6, "100", {{11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
+    {"i25", kI25, 15, 6, "100", {{11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
+    {"itf14", kITF14, 16, 7, "100", {{4, kBorder, "false"}, {12, kCheckInText, "true"}, {13, kEnableCheck, "true"}}},
+    {"telepen", kTelepen, 14, 7, "100", {{1, "0xA9B001ktelepenParamName", "12345"}, {4, "0xA9B00kNumericOption", "false"}}},
+    // PosiCode keeps its data under Telepen's key.
+    {"posicode", kPosiCode, 16, 9, "100",
+     {{1, "0xA9B001ktelepenParamName", "12345"},
+      {4, "0xA9B00kParseFNCOption", "true"},
+      {5, "0xA9B00kCheckOffsetOption", "0"},
+      {6, "0xA9B00kVersionParamKey", "a", {"a", "b", "alimited", "blimited"}}}},
+    {"channel_code", kChannel, 15, 8, "100", {{4, kEnableCheck, "true"}, {5, "0xA9B00kShortFinderOption", "true"}}},
+    {"databar_limited", kLimited, 13, 6, "100", {{1, "0xA9B00kRSSLimitedParamName", "(01)1234567890123"}}},
+    {"databar_omni", kOmni, 13, 6, "100", {{1, "0xA9B00kRSS14ParamName", "(01)1234567890123"}}},
+    {"databar_truncated", kTruncated, 13, 6, "100", {{1, "0xA9B001kdatabartruncatedParamName", "(01)1234567890123"}}},
+    {"code32", kCode32, 13, 6, "100", {{1, "0xA9B00kCode32ParamName", "12345678"}}},
+    {"pzn", kPZN, 13, 6, "100", {{1, "0xA9B00kPZNParamName", "123456"}}},
+    {"identcode", kIdentcode, 13, 6, "100", {{1, "0xA9B00kIdentCodeParamName", "12345678901"}}},
+    {"leitcode", kLeitcode, 13, 6, "100", {{1, "0xA9B00kLeitcodeParamName", "21348075016401"}}},
+    {"gs1_128", kGS1128, 14, 7, "100",
+     {{4, "0xA9B00kLinkageParamKey", "0xA9B00kNoneKey", {"0xA9B00kNoneKey", "0xA9B00kLetterAKey", "0xA9B00kLetterCKey"}}}},
+    {"gs1_14", kGS114, 13, 6, "100", {{1, "0xA9B00kCodeGS1_14ParamName", "(01)04601234567893"}}},
+    {"sscc18", kSSCC18, 13, 6, "100", {{1, "0xA9B00kSSCC18ParamName", "(00)006141411234567890"}}},
+    // The bar widths are 0.5, 1.5 and 1 mm in points.
+    {"pharmacode", kPharmacode, 16, 6, "100",
+     {{11, "0xA9B00kNarrowBarWidth", "1.4175"}, {12, "0xA9B00kWideBarWidth", "4.2525"}, {13, "0xA9B00kSpaceBarWidth", "2.835"}}},
+    {"pharmacode2", kPharmacode2, 14, 7, "400", {{4, kBorder, "true"}}},
+};
+
+class NumericGS1Shapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(NumericGS1Shapes, CarryTheirParameters) {
+  ShapeCase const& c = GetParam();
+  TslMgrPatternData const data = StorePattern(c.pattern);
+  ASSERT_EQ(data.m_Params.size(), c.count);
+  EXPECT_EQ(*data.FindParam(c.fontSize)->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
+  EXPECT_NE(data.m_Template.find("/textsize ~!~" + std::to_string(c.fontSize) + " "), std::string::npos);
+  TslMgrParamInfo const* height = data.FindParam(PMString("0xA9B00kBarcodeHeight"));
+  ASSERT_NE(height, nullptr);
+  EXPECT_EQ(height->GetCurrentValue()->GetUTF8String(), c.height);
+  for (Own const& own : c.own) {
+    SCOPED_TRACE(own.key);
+    TslMgrParamInfo const* param = data.FindParam(own.number);
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(*param->GetParamName(), PMString(own.key));
+    EXPECT_EQ(param->GetCurrentValue()->GetUTF8String(), own.value);
+    std::vector<std::string> choices;
+    for (PMString const& choice : *param->GetPossibleValues()) choices.push_back(choice.GetUTF8String());
+    EXPECT_EQ(choices, std::vector<std::string>(own.choices.begin(), own.choices.end()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NumericAndGS1, NumericGS1Shapes, ::testing::ValuesIn(kShapes),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+// Pharmacode's bar widths are its parameters 11 to 13; ITF-14's bearer bars
+// are set whether or not the border is shown.
+TEST(NumericGS1Shapes, PharmacodeWidthsAndITF14BearerBars) {
+  TslMgrPatternData const pharmacode = StorePattern(kPharmacode);
+  EXPECT_NE(pharmacode.m_Template.find(" /nwidth ~!~11  /wwidth ~!~12  /swidth ~!~13 "), std::string::npos);
+  TslMgrPatternData itf14 = StorePattern(kITF14);
+  std::string eps;
+  ASSERT_TRUE(LinksIntoANewFrame(itf14, {}, &eps));
+  EXPECT_NE(eps.find("/borderwidth 14 /borderleft 35 /borderright 35"), std::string::npos);
+  EXPECT_EQ(eps.find("/showborder true"), std::string::npos);
+}
 
 struct RuleCase {
   char const* name;
@@ -163,6 +321,48 @@ std::vector<RuleCase> const kRules = {
     {"telepen_caret_at_end", kTelepen, "AB^", kCaret},
     {"posicode_short_ordinal", kPosiCode, "^65", ""},
     {"posicode_caret_at_end", kPosiCode, "AB^", ""},
+    {"databar_limited_16", kLimited, "(01)123456789012", kMin},
+    {"databar_limited_18", kLimited, "(01)12345678901231", kMax},
+    // The carried encoder takes DataBar Limited only from a first digit 0 or 1.
+    {"databar_limited_first_digit_2", kLimited, "(01)2234567890123", "0xFFD00kRSSLimitedInvalidEntry"},
+    {"databar_limited_letter", kLimited, "(01)123456789012A", "0xA9B00kRss14InvalidEntry"},
+    {"databar_omni_16", kOmni, "(01)123456789012", kMin},
+    {"databar_omni_18", kOmni, "(01)12345678901231", kMax},
+    {"databar_omni_letter", kOmni, "(01)A234567890123", "0xA9B00kRss14InvalidEntry"},
+    {"databar_truncated_18", kTruncated, "(01)12345678901231", ""},
+    {"databar_truncated_19", kTruncated, "(01)123456789012310", kMax},
+    {"databar_truncated_letter", kTruncated, "(01)12345678901A3", "0xA9B00kRss14InvalidEntry"},
+    {"gs1_14_default", kGS114, "(01)04601234567893", ""},
+    {"gs1_14_no_identifier", kGS114, "04601234567893", "0xFFD00kGS1_14InvalidEntry"},
+    {"gs1_14_other_identifier", kGS114, "(02)04601234567893", "0xFFD00kGS1_14InvalidEntry"},
+    {"gs1_14_twelve_digits", kGS114, "(01)046012345678", "0xFFD00kGS1_14InvalidEntry"},
+    {"sscc18_seventeen_digits", kSSCC18, "(00)00614141123456789", ""},
+    {"sscc18_no_identifier", kSSCC18, "006141411234567890", "0xFFD00kSSCCInvalidEntry"},
+    {"sscc18_sixteen_digits", kSSCC18, "(00)0061414112345678", "0xFFD00kSSCCInvalidEntry"},
+    {"gs1_128_any_text", kGS1128, "(21)ABC-123", ""},
+    {"code32_eight", kCode32, "12345678", ""},
+    {"code32_seven", kCode32, "1234567", kMin},
+    {"code32_ten", kCode32, "1234567890", kMax},
+    {"code32_letter", kCode32, "1234567A", kDigits},
+    {"pzn_seven", kPZN, "1234562", ""},
+    {"pzn_five", kPZN, "12345", kMin},
+    {"pzn_eight", kPZN, "12345620", kMax},
+    {"identcode_ten", kIdentcode, "1234567890", kMin},
+    {"identcode_thirteen", kIdentcode, "1234567890160", kMax},
+    {"identcode_letter", kIdentcode, "1234567890A", kDigits},
+    {"leitcode_twelve", kLeitcode, "213480750164", kMin},
+    {"leitcode_fifteen", kLeitcode, "213480750164010", kMax},
+    {"pharmacode_seven_digits", kPharmacode, "1000000", kMax},
+    {"pharmacode_letter", kPharmacode, "12a", kDigits},
+    // The carried encoder draws two-track values from 4 to 64570080.
+    {"pharmacode2_3", kPharmacode2, "3", "0xFFD00kPharmacode2Range"},
+    {"pharmacode2_leading_zeros_3", kPharmacode2, "0003", "0xFFD00kPharmacode2Range"},
+    {"pharmacode2_4", kPharmacode2, "4", ""},
+    {"pharmacode2_64570080", kPharmacode2, "64570080", ""},
+    {"pharmacode2_64570081", kPharmacode2, "64570081", "0xFFD00kPharmacode2Range"},
+    {"pharmacode2_64571000", kPharmacode2, "64571000", "0xFFD00kPharmacode2Range"},
+    {"pharmacode2_99999999", kPharmacode2, "99999999", "0xFFD00kPharmacode2Range"},
+    {"pharmacode2_nine_digits", kPharmacode2, "100000000", kMax},
 };
 
 class NumericGS1Rules : public ::testing::TestWithParam<RuleCase> {};
@@ -182,6 +382,7 @@ TEST_P(NumericGS1Rules, RefuseWithTheirKeyOrAccept) {
   expected.Translate();
   error.Translate();
   std::string const text = expected.GetUTF8String();
+  EXPECT_NE(text, c.refusedWith) << "the key has a message";
   EXPECT_EQ(error.GetUTF8String().substr(0, text.find('^')), text.substr(0, text.find('^')));
 }
 
@@ -202,6 +403,23 @@ void PrintTo(PlaceCase const& c, std::ostream* os) { *os << c.name; }
 std::vector<PlaceCase> const kPlacing = {
     {"telepen_numeric_odd", kTelepen, {{1, "123"}, {4, "true"}}, "0xFFD00kTelepenNumericEntry"},
     {"telepen_numeric_digit_X", kTelepen, {{1, "121X"}, {4, "true"}}, ""},
+    {"pharmacode_2", kPharmacode, {{1, "2"}}, "0xFFD00kPharmaCodeMustBeInteger"},
+    {"pharmacode_200000", kPharmacode, {{1, "200000"}}, "0xFFD00kPharmaCodeMustBeInteger"},
+    {"pharmacode_131070", kPharmacode, {{1, "131070"}}, ""},
+    // The carried encoders check the check digit the data carries.
+    {"pzn_wrong_check_digit", kPZN, {{1, "1234563"}}, "0xFFD00kWrongCheckDigitStringKey"},
+    // Its weighted sum leaves 10: no PZN has these six digits.
+    {"pzn_no_check_digit", kPZN, {{1, "123454"}}, "0xFFD00kPZNNoCheckDigit"},
+    {"pzn_no_check_digit_given_one", kPZN, {{1, "1234540"}}, "0xFFD00kPZNNoCheckDigit"},
+    {"identcode_wrong_check_digit", kIdentcode, {{1, "123456789017"}}, "0xFFD00kWrongCheckDigitStringKey"},
+    {"identcode_right_check_digit", kIdentcode, {{1, "123456789016"}}, ""},
+    {"leitcode_wrong_check_digit", kLeitcode, {{1, "21348075016402"}}, "0xFFD00kWrongCheckDigitStringKey"},
+    {"code32_wrong_check_digit", kCode32, {{1, "123456789"}}, "0xFFD00kWrongCheckDigitStringKey"},
+    {"gs1_14_wrong_check_digit", kGS114, {{1, "(01)04601234567894"}}, "0xFFD00kWrongCheckDigitStringKey"},
+    {"sscc18_wrong_check_digit", kSSCC18, {{1, "(00)006141411234567891"}}, "0xFFD00kWrongCheckDigitStringKey"},
+    {"databar_truncated_wrong_check_digit", kTruncated, {{1, "(01)12345678901234"}},
+     "0xFFD00kWrongCheckDigitStringKey"},
+    {"databar_truncated_right_check_digit", kTruncated, {{1, "(01)12345678901231"}}, ""},
 };
 
 class NumericGS1Placing : public ::testing::TestWithParam<PlaceCase> {
@@ -225,6 +443,7 @@ TEST_P(NumericGS1Placing, DrawsOrAlerts) {
   PMString expected(c.alert);
   expected.Translate();
   std::string const text = expected.GetUTF8String();
+  EXPECT_NE(text, c.alert) << "the key has a message";
   EXPECT_EQ(alerts_.Alerts()[0].message.substr(0, text.find('^')), text.substr(0, text.find('^')));
 }
 

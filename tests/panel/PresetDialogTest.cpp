@@ -145,7 +145,7 @@ TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
   0x0 statictext (10, 12, 60, 28) shown enabled "Name:"
   0xE8D20 editbox (65, 10, 358, 30) shown enabled
   0x0 statictext (10, 42, 60, 58) shown enabled "Pattern:"
-  0xE8D02 dropdown (65, 40, 358, 60) shown enabled [39 entries]
+  0xE8D02 dropdown (65, 40, 358, 60) shown enabled [51 entries]
   0xE8D01 panel (48, 70, 245, 70) hidden enabled
   0x5AF0 button (218, 98, 288, 118) shown disabled "OK"
   0x5AF1 button (293, 98, 363, 118) shown enabled "Cancel"
@@ -154,7 +154,7 @@ TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
   0x0 statictext (10, 12, 60, 28) shown enabled "Name:"
   0xE8D20 editbox (65, 10, 358, 30) shown enabled "Tag"
   0x0 statictext (10, 42, 60, 58) shown enabled "Pattern:"
-  0xE8D02 dropdown (65, 40, 358, 60) shown enabled "Barcode EAN-13" [39 entries]
+  0xE8D02 dropdown (65, 40, 358, 60) shown enabled "Barcode EAN-13" [51 entries]
   0xE8D01 panel (48, 70, 245, 382) shown enabled
     0xE8D96 panel (0, 0, 197, 177) hidden enabled
       0xE8D32 panel (0, 10, 197, 31) shown enabled
