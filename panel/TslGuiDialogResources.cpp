@@ -48,6 +48,13 @@ void RegisterDialogViews() {
       Widget(kCheckBoxWidgetBoss, kTslGuiISBNColonWidgetID, PMRect(10, 34, 310, 52), kTslGuiISBNColonOptionKey)};
   AddOKCancel(options);
   RegisterView(me, kTslGuiOptionsDialogRsrcID, options);
+
+  WidgetSpec about = Widget(kTslGuiAboutDialogBoss, WidgetID{}, PMRect(0, 0, 300, 110));
+  about.children = {
+      Widget(kStaticTextWidgetBoss, kTslGuiAboutTextWidgetID, PMRect(10, 10, 290, 50), "Orvane Tessaly 1.0"),
+      Widget(kButtonWidgetBoss, kTslGuiWebLinkButtonWidgetID, PMRect(10, 80, 140, 100), kTslGuiWebLinkButtonKey),
+      Widget(kButtonWidgetBoss, kOKButtonWidgetID, PMRect(220, 80, 290, 100), "OK")};
+  RegisterView(me, kTslGuiAboutDialogRsrcID, about);
   RegisterPresetDialogViews();
 }
 

@@ -137,4 +137,8 @@ constexpr uint32 kTslGuiBooleanRowRsrcID = 209;
 #define kTslGuiUnembedPatternsMenuKey "0xE8D00 \"XTX\"kTslGuiUnembedPatternsMenuKey"
 #define kTslGuiOptionsMenuKey "0xE8D00 \"XTX\"kTslGuiOptionsMenuKey"
 #define kTslGuiWebLinkButtonKey "0xE8D00 \"XTX\"kTslGuiWebLinkButtonKey"
+#define kTslGuiUnembedFailedKey "0xE8D00 \"XTX\"kTslGuiUnembedFailedKey"
+#define kUnembedPatternsStringKey "0xE8D00 \"XTX\"kUnembedPatternsStringKey"
+#define kNoEmbeddedPatternsStringKey "0xA9B00kNoEmbeddedPatternsStringKey"
+#define kPackagePreflightWarningKey "0xA9B00kPackagePreflightWarningKey"
 #define kTslGuiLoadFromItselfErrorKey "0xE8D00 \"XTX\"kTslGuiLoadFromItselfErrorKey"

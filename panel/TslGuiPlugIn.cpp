@@ -1,5 +1,5 @@
 // The panel and dialog plug-in: the pattern panel, its parameter rows and
-// their observers.
+// their observers, the dialogs, the menu actions and unembedding.
 #include "TslGuiID.h"
 #include "TslGuiResources.h"
 #include "host/objects/PlugIn.h"
@@ -13,6 +13,7 @@ class TslGuiPlugIn : public PlugIn {
     DeclareTslGuiClasses(om);
     RegisterTslGuiViews();
   }
+  std::vector<ClassID> ServiceProviderClasses() const override { return {kTslGuiErrorStringServiceBoss}; }
 };
 
 TslGuiPlugIn gPlugIn;

@@ -7,6 +7,8 @@
 #include "host/commands/CommandIDs.h"
 #include "host/model/ModelIDs.h"
 #include "TslMgrID.h"
+#include "host/objects/HostIDs.h"
+#include "host/ui/IActionComponent.h"
 #include "host/ui/IUnitOfMeasure.h"
 #include "host/ui/UIIDs.h"
 #include "host/ui/ViewResources.h"
@@ -66,7 +68,15 @@ void DeclareTslGuiClasses(host::ObjectModel& om) {
                    {IID_ITSLMGRPRESET, kTslMgrPresetImpl}});
   om.DeclareClass(kTslGuiOptionsDialogBoss, kDialogBoss, me,
                   {{IID_IDIALOGCONTROLLER, kTslGuiOptionDialogControllerImpl}, {IID_IOBSERVER, kCDialogObserverImpl}});
+  om.DeclareClass(kTslGuiAboutDialogBoss, kDialogBoss, me,
+                  {{IID_IDIALOGCONTROLLER, kTslGuiSplashScreenDialogControllerImpl},
+                   {IID_IOBSERVER, kTslGuiSplashScreenObserverImpl}});
+  om.DeclareClass(kTslGuiActionComponentBoss, kInvalidClass, me, {{IID_IACTIONCOMPONENT, kTslGuiActionComponentImpl}});
+  om.DeclareClass(kTslGuiErrorStringServiceBoss, kInvalidClass, me,
+                  {{IID_IK2SERVICEPROVIDER, kTslGuiErrorStringServiceProviderImpl},
+                   {IID_IERRORSTRINGSERVICE, kTslGuiErrorStringServiceImpl}});
   om.AddInToClass(kUtilsBoss, IID_ITSLGUIUTILS, kTslGuiUtilsImpl, me);
+  om.AddInToClass(kSessionBoss, IID_ITSLMGRQUILTRAACCESS, kTslGuiQuiltraAccessImpl, me);
 }
 
 void RegisterTslGuiViews() {
@@ -97,4 +107,20 @@ void RegisterTslGuiViews() {
   boolean.children = {Widget(kTslGuiCheckBoxWidgetBoss, kTslGuiParamValueWidgetID, PMRect(5, 2, 202, 20))};
   RegisterView(me, kTslGuiBooleanRowRsrcID, boolean);
   RegisterDialogViews();
+  RegisterTslGuiActions();
+}
+
+void RegisterTslGuiActions() {
+  struct Action {
+    ActionID id;
+    const char* menuKey;
+  };
+  for (Action const& a : {Action{kTslGuiAboutActionID, kTslGuiAboutMenuKey},
+                          Action{kTslGuiPopupAboutActionID, kTslGuiAboutMenuKey},
+                          Action{kTslGuiWebPageActionID, kTslGuiWebPageMenuKey},
+                          Action{kTslGuiUnembedPatternsActionID, kTslGuiUnembedPatternsMenuKey},
+                          Action{kTslGuiOptionsActionID, kTslGuiOptionsMenuKey},
+                          Action{kTslGuiPatternPresetsActionID, kTslGuiPatternPresetsActionMenuKey},
+                          Action{kTslGuiSaveAsPresetActionID, kTslGuiSaveAsPresetActionMenuKey}})
+    host::ui::RegisterAction(kTslGuiPluginID, a.id, kTslGuiActionComponentBoss, PMString(a.menuKey));
 }

@@ -6,3 +6,5 @@ void DeclareTslGuiClasses(host::ObjectModel& om);
 void RegisterTslGuiViews();
 // The dialogs' layouts (TslGuiDialogResources.cpp).
 void RegisterDialogViews();
+// The menu actions and the component that performs them.
+void RegisterTslGuiActions();

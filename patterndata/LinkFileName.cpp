@@ -1,6 +1,7 @@
 #include "LinkFileName.h"
 
 #include "TslMgrPatternData.h"
+#include "host/place/FileUtils.h"
 
 namespace mossgate {
 
@@ -29,22 +30,6 @@ std::string Join(const std::vector<std::string>& cps, size_t from) {
 
 }  // namespace
 
-std::string SafeFileNameText(const std::string& utf8) {
-  std::string out;
-  for (const std::string& cp : CodePoints(utf8)) {
-    unsigned char c = static_cast<unsigned char>(cp[0]);
-    if (c >= 0x80) {
-      if (cp.size() > 1) out += cp;  // letters of other scripts are fine; stray bytes are not
-      continue;
-    }
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-              c == ' ' || c == '-' || c == '_' || c == '.' || c == ',' || c == '+' || c == '(' ||
-              c == ')' || c == '=' || c == '#' || c == '&' || c == '@' || c == '!';
-    if (ok) out += char(c);
-  }
-  return out;
-}
-
 std::string LinkFileName(const TslMgrPatternData& pattern, UID frame) {
   std::string text;
   if (pattern.m_UseParamsInFileName == 1) {
@@ -63,7 +48,7 @@ std::string LinkFileName(const TslMgrPatternData& pattern, UID frame) {
   }
   std::erase(text, '^');
   // Only safe characters, so the name never leaves the cache folder.
-  text = SafeFileNameText(text);
+  text = FileUtils::SafeFileNameText(text);
   text += "." + std::to_string(frame);
 
   auto cps = CodePoints(text);
@@ -76,7 +61,7 @@ std::string LinkFileName(const TslMgrPatternData& pattern, UID frame) {
       std::string name;
       for (auto it = pattern.m_FileNameParams.rbegin(); it != pattern.m_FileNameParams.rend(); ++it)
         if (const TslMgrParamInfo* p = pattern.FindParam(*it)) {
-          name = SafeFileNameText(Translated(*p->GetParamName()));
+          name = FileUtils::SafeFileNameText(Translated(*p->GetParamName()));
           break;
         }
       size_t l = CodePoints(name).size();

@@ -13,8 +13,4 @@ namespace mossgate {
 // The file name, ".eps" included, for the pattern in the frame with this UID.
 std::string LinkFileName(const TslMgrPatternData& pattern, UID frame);
 
-// The text with only characters that are safe in a file name: no path
-// separators, control characters or characters the host's names reserve.
-std::string SafeFileNameText(const std::string& utf8);
-
 }  // namespace mossgate

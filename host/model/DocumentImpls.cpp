@@ -274,6 +274,55 @@ class FrameListImpl : public PersistImpl<IFrameList> {
   std::vector<UID> frames_;
 };
 
+class OwnedItemsImpl : public PersistImpl<IOwnedItems> {
+ public:
+  using PersistImpl::PersistImpl;
+  std::vector<UID> GetOwnedItems(int32 start, int32 end) const override {
+    std::vector<UID> out;
+    for (size_t i = 0; i < items_.size(); ++i)
+      if (indexes_[i] >= start && indexes_[i] < end) out.push_back(items_[i]);
+    return out;
+  }
+  void AddOwnedItem(int32 index, UID item) override {
+    PreDirty();
+    // Kept in text order; an item added at an index goes after those already there.
+    auto at = std::upper_bound(indexes_.begin(), indexes_.end(), index);
+    items_.insert(items_.begin() + (at - indexes_.begin()), item);
+    indexes_.insert(at, index);
+  }
+  void ReadWrite(IPMStream* s, ImplementationID) override {
+    s->XferInt32s(indexes_);
+    XferUIDs(s, items_);
+    if (s->IsReading() && indexes_.size() != items_.size()) {
+      indexes_.clear();
+      items_.clear();
+      s->SetBad();
+    }
+  }
+  std::vector<int32> indexes_;
+  std::vector<UID> items_;
+};
+
+class TableListImpl : public PersistImpl<ITableList> {
+ public:
+  using PersistImpl::PersistImpl;
+  int32 GetTableCount() const override { return int32(tables_.size()); }
+  UID GetNthTableUID(int32 n) const override { return n >= 0 && n < GetTableCount() ? tables_[size_t(n)] : kInvalidUID; }
+  void AddTable(UID t) override { PreDirty(); tables_.push_back(t); }
+  void ReadWrite(IPMStream* s, ImplementationID) override { XferUIDs(s, tables_); }
+  std::vector<UID> tables_;
+};
+
+class TableModelImpl : public PersistImpl<ITableModel> {
+ public:
+  using PersistImpl::PersistImpl;
+  int32 GetCellCount() const override { return int32(cells_.size()); }
+  UID GetNthCellText(int32 n) const override { return n >= 0 && n < GetCellCount() ? cells_[size_t(n)] : kInvalidUID; }
+  void AddCell(UID text) override { PreDirty(); cells_.push_back(text); }
+  void ReadWrite(IPMStream* s, ImplementationID) override { XferUIDs(s, cells_); }
+  std::vector<UID> cells_;
+};
+
 class SwatchListImpl : public PersistImpl<ISwatchList> {
  public:
   using PersistImpl::PersistImpl;
@@ -368,6 +417,9 @@ class PageItemUtilsImpl : public CPMUnknown<IPageItemUtils> {
     if (!db) return;
     InterfacePtr<ISubject> subject(db, db->GetRootUID(), IID_ISUBJECT);
     if (subject) subject->ModelChange(change, protocol, changedBy, data);
+  }
+  bool16 IsContainer(const UIDRef& item) const override {
+    return item.GetDataBase() && item.GetDataBase()->GetClass(item.GetUID()) == kGroupItemBoss;
   }
 };
 
@@ -481,6 +533,9 @@ void DeclareModelClasses() {
   om.Register<TextFrameColumnImpl>(kTextFrameColumnImpl, h);
   om.Register<TextModelImpl>(kTextModelImpl, h);
   om.Register<FrameListImpl>(kFrameListImpl, h);
+  om.Register<OwnedItemsImpl>(kOwnedItemsImpl, h);
+  om.Register<TableListImpl>(kTableListImpl, h);
+  om.Register<TableModelImpl>(kTableModelImpl, h);
   om.Register<SwatchListImpl>(kSwatchListImpl, h);
   om.Register<ColorDataImpl>(kColorDataImpl, h);
   om.Register<RenderingObjectImpl>(kRenderingObjectImpl, h);
@@ -505,7 +560,12 @@ void DeclareModelClasses() {
   om.DeclareClass(kGroupItemBoss, kInvalidClass, h, {hierarchy, geometry, {IID_IITEMLOCKDATA, kItemLockDataImpl}});
   for (ClassID c : {kMultiColumnItemBoss, kFrameItemBoss})
     om.DeclareClass(c, kInvalidClass, h, {hierarchy, geometry, {IID_ITEXTFRAMECOLUMN, kTextFrameColumnImpl}});
-  om.DeclareClass(kTextStoryBoss, kInvalidClass, h, {{IID_ITEXTMODEL, kTextModelImpl}, {IID_IFRAMELIST, kFrameListImpl}});
+  // A story (shown by text frames) or the text of a table cell (no frames).
+  om.DeclareClass(kTextStoryBoss, kInvalidClass, h,
+                  {{IID_ITEXTMODEL, kTextModelImpl}, {IID_IFRAMELIST, kFrameListImpl},
+                   {IID_IOWNEDITEMS, kOwnedItemsImpl}, {IID_ITABLELIST, kTableListImpl}});
+  om.DeclareClass(kInlineBoss, kInvalidClass, h, {hierarchy});
+  om.DeclareClass(kTableModelBoss, kInvalidClass, h, {{IID_ITABLEMODEL, kTableModelImpl}});
   for (ClassID c : {kEPSItem, kImageItem})
     om.DeclareClass(c, kInvalidClass, h, {hierarchy, geometry, {IID_IGRAPHICITEMDATA, kGraphicItemDataImpl}});
   om.DeclareClass(kSwatchBoss, kInvalidClass, h,

@@ -93,6 +93,36 @@ class IFrameList : public IPMUnknown {
   virtual void RemoveFrame(UID column) = 0;
 };
 
+// Page items that a text holds (inline and anchored graphics): each sits at a
+// character index as the child of an inline object (class kInlineBoss) that
+// the text owns. Stories and the texts of table cells have them.
+class IOwnedItems : public IPMUnknown {
+ public:
+  DECLARE_IID(IID_IOWNEDITEMS);
+  // The inline objects at indexes start <= i < end, in text order.
+  virtual std::vector<UID> GetOwnedItems(int32 start, int32 end) const = 0;
+  virtual void AddOwnedItem(int32 index, UID inlineObject) = 0;
+};
+
+// The tables in a story's text.
+class ITableList : public IPMUnknown {
+ public:
+  DECLARE_IID(IID_ITABLELIST);
+  virtual int32 GetTableCount() const = 0;
+  virtual UID GetNthTableUID(int32 n) const = 0;
+  virtual void AddTable(UID table) = 0;
+};
+
+// A table's cells, row by row; each cell's text is an object of its own
+// (ITextModel, IOwnedItems) that the table owns.
+class ITableModel : public IPMUnknown {
+ public:
+  DECLARE_IID(IID_ITABLEMODEL);
+  virtual int32 GetCellCount() const = 0;
+  virtual UID GetNthCellText(int32 n) const = 0;
+  virtual void AddCell(UID text) = 0;
+};
+
 // Utilities on the utils boss.
 
 class IPageItemUtils : public IPMUnknown {
@@ -101,6 +131,8 @@ class IPageItemUtils : public IPMUnknown {
   // Tells the observers of the database's document about a change.
   virtual void NotifyDocumentObservers(IDataBase* db, ClassID change, PMIID protocol, void* changedBy,
                                        void* data = nullptr) = 0;
+  // Whether the item holds other page items as a group does.
+  virtual bool16 IsContainer(const UIDRef& item) const = 0;
 };
 
 class IFrameUtils : public IPMUnknown {

@@ -45,6 +45,31 @@ UIDRef NewPageItem(ClassID cls, const UIDRef& parent, const PMRect& bounds) {
 }
 
 namespace {
+void DeleteTree(IDataBase* db, UID uid);
+
+// A text goes with the items it holds and its tables' cells.
+void DeleteText(IDataBase* db, UID text) {
+  InterfacePtr<IOwnedItems> owned(db, text, IID_IOWNEDITEMS);
+  std::vector<UID> items = owned ? owned->GetOwnedItems(0, INT32_MAX) : std::vector<UID>{};
+  InterfacePtr<ITableList> tables(db, text, IID_ITABLELIST);
+  std::vector<UID> tableUIDs;
+  for (int32 i = 0; tables && i < tables->GetTableCount(); ++i) tableUIDs.push_back(tables->GetNthTableUID(i));
+  owned.reset();
+  tables.reset();
+  for (UID item : items)
+    if (db->IsValidUID(item)) DeleteTree(db, item);
+  for (UID table : tableUIDs) {
+    InterfacePtr<ITableModel> model(db, table, IID_ITABLEMODEL);
+    std::vector<UID> cells;
+    for (int32 i = 0; model && i < model->GetCellCount(); ++i) cells.push_back(model->GetNthCellText(i));
+    model.reset();
+    for (UID cell : cells)
+      if (db->IsValidUID(cell)) DeleteText(db, cell);
+    if (db->IsValidUID(table)) db->DeleteUID(table);
+  }
+  db->DeleteUID(text);
+}
+
 void DeleteTree(IDataBase* db, UID uid) {
   InterfacePtr<IHierarchy> h(db, uid, IID_IHIERARCHY);
   if (h)
@@ -56,7 +81,10 @@ void DeleteTree(IDataBase* db, UID uid) {
     InterfacePtr<IFrameList> frames(db, story, IID_IFRAMELIST);
     if (frames) {
       frames->RemoveFrame(uid);
-      if (frames->GetFrameCount() == 0) db->DeleteUID(story);
+      if (frames->GetFrameCount() == 0) {
+        frames.reset();
+        DeleteText(db, story);
+      }
     }
   }
   DeleteLinksOfObject(db, uid);
@@ -103,6 +131,37 @@ UIDRef GetStoryOfFrame(const UIDRef& frame) {
   if (!h || h->GetChildCount() == 0) return UIDRef::gNull;
   InterfacePtr<ITextFrameColumn> c(frame.GetDataBase(), h->GetChildUID(0), IID_ITEXTFRAMECOLUMN);
   return c ? UIDRef(frame.GetDataBase(), c->GetTextModelUID()) : UIDRef::gNull;
+}
+
+UIDRef NewInlineFrame(const UIDRef& text, int32 index, const PMRect& bounds) {
+  IDataBase* db = text.GetDataBase();
+  InterfacePtr<IOwnedItems> owned(text, IID_IOWNEDITEMS);
+  if (!db || !owned) return UIDRef::gNull;
+  UID inlineUID = db->NewUID(kInlineBoss);
+  UIDRef frame = NewPageItem(kSplineItemBoss, UIDRef(db, inlineUID), bounds);
+  if (frame == UIDRef::gNull) {
+    db->DeleteUID(inlineUID);
+    return frame;
+  }
+  owned->AddOwnedItem(index, inlineUID);
+  return frame;
+}
+
+UIDRef NewTable(const UIDRef& story, int32 cells) {
+  IDataBase* db = story.GetDataBase();
+  InterfacePtr<ITableList> tables(story, IID_ITABLELIST);
+  if (!db || !tables || cells < 0) return UIDRef::gNull;
+  UID table = db->NewUID(kTableModelBoss);
+  InterfacePtr<ITableModel> model(db, table, IID_ITABLEMODEL);
+  for (int32 i = 0; model && i < cells; ++i) model->AddCell(db->NewUID(kTextStoryBoss));
+  tables->AddTable(table);
+  return UIDRef(db, table);
+}
+
+UIDRef GetCellText(const UIDRef& table, int32 n) {
+  InterfacePtr<ITableModel> model(table, IID_ITABLEMODEL);
+  UID cell = model ? model->GetNthCellText(n) : kInvalidUID;
+  return cell == kInvalidUID ? UIDRef::gNull : UIDRef(table.GetDataBase(), cell);
 }
 
 UIDRef NewPlacedGraphic(const UIDRef& frame, ClassID cls, const PMString& fileName, std::vector<uchar> bytes) {

@@ -31,6 +31,13 @@ HOST_API ErrorCode DeletePageItem(const UIDRef& item);
 HOST_API UIDRef NewTextFrame(const UIDRef& parent, const PMRect& bounds, const UIDRef& story, const PMString& text = {});
 // The story shown by a text frame; the nil reference for other items.
 HOST_API UIDRef GetStoryOfFrame(const UIDRef& frame);
+// A new rectangle frame held at a character index of a text (a story or a
+// cell's text), as an inline graphic; the nil reference when the text has no owned items.
+HOST_API UIDRef NewInlineFrame(const UIDRef& text, int32 index, const PMRect& bounds);
+// A new table of `cells` empty cells appended to a story's tables; the nil reference for other objects.
+HOST_API UIDRef NewTable(const UIDRef& story, int32 cells);
+// The text of a table's n-th cell; the nil reference when there is none.
+HOST_API UIDRef GetCellText(const UIDRef& table, int32 n);
 
 // A placed graphic (EPS item or image item) holding a file's bytes, as the first child of a frame.
 HOST_API UIDRef NewPlacedGraphic(const UIDRef& frame, ClassID cls, const PMString& fileName, std::vector<uchar> bytes);

@@ -38,6 +38,9 @@ constexpr PMIID IID_ILAYOUTSELECTIONSUITE{0x5008};  // host
 constexpr PMIID IID_ICONVERSIONPROVIDER{0x5009};    // host
 constexpr PMIID IID_IALERTPREFERENCES{0x500A};      // host: don't-show-again choices
 constexpr PMIID IID_IACTIVECONTEXT{0x500B};         // host: protocol of changes of the front document
+constexpr PMIID IID_IOWNEDITEMS{0x500C};          // host: items anchored in a text
+constexpr PMIID IID_ITABLELIST{0x500D};           // host: the tables of a story
+constexpr PMIID IID_ITABLEMODEL{0x500E};          // host: the cells of a table
 constexpr PMIID IID_ITEXTATTRIBUTES{0x21B};
 constexpr PMIID IID_ITEXTATTRUID{0x1B01};
 constexpr PMIID IID_ITEXTATTRFONT{0x1B0D};
@@ -65,6 +68,8 @@ constexpr ClassID kTextSelectionBoss{0x5110};
 // IID_ISELECTIONMANAGER), the front document changed (protocol IID_IACTIVECONTEXT).
 constexpr ClassID kSelectionChangedMessage{0x5111};      // host
 constexpr ClassID kActiveContextChangedMessage{0x5112};  // host
+constexpr ClassID kInlineBoss{0x5113};        // holds an inline or anchored page item in a text
+constexpr ClassID kTableModelBoss{0x5114};
 constexpr ClassID kTextAttrFontUIDBoss{0x1B2B};     // font family attribute
 constexpr ClassID kTextAttrFontStyleBoss{0x1B02};   // font style attribute
 
@@ -106,3 +111,6 @@ constexpr ImplementationID kAlertPreferencesImpl{0x531F};
 constexpr ImplementationID kTextAttributesImpl{0x5320};
 constexpr ImplementationID kTextAttrUIDImpl{0x5321};
 constexpr ImplementationID kTextAttrFontImpl{0x5322};
+constexpr ImplementationID kOwnedItemsImpl{0x5323};
+constexpr ImplementationID kTableListImpl{0x5324};
+constexpr ImplementationID kTableModelImpl{0x5325};

@@ -1,5 +1,7 @@
 #pragma once
 // Files and folders on disk.
+#include <string>
+
 #include "host/base/IDFile.h"
 #include "host/base/PMString.h"
 
@@ -20,6 +22,11 @@ HOST_API bool16 IsDirectory(const IDFile& file);
 // "/" or a NUL character, would leave the folder: the path is kept as it is
 // and the result is kFalse.
 HOST_API bool16 AppendPath(IDFile* file, const PMString& name);
+
+// The text with only characters that are safe in a file name: letters of any
+// script, digits and " -_.,+()=#&@!"; no path separators, control characters
+// or characters the host's names reserve.
+HOST_API std::string SafeFileNameText(const std::string& utf8);
 
 // A path as text (UTF-8, not translatable) and back.
 HOST_API PMString SysFileToPMString(const IDFile& file);

@@ -63,8 +63,9 @@ class ILinkUtils : public IPMUnknown {
   virtual ErrorCode EmbedLinks(const UIDList& links) const = 0;
   virtual bool16 CanUnembedLinks(const UIDList& links, const URI& folder, int32 check) const = 0;
   // Writes the bytes of embedded links as files into a folder: each is named
-  // namePrefix and the resource's name (made safe; a name that a file in the
-  // folder has already gets " 2", " 3", ... before its extension), and its
+  // namePrefix and the resource's name (made safe by the rule for names made
+  // from data; a name that a file in the folder has already gets " 2", " 3",
+  // ... before its extension; no file is ever overwritten), and its
   // resource becomes linked to the written file; the bytes leave the
   // document. newLinks (when given) receives the links now linked. flags: 0,
   // nothing else is defined. 0, or 1 with nothing changed when a link is not

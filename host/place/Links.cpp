@@ -1,5 +1,8 @@
 // Links, link resources, the link manager, and embedding and unembedding.
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <set>
@@ -9,7 +12,6 @@
 #include "FileUtils.h"
 #include "ILinks.h"
 #include "PlaceClasses.h"
-#include "StreamUtil.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/model/IDataBase.h"
@@ -239,37 +241,41 @@ class EmbedLinksCmd : public Command {
   PMString* CreateName() override { return new PMString("Embed Links", PMString::kNotTranslatable); }
 };
 
-// A file name that stays inside the folder: no separators or control
-// characters, no leading dots.
+// The name of a written-out file: the rule for names made from data, never
+// hidden, never empty.
 std::string SafeName(const std::string& prefix, const std::string& name) {
-  std::string base = fs::path(name).filename().string();
-  std::string out;
-  for (unsigned char c : prefix + base) out += (c < 0x20 || c == 0x7F || c == '/' || c == '\\') ? '_' : char(c);
+  std::string out = FileUtils::SafeFileNameText(prefix + name);
   size_t dots = out.find_first_not_of('.');
   out = dots == std::string::npos ? std::string() : out.substr(dots);
   return out.empty() ? std::string("graphic.eps") : out;
 }
 
-fs::path FreeName(const fs::path& folder, const std::string& name, const std::set<fs::path>& taken) {
-  fs::path first = folder / name;
-  if (!FileUtils::DoesFileExist(first) && !taken.count(first)) return first;
-  fs::path stem = fs::path(name).stem(), ext = fs::path(name).extension();
-  for (int n = 2;; ++n) {
-    fs::path candidate = folder / (stem.string() + " " + std::to_string(n) + ext.string());
-    if (!FileUtils::DoesFileExist(candidate) && !taken.count(candidate)) return candidate;
+// Makes a new file in the folder under the name, or the first of "name 2",
+// "name 3", ... (before the extension) that no file or link has, and writes
+// the bytes into it. The file is created exclusively, so nothing that is
+// there, nor a file that appears meanwhile, is ever overwritten. The empty
+// path when no file can be made.
+fs::path WriteNewFile(const fs::path& folder, const std::string& name, const std::vector<uchar>& bytes) {
+  fs::path const stem = fs::path(name).stem(), ext = fs::path(name).extension();
+  for (int n = 1; n < 100000; ++n) {
+    fs::path const file = folder / (n == 1 ? name : stem.string() + " " + std::to_string(n) + ext.string());
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return {};
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+      ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (w < 0 && errno == EINTR) continue;
+      ok = w > 0;
+      if (ok) done += size_t(w);
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (ok) return file;
+    std::error_code ec;
+    fs::remove(file, ec);
+    return {};
   }
-}
-
-bool WriteWholeFile(const fs::path& file, const std::vector<uchar>& bytes) {
-  IPMFileStream* s = StreamUtil::CreateFileStreamWrite(file, kOpenOut | kOpenTrunc);
-  if (!s) return false;
-  s->Open();
-  bool ok = s->GetStreamState() == kStreamStateGood;
-  if (ok && !bytes.empty()) s->XferBytes(const_cast<uchar*>(bytes.data()), int32(bytes.size()));
-  s->Close();
-  ok = ok && !s->IsBad();
-  s->Release();
-  return ok;
+  return {};
 }
 
 bool FolderIsWritable(const URI& folder, fs::path* path) {
@@ -296,15 +302,12 @@ class UnembedLinksCmd : public Command {
       if (!GetParts(items_.GetRef(i), &p)) return undo("A link to write out is not a link of a placed graphic");
       if (p.resource->GetState() != ILinkResource::kEmbedded)
         return undo("The graphic \"" + p.resource->GetName().GetUTF8String() + "\" is not embedded");
-      fs::path file = FreeName(folder, SafeName(data->GetNamePrefix().GetUTF8String(), p.resource->GetName().GetUTF8String()),
-                               written);
-      if (!WriteWholeFile(file, p.data->GetBytes())) {
-        written.insert(file);
-        return undo("The file \"" + file.string() + "\" cannot be written");
-      }
+      std::string const name =
+          SafeName(data->GetNamePrefix().GetUTF8String(), p.resource->GetName().GetUTF8String());
+      fs::path const file = WriteNewFile(folder, name, p.data->GetBytes());
+      if (file.empty()) return undo("The file \"" + (folder / name).string() + "\" cannot be written");
       written.insert(file);
-      PMString name = Text(file.filename().string());
-      p.resource->Set(FileToURI(file), name, ILinkResource::kLinked);
+      p.resource->Set(FileToURI(file), Text(file.filename().string()), ILinkResource::kLinked);
       p.data->Set(p.data->GetFileName(), {});
     }
   }

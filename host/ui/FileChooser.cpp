@@ -23,6 +23,11 @@ IDFile FileChoices::Next() {
 
 void SDKFileOpenChooser::AddFilter(uint32 fileTypeInfoID, const PMString&) { filters_.push_back(fileTypeInfoID); }
 
+void SDKFolderChooser::ShowDialog() {
+  folder_ = host::ui::FileChoices::Next();
+  chosen_ = folder_.empty() ? kFalse : kTrue;
+}
+
 void SDKFileOpenChooser::ShowDialog() {
   file_ = host::ui::FileChoices::Next();
   chosen_ = file_.empty() ? kFalse : kTrue;

@@ -1,9 +1,10 @@
 #pragma once
-// What the layout window reports: the active workspace (the front document's
-// while a document is open, else the session's).
+// What the layout window reports: the front document and the active workspace
+// (the front document's while a document is open, else the session's).
 #include "UIIDs.h"
 #include "host/objects/IPMUnknown.h"
 
+class IDocument;
 class IWorkspace;
 
 class ILayoutUIUtils : public IPMUnknown {
@@ -11,4 +12,6 @@ class ILayoutUIUtils : public IPMUnknown {
   DECLARE_IID(IID_ILAYOUTUIUTILS);
   // Referenced; nullptr when there is none.
   virtual IWorkspace* QueryActiveWorkspace() const = 0;
+  // The front document, not referenced; nullptr when none is open.
+  virtual IDocument* GetFrontDocument() const = 0;
 };

@@ -10,6 +10,8 @@ class IPanelMgr : public IPMUnknown {
   // The open panel with that WidgetID, not referenced; nullptr when none.
   virtual IControlView* GetPanelFromWidgetID(WidgetID id) const = 0;
   virtual bool16 IsPanelWithWidgetIDShown(WidgetID id) const = 0;
+  // Opens the panel of that WidgetID from the view resource that makes it, unless it is open.
+  virtual void ShowPanelByWidgetID(WidgetID id) = 0;
 };
 
 namespace host::ui {

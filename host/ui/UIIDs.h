@@ -23,6 +23,8 @@ constexpr PMIID IID_IUNITLIST{0x5A11};                 // on the session
 constexpr PMIID IID_IUNITOFMEASURESETTINGS{0x5A12};    // on workspaces
 constexpr PMIID IID_IDIALOGCONTROLLER{0x5A13};
 constexpr PMIID IID_ILISTBOXCONTROLLER{0x5A14};       // a list box's several selected rows
+constexpr PMIID IID_IACTIONCOMPONENT{0x5A15};
+constexpr PMIID IID_IACTIONMANAGER{0x5A16};           // on the session
 
 // Messages widgets send to their observers (the protocol is the interface
 // whose state changed: text, string list, tri-state, boolean, colour list).
@@ -82,3 +84,5 @@ constexpr ImplementationID kUnitListImpl{0x5C2E};
 constexpr ImplementationID kUnitOfMeasureSettingsImpl{0x5C2F};
 constexpr ImplementationID kCDialogObserverImpl{0x5C30};  // a dialog's observer that only closes it
 constexpr ImplementationID kListBoxControllerImpl{0x5C31};
+constexpr ImplementationID kActionManagerImpl{0x5C32};
+constexpr ImplementationID kActiveContextImpl{0x5C33};  // on the session

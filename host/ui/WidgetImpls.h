@@ -10,4 +10,5 @@ void Redraw(const IPMUnknown* widget, bool16 invalidate);
 void DeclareWidgetDataImpls();
 void DeclareWindowImpls();
 void DeclareUnitImpls();
+void DeclareActionImpls();
 }  // namespace host::ui

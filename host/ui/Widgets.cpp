@@ -190,6 +190,7 @@ void DeclareWidgetClasses() {
   declare(kStaticTextWidgetBoss, kStaticTextViewImpl, {text});
   DeclareWindowImpls();
   DeclareUnitImpls();
+  DeclareActionImpls();
 }
 
 }  // namespace
@@ -203,6 +204,16 @@ void EnsureUI() {
 void RegisterView(PluginID plugin, uint32 rsrcID, WidgetSpec layout) { Views()[ViewKey{plugin, rsrcID}] = std::move(layout); }
 
 bool HasView(PluginID plugin, uint32 rsrcID) { return Views().count(ViewKey{plugin, rsrcID}) != 0; }
+
+bool FindViewOfWidget(WidgetID id, PluginID* plugin, uint32* rsrcID) {
+  for (const auto& [key, view] : Views()) {
+    if (view.id != id || !id.IsValid()) continue;
+    *plugin = key.plugin;
+    *rsrcID = key.rsrc;
+    return true;
+  }
+  return false;
+}
 
 IControlView* CreateWidget(const WidgetSpec& layout) {
   EnsureUI();

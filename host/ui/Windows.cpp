@@ -43,6 +43,11 @@ class PanelMgrImpl : public CPMUnknown<IPanelMgr> {
     IControlView* p = GetPanelFromWidgetID(id);
     return p && p->IsVisible();
   }
+  void ShowPanelByWidgetID(WidgetID id) override {
+    PluginID plugin;
+    uint32 rsrcID = 0;
+    if (!GetPanelFromWidgetID(id) && FindViewOfWidget(id, &plugin, &rsrcID)) OpenPanel(plugin, rsrcID);
+  }
 };
 
 class LayoutUIUtilsImpl : public CPMUnknown<ILayoutUIUtils> {
@@ -52,6 +57,11 @@ class LayoutUIUtilsImpl : public CPMUnknown<ILayoutUIUtils> {
     if (IDataBase* doc = GetActiveDocument()) return QueryWorkspaceOf(doc);
     ISession* session = GetExecutionContextSession();
     return session ? session->QueryWorkspace() : nullptr;
+  }
+  IDocument* GetFrontDocument() const override {
+    // The document object lives as long as its database is open.
+    InterfacePtr<IDocument> doc(QueryDocumentOf(GetActiveDocument()));
+    return doc.get();
   }
 };
 

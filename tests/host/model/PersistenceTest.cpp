@@ -37,7 +37,14 @@ UIDRef BuildAndSave(const IDFile& file) {
   UIDRef b = test::AddRectangleFrame(doc, PMRect(0, 0, 5, 5));
   test::AddPlacedGraphic(a, kEPSItem, PMString("a.eps"), {'%', '!', 0, 255});
   test::AddGroup(doc, UIDList(b));
-  test::AddThreadedTextFrames(doc, {PMRect(0, 100, 50, 150), PMRect(60, 100, 110, 150)}, PMString("Hello"));
+  auto text = test::AddThreadedTextFrames(doc, {PMRect(0, 100, 50, 150), PMRect(60, 100, 110, 150)}, PMString("Hello"));
+  // An inline frame in the story, and one in a cell of the story's table.
+  UIDRef story = GetStoryOfFrame(text[0]);
+  NewInlineFrame(story, 2, PMRect(0, 0, 7, 8));
+  UIDRef cell = GetCellText(NewTable(story, 2), 1);
+  InterfacePtr<ITextModel> cellText(cell, IID_ITEXTMODEL);
+  cellText->SetText(PMString("cell"));
+  NewInlineFrame(cell, 1, PMRect(0, 0, 3, 4));
   test::AddSwatch(doc, SwatchSpec{PMString("Spot Red"), kPMCsCMYK, {0, 1, 1, 0}, kTrue, 0.5});
   test::AddSwatch(doc, SwatchSpec{PMString("Screen"), kPMCsRGB, {0.2, 0.4, 0.6}, kFalse, -1});
   InterfacePtr<IItemLockData> lock(a, IID_IITEMLOCKDATA);
@@ -47,6 +54,18 @@ UIDRef BuildAndSave(const IDFile& file) {
   EXPECT_EQ(SaveDocument(doc, file, &error), kSuccess) << error.GetUTF8String();
   EXPECT_FALSE(doc.GetDataBase()->IsModified());
   return a;
+}
+
+// The inline frames a text holds: index range, bounds.
+std::string DescribeOwned(const UIDRef& text) {
+  InterfacePtr<IOwnedItems> owned(text, IID_IOWNEDITEMS);
+  std::string out;
+  for (UID inlineObject : owned ? owned->GetOwnedItems(0, INT32_MAX) : std::vector<UID>{}) {
+    InterfacePtr<IHierarchy> h(text.GetDataBase(), inlineObject, IID_IHIERARCHY);
+    PMRect r = h && h->GetChildCount() == 1 ? BoundsOf(UIDRef(text.GetDataBase(), h->GetChildUID(0))) : PMRect();
+    out += " inline [" + std::to_string(double(r.right)) + " " + std::to_string(double(r.bottom)) + "]";
+  }
+  return out;
 }
 
 // What a document holds, as text, for comparing a document with its reopened copy.
@@ -69,6 +88,16 @@ std::string Describe(const UIDRef& doc) {
     InterfacePtr<ITextModel> text(story, IID_ITEXTMODEL);
     InterfacePtr<IFrameList> frames(story, IID_IFRAMELIST);
     if (text) out += " text " + text->GetText().GetUTF8String() + " in " + std::to_string(frames->GetFrameCount());
+    if (text) out += DescribeOwned(story);
+    InterfacePtr<ITableList> tables(story, IID_ITABLELIST);
+    for (int32 t = 0; tables && t < tables->GetTableCount(); ++t) {
+      InterfacePtr<ITableModel> cells(db, tables->GetNthTableUID(t), IID_ITABLEMODEL);
+      for (int32 c = 0; cells && c < cells->GetCellCount(); ++c) {
+        UIDRef cell(db, cells->GetNthCellText(c));
+        InterfacePtr<ITextModel> cellText(cell, IID_ITEXTMODEL);
+        out += " cell " + (cellText ? cellText->GetText().GetUTF8String() : "<none>") + DescribeOwned(cell);
+      }
+    }
     out += "\n";
   }
   InterfacePtr<ISwatchList> swatches(Utils<ISwatchUtils>()->QuerySwatchList(db));
@@ -107,7 +136,9 @@ TEST_F(ModelTest, DocumentSavesClosesAndReopensEqual) {
   EXPECT_NE(before.find("value 42 set"), std::string::npos);
   EXPECT_NE(before.find("swatch None\nswatch Black space 6 0.000000 0.000000 0.000000 1.000000 tint -1.000000\n"),
             std::string::npos);
-  EXPECT_NE(before.find("text Hello in 2"), std::string::npos);
+  EXPECT_NE(before.find("text Hello in 2 inline [7.000000 8.000000] cell  cell cell inline [3.000000 4.000000]"),
+            std::string::npos)
+      << before;
 }
 
 TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {

@@ -117,6 +117,47 @@ TEST_F(LinksTest, EmbeddedGraphicsAreWrittenOutByteForByteAndLinkedToTheFiles) {
   EXPECT_EQ(std::string(again->GetBytes().begin(), again->GetBytes().end()), kBinaryish);
 }
 
+struct NameCase {
+  const char* name;
+  std::string kept;     // the resource's name, as a document may carry it
+  std::string written;  // the file's name in the folder
+};
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class WrittenNames : public LinksTest, public ::testing::WithParamInterface<NameCase> {};
+
+// A name kept in a document is data: only the characters the file-name rule
+// allows reach the folder, so the file never lands elsewhere nor hides.
+TEST_P(WrittenNames, StayInsideTheFolderUnderTheFileNameRule) {
+  const NameCase& c = GetParam();
+  UIDRef frame = EmbeddedFrame("any.eps", kBinaryish);
+  UIDList links = LinksOf(ContentOf(frame));
+  auto res = ResourceOf(links.At(0));
+  res->Set(res->GetURI(), PMString(c.kept, PMString::kNotTranslatable), ILinkResource::kEmbedded);
+  fs::path out = folders_.File("deep") / "out";
+  fs::create_directories(out);
+  ASSERT_EQ(Utils<ILinkUtils>()->UnembedLinks(links, host::FileToURI(out), PMString(), 0, nullptr), kSuccess)
+      << ErrorUtils::PMGetGlobalErrorString().GetUTF8String();
+  std::vector<std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folders_.File("deep")))
+    if (e.is_regular_file()) files.push_back(fs::relative(e.path(), out).string());
+  EXPECT_EQ(files, std::vector<std::string>{c.written});
+  EXPECT_EQ(ReadAll(out / c.written), kBinaryish);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, WrittenNames,
+    ::testing::Values(NameCase{"Plain", "EAN-13 5901234123457.12.eps", "EAN-13 5901234123457.12.eps"},
+                      NameCase{"Parent_folders", "../../escape.eps", "escape.eps"},
+                      NameCase{"Absolute_path", "/tmp/x/abs.eps", "tmpxabs.eps"},
+                      NameCase{"Backslashes_and_reserved", "a\\b:c*d?e\"f<g>h|i.eps", "abcdefghi.eps"},
+                      NameCase{"Control_characters", "line\nbreak\ttab\x01.eps", "linebreaktab.eps"},
+                      NameCase{"Other_scripts_kept", "\xC3\xA9t\xC3\xA9 \xE5\x90\x8D.eps",
+                               "\xC3\xA9t\xC3\xA9 \xE5\x90\x8D.eps"},
+                      NameCase{"Only_dots", "..", "graphic.eps"},
+                      NameCase{"Nothing_safe", "///", "graphic.eps"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LinksTest, UnembeddingThatCannotBeDoneChangesNothing) {
   UIDRef a = EmbeddedFrame("a.eps", kBinaryish);
   UIDList links = LinksOf(ContentOf(a));

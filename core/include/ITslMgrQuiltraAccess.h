@@ -1,0 +1,11 @@
+#pragma once
+// Reloading the pattern catalogue into the user interface: the store asks every
+// provider again and the pattern panel lists what they offer now.
+#include "TslMgrID.h"
+#include "host/objects/IPMUnknown.h"
+
+class ITslMgrQuiltraAccess : public IPMUnknown {
+ public:
+  DECLARE_IID(IID_ITSLMGRQUILTRAACCESS);
+  virtual ErrorCode ReloadPatterns() = 0;
+};

@@ -1,0 +1,28 @@
+// The one rule for file names made from data (pattern values, names kept in
+// documents): only characters that are safe in a file name.
+#include "FileUtils.h"
+
+namespace FileUtils {
+
+std::string SafeFileNameText(const std::string& utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    unsigned char const c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      bool const ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
+                      c == '-' || c == '_' || c == '.' || c == ',' || c == '+' || c == '(' || c == ')' ||
+                      c == '=' || c == '#' || c == '&' || c == '@' || c == '!';
+      if (ok) out += char(c);
+      ++i;
+      continue;
+    }
+    // A letter of another script is kept whole; a stray byte is dropped.
+    size_t end = i + 1;
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    if ((c & 0xC0) == 0xC0 && end - i > 1) out.append(utf8, i, end - i);
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace FileUtils
