@@ -21,8 +21,8 @@ class FixedMeasurementModifier : public BarFixedWidthModifier {
   }
 };
 
-// A pattern of a symbology whose builder comes later: the placeholders and
-// parameters its rule reads.
+// A symbology's pattern made here rather than by its builder: only the
+// placeholders and parameters its rule reads, so the rule is seen on its own.
 TslMgrPatternData Synthetic(char const* key, char const* data, char const* height, char const* includeText) {
   TslMgrPatternData p(
       "kBarcodeColorPlaceholder barcodeDocumentNeededResources1Placeholder translateXplaceholder "
