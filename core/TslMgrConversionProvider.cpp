@@ -64,7 +64,7 @@ class TslMgrConversionProvider : public CConversionProvider {
     PMString presetName;
     if (ok && pageItem) ok = n == kFrom1_3 ? mossgate::ConvertPageItemFrom1_3(&src, &dst)
                                            : mossgate::ConvertPageItemFrom2_0(&src, &dst);
-    else if (ok) ok = mossgate::ConvertPresetFrom2_0(&src, &dst, &presetName);
+    else if (ok) ok = mossgate::convert_Presets(&src, &dst, &presetName);
     if (!ok) {
       if (pageItem) {
         PMString frame;

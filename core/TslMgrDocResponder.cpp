@@ -54,12 +54,12 @@ class TslMgrDocResponder : public CResponder {
     } else if (service == kAfterOpenDocSignalResponderService) {
       checkForINXDocument(doc);
       if (Utils<ITslMgrUtils> utils; utils) utils->VisitAllPatterns(doc, kCheckAppliedMode);
-      attachDocObserver(doc, true);
+      attachDocObserver(doc);
     } else if (service == kBeforeCloseDocSignalResponderService) {
-      attachDocObserver(doc, false);
+      detachDocObserver(doc);
     } else if (service == kNewDocSignalResponderService) {
       copyPresetsToDoc(doc);
-      attachDocObserver(doc, true);
+      attachDocObserver(doc);
     }
   }
 
@@ -79,8 +79,11 @@ class TslMgrDocResponder : public CResponder {
     return InterfacePtr<IWorkspace>(document->GetDocWorkSpace(), IID_IWORKSPACE);
   }
 
-  static ErrorCode attachDocObserver(UIDRef const& doc, bool attach) {
-    InterfacePtr<IObserver> observer(WorkspaceOf(doc), IID_ITSLMGRSWATCHOBSERVER);
+  static ErrorCode attachDocObserver(UIDRef const& doc) { return reachDocObserver(doc, true); }
+  static ErrorCode detachDocObserver(UIDRef const& doc) { return reachDocObserver(doc, false); }
+
+  static ErrorCode reachDocObserver(UIDRef const& doc, bool attach) {
+    InterfacePtr<IObserver> observer(WorkspaceOf(doc), IID_ITSLMGRSWATCHESOBSERVER);
     if (!observer) return kFailure;
     if (attach) observer->AutoAttach();
     else observer->AutoDetach();

@@ -35,7 +35,7 @@ const char* const kBarcodesOf2_0[] = {
 
 // True when a name stored by release 2.0 is one of the barcodes whose data went
 // into the EPS file name.
-bool IsBarcodeFromVersion2_0(PMString const& storedName) {
+bool isBarcodeFromVersion2_0(PMString const& storedName) {
   return std::any_of(std::begin(kBarcodesOf2_0), std::end(kBarcodesOf2_0), [&](const char* key) {
     PMString text(key);
     text.Translate();
@@ -82,7 +82,7 @@ class Transfer {
   void CopyString() { WriteString(ReadString()); }
 
   // Old form: the number of chunks as decimal text, then the chunks.
-  std::string ReadStandardStringOld() {
+  std::string readStandardStringOld() {
     PMString countText = ReadString();
     if (!Ok() || countText.IsEmpty()) return {};
     bool notANumber = false;
@@ -97,7 +97,7 @@ class Transfer {
     return text;
   }
   // New form: a byte count, then the bytes.
-  std::string ReadStandardStringNew() {
+  std::string readStandardStringNew() {
     int32 n = ReadInt32();
     if (!Ok() || !Fits(n, 1)) return {};
     std::string text(size_t(n), '\0');
@@ -117,7 +117,7 @@ class Transfer {
 };
 
 // The two combined names of older releases.
-void FixPatternName(PMString& name) {
+void fixPatternName(PMString& name) {
   const char* fixed = nullptr;
   if (name.IsEqual(PMString("Barcode Code-128 and UCC-EAN-128"), true)) fixed = "Barcode Code-128";
   if (name.IsEqual(PMString("Barcode Interleaved 2 of 5 and ITF-14"), true)) fixed = "Barcode Interleaved 2 of 5";
@@ -126,7 +126,7 @@ void FixPatternName(PMString& name) {
 
 // One parameter of format 1.3. Limits, flags and choices are read but only
 // name, value, swatch, number and type are written again.
-TslMgrParamInfo ReadParamInfoOld(Transfer& t, int32 major, int32 minor) {
+TslMgrParamInfo readParamInfoOld(Transfer& t, int32 major, int32 minor) {
   TslMgrParamInfo param;
   param.SetVersion(major, minor);
   PMString name = t.ReadString();
@@ -156,34 +156,34 @@ TslMgrParamInfo ReadParamInfoOld(Transfer& t, int32 major, int32 minor) {
   return param;
 }
 
-void ConvertPatternData(Transfer& t, int32 major, int32 minor) {
+void convert_PatternData(Transfer& t, int32 major, int32 minor) {
   t.CopyString();  // file path
   PMString name = t.ReadString();
-  FixPatternName(name);
+  fixPatternName(name);
   t.WriteString(name);
-  for (int i = 0; i < 2; ++i) t.WriteStandardString(t.ReadStandardStringOld());  // template, working text
+  for (int i = 0; i < 2; ++i) t.WriteStandardString(t.readStandardStringOld());  // template, working text
   t.CopyBool16();  // linked
   t.CopyReal();    // width
   t.CopyReal();    // height
   int32 count = t.ReadInt32();
   if (!t.Ok() || !t.Fits(count, kMinOldParamBytes)) return;
   std::vector<TslMgrParamInfo> params;
-  for (int32 i = 0; i < count && t.Ok(); ++i) params.push_back(ReadParamInfoOld(t, major, minor));
+  for (int32 i = 0; i < count && t.Ok(); ++i) params.push_back(readParamInfoOld(t, major, minor));
   if (!t.Ok()) return;
   if (Utils<ITslMgrUtils> utils; utils) utils->SortParamInfoVector(params);
   t.WriteInt32(count);
   for (auto& p : params) p.ReadWrite(t.out());
 }
 
-void ReadWritePatternData(Transfer& t, int32 major, int32 minor) {
+void readWritePatternData(Transfer& t, int32 major, int32 minor) {
   t.CopyString();  // file path
   PMString name = t.ReadString();
   t.WriteString(name);
-  for (int i = 0; i < 2; ++i) t.WriteStandardString(t.ReadStandardStringNew());  // template, working text
+  for (int i = 0; i < 2; ++i) t.WriteStandardString(t.readStandardStringNew());  // template, working text
   t.CopyBool16();  // linked
   t.CopyReal();    // width
   t.CopyReal();    // height
-  bool16 inFileName = IsBarcodeFromVersion2_0(name) ? kTrue : kFalse;
+  bool16 inFileName = isBarcodeFromVersion2_0(name) ? kTrue : kFalse;
   t.out()->XferBool(inFileName);
   // Such a barcode puts its data, parameter 1, into the file name.
   t.WriteInt32(inFileName ? 1 : 0);
@@ -213,11 +213,11 @@ bool ConvertPageItem(IPMStream* in, IPMStream* out, Convert convert) {
 
 }  // namespace
 
-bool ConvertPageItemFrom1_3(IPMStream* in, IPMStream* out) { return ConvertPageItem(in, out, ConvertPatternData); }
+bool ConvertPageItemFrom1_3(IPMStream* in, IPMStream* out) { return ConvertPageItem(in, out, convert_PatternData); }
 
-bool ConvertPageItemFrom2_0(IPMStream* in, IPMStream* out) { return ConvertPageItem(in, out, ReadWritePatternData); }
+bool ConvertPageItemFrom2_0(IPMStream* in, IPMStream* out) { return ConvertPageItem(in, out, readWritePatternData); }
 
-bool ConvertPresetFrom2_0(IPMStream* in, IPMStream* out, PMString* name) {
+bool convert_Presets(IPMStream* in, IPMStream* out, PMString* name) {
   Transfer t(in, out);
   int32 major = t.ReadInt32();
   int32 minor = t.ReadInt32();
@@ -226,7 +226,7 @@ bool ConvertPresetFrom2_0(IPMStream* in, IPMStream* out, PMString* name) {
   PMString presetName = t.ReadString();
   if (name) *name = presetName;
   t.WriteString(presetName);
-  if (t.Ok()) ReadWritePatternData(t, major, minor);
+  if (t.Ok()) readWritePatternData(t, major, minor);
   return t.Ok();
 }
 

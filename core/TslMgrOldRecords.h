@@ -15,6 +15,6 @@ bool ConvertPageItemFrom1_3(IPMStream* in, IPMStream* out);
 bool ConvertPageItemFrom2_0(IPMStream* in, IPMStream* out);
 // A preset, format 2.0 to 2.1: keeps its data version. `name` receives the
 // preset's name as far as it could be read.
-bool ConvertPresetFrom2_0(IPMStream* in, IPMStream* out, PMString* name);
+bool convert_Presets(IPMStream* in, IPMStream* out, PMString* name);
 
 }  // namespace mossgate

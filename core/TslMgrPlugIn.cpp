@@ -49,8 +49,8 @@ class TslMgrPlugIn : public PlugIn {
     // The barcode options live with the application defaults.
     om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRBARCODEOPTIONS, kTslMgrBarCodeOptionsImpl, me);
     // Swatch tracking: the application's and each document's swatch list.
-    om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kTslMgrSwatchesObserverImpl, me);
-    om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kTslMgrSwatchesObserverImpl, me);
+    om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSWATCHESOBSERVER, kTslMgrSwatchesObserverImpl, me);
+    om.AddInToClass(kDocWorkspaceBoss, IID_ITSLMGRSWATCHESOBSERVER, kTslMgrSwatchesObserverImpl, me);
     om.DeclareClass(kTslMgrDocResponderServiceBoss, kInvalidClass, me,
                     {{IID_IK2SERVICEPROVIDER, kTslMgrDocResponderServiceProviderImpl},
                      {IID_IRESPONDER, kTslMgrDocResponderImpl},

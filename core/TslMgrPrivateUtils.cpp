@@ -269,4 +269,4 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
 
 }  // namespace
 
-REGISTER_PMINTERFACE(TslMgrPrivateUtils, 0xA9B28);
+REGISTER_PMINTERFACE(TslMgrPrivateUtils, kTslMgrPrivateUtilsImpl);

@@ -35,7 +35,7 @@ class TslMgrStartupShutdownResponder : public CPMUnknown<IStartupShutdownService
     if (cache) cache->InitializeCache();
     InterfacePtr<IPMUnknown> workspace(QuerySessionWorkspace());
     if (!workspace) return;
-    InterfacePtr<IObserver> observer(workspace, IID_ITSLMGRSWATCHOBSERVER);
+    InterfacePtr<IObserver> observer(workspace, IID_ITSLMGRSWATCHESOBSERVER);
     if (!observer) return;
     observer->AutoAttach();
   }
@@ -43,7 +43,7 @@ class TslMgrStartupShutdownResponder : public CPMUnknown<IStartupShutdownService
   void Shutdown() override {
     InterfacePtr<IPMUnknown> workspace(QuerySessionWorkspace());
     if (!workspace) return;
-    InterfacePtr<IObserver> observer(workspace, IID_ITSLMGRSWATCHOBSERVER);
+    InterfacePtr<IObserver> observer(workspace, IID_ITSLMGRSWATCHESOBSERVER);
     if (observer) observer->AutoDetach();
   }
 };

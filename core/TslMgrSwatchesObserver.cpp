@@ -17,20 +17,20 @@
 
 class TslMgrSwatchesObserver : public CObserver {
  public:
-  explicit TslMgrSwatchesObserver(IPMUnknown* boss) : CObserver(boss, IID_ITSLMGRSWATCHOBSERVER) {}
+  explicit TslMgrSwatchesObserver(IPMUnknown* boss) : CObserver(boss, IID_ITSLMGRSWATCHESOBSERVER) {}
 
   void AutoAttach() override {
     CObserver::AutoAttach();
     InterfacePtr<ISubject> subject = Subject();
-    if (subject && !subject->IsAttached(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHOBSERVER))
-      subject->AttachObserver(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHOBSERVER);
+    if (subject && !subject->IsAttached(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHESOBSERVER))
+      subject->AttachObserver(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHESOBSERVER);
   }
 
   void AutoDetach() override {
     CObserver::AutoDetach();
     InterfacePtr<ISubject> subject = Subject();
-    if (subject && subject->IsAttached(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHOBSERVER))
-      subject->DetachObserver(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHOBSERVER);
+    if (subject && subject->IsAttached(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHESOBSERVER))
+      subject->DetachObserver(this, IID_IRENDERINGOBJECT, IID_ITSLMGRSWATCHESOBSERVER);
   }
 
   void Update(ClassID change, ISubject*, PMIID protocol, void* changedBy) override {

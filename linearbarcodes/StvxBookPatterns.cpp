@@ -15,13 +15,14 @@ using namespace stvx;
 using mossgate::BarcodeParamRow;
 using mossgate::BarcodePatternRow;
 using mossgate::Literal;
-using mossgate::ParamRule;
 using mossgate::ProviderText;
 using mossgate::TemplatePiece;
 using P = CBarcodePatternProvider;
 
-// Digits and hyphens ending in a digit or X, optionally a blank and a 2- or 5-digit add-on.
-ParamRule const kBookNumberRule{"^[0-9\\-]*[0-9X](\\ ([0-9]{5}|[0-9]{2}))?$", true, "0xFFD00kISBNInvalidEntry"};
+// Rows name base-class rules; this one is the linear provider's own, and the
+// book rows are only ever built by that provider.
+auto const kBookNumberRule =
+    static_cast<void (P::*)(TslMgrParamInfo&) const>(&StvxPatternProvider::addISBNValidation);
 
 BarcodeParamRow const kSuffix{.key = "0xA9B00kISBNSuffixParamName",
                               .widgetFlags = kWidgetFlagsSuffix,
@@ -162,6 +163,11 @@ BodyRun const kISBNBody[] = {
 
 }  // namespace
 
+// Digits and hyphens ending in a digit or X, optionally a blank and a 2- or 5-digit add-on.
+void StvxPatternProvider::addISBNValidation(TslMgrParamInfo& parameter) const {
+  parameter.AddValidation("^[0-9\\-]*[0-9X](\\ ([0-9]{5}|[0-9]{2}))?$", 1, PMString("0xFFD00kISBNInvalidEntry"));
+}
+
 TslMgrPatternData StvxPatternProvider::GetISBNPattern() const {
   bool colon = false, order = false;
   if (InterfacePtr<IWorkspace> ws{GetExecutionContextSession()->QueryWorkspace()}) {
@@ -255,7 +261,7 @@ TslMgrPatternData StvxPatternProvider::GetISBNPattern() const {
       "0xA9B001kISBNPatternName",
       std::move(pieces),
       {{.key = "0xA9B00kISBNParamName", .value = "1-00000-000", .widgetFlags = kWidgetFlagsEntry,
-        .rules = {kBookNumberRule}},
+        .baseRule = kBookNumberRule},
        kAltText,
        {.kind = BarcodeParamRow::kBool, .key = "0xA9B00kDualISBNOption"},
        kSuffix,
@@ -334,7 +340,7 @@ TslMgrPatternData StvxPatternProvider::GetISSNPattern() const {
       },
       // The default's check character is the one its serial number gives.
       {{.key = "0xA9B00kISSNParamName", .value = "0123-456-00-0", .widgetFlags = kWidgetFlagsEntry, .maxChars = 19,
-        .minChars = 9, .rules = {kBookNumberRule}},
+        .minChars = 9, .baseRule = kBookNumberRule},
        kAltText,
        kSuffix,
        kIncludeText,

@@ -65,6 +65,9 @@ class StvxPatternProvider : public CBarcodePatternProvider {
   TslMgrPatternData GetHIBCCode128Pattern() const;
   TslMgrPatternData GetChannelCodePattern() const;
 
+  // The data rule of the book and serial numbers, ISBN and ISSN.
+  void addISBNValidation(TslMgrParamInfo& parameter) const;
+
  private:
   void InitISBNBrackets();
   static void InitModifierMap();

@@ -25,7 +25,7 @@ ObserverCalls gCalls;
 
 class CountingObserver : public CObserver {
  public:
-  explicit CountingObserver(IPMUnknown* boss) : CObserver(boss, IID_ITSLMGRSWATCHOBSERVER) {}
+  explicit CountingObserver(IPMUnknown* boss) : CObserver(boss, IID_ITSLMGRSWATCHESOBSERVER) {}
   void AutoAttach() override { ++gCalls.attached; }
   void AutoDetach() override { ++gCalls.detached; }
 };
@@ -37,7 +37,7 @@ class ObserverPlugIn : public PlugIn {
     om.Register<CountingObserver>(kCountingObserverImpl, kObserverPluginID);
   }
   void DeclareResources(host::ObjectModel& om) override {
-    om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSWATCHOBSERVER, kCountingObserverImpl, kObserverPluginID);
+    om.AddInToClass(kWorkspaceBoss, IID_ITSLMGRSWATCHESOBSERVER, kCountingObserverImpl, kObserverPluginID);
   }
 };
 ObserverPlugIn gObserverPlugIn;
