@@ -53,7 +53,8 @@ TEST_P(CatalogueDefaults, DrawInsideTheirBox) {
   for (auto const& alert : alerts_.Alerts()) ADD_FAILURE() << alert.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Linear, CatalogueDefaults, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Linear, CatalogueDefaults, ::testing::Range(0, kShards),
+                         [](auto const& info) { return "Shard" + std::to_string(info.param); });
 
 enum Readers : unsigned { kZbar = 1, kZXing = 2, kBoth = 3 };
 
