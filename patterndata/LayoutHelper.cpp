@@ -102,7 +102,7 @@ ErrorCode LayoutHelper::unloadPlaceGun(IPlaceGun* placeGun) const {
 UIDRef LayoutHelper::CreateRectangleFrame(const UIDRef& parent, const PMRect& rect) const {
   Utils<IPathUtils> paths;
   if (!paths) return UIDRef();
-  return paths->CreateRectangleSpline(parent, rect, 2, 1, 2, PMMatrix());
+  return paths->CreateRectangleSpline(parent, rect, 2, kTrue, IPathUtils::kParentCoordinates, PMMatrix());
 }
 
 UIDRef LayoutHelper::GetSpreadLayerRef(const UIDRef& spread, int layerIndex, short flag) const {

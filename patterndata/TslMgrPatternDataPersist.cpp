@@ -10,6 +10,7 @@
 #include "ITslMgrUtils.h"
 #include "TslMgrFontUtils.h"
 #include "TslMgrPatternData.h"
+#include "TslMgrWidgetFlags.h"
 #include "host/objects/Utils.h"
 
 namespace {
@@ -296,9 +297,9 @@ void TslMgrPatternData::convertAddFontParams(short withPositions) {
   if (withPositions) {
     TslMgrFontUtils const fontUtils;
     PMString const empty("", PMString::kNotTranslatable);
-    fontUtils.AddFontXPositionParam(*this, 28, pos + 1);
-    fontUtils.AddFontYJustificationParam(*this, -40, pos + 2, &empty);
-    fontUtils.AddFontXJustificationParam(*this, -40, pos + 3, &empty);
+    fontUtils.AddFontXPositionParam(*this, kWidgetFlagsTextXOffset, pos + 1);
+    fontUtils.AddFontYJustificationParam(*this, kWidgetFlagsNone, pos + 2, &empty);
+    fontUtils.AddFontXJustificationParam(*this, kWidgetFlagsNone, pos + 3, &empty);
     SortByNumber(m_Params);
   }
   convertAddColorParam();

@@ -37,8 +37,6 @@ struct PluginTag {};
 struct WidgetTag {};
 struct ActionTag {};
 struct ScriptTag {};
-struct ProtocolTag {};
-struct MessageTag {};
 
 }  // namespace host
 
@@ -50,11 +48,8 @@ using PluginID = host::StrongId<host::PluginTag>;
 using WidgetID = host::StrongId<host::WidgetTag>;
 using ActionID = host::StrongId<host::ActionTag>;
 using ScriptID = host::StrongId<host::ScriptTag>;
-using ProtocolID = host::StrongId<host::ProtocolTag>;
-using MessageID = host::StrongId<host::MessageTag>;
 
 constexpr ClassID kInvalidClass{0};
-constexpr PMIID kInvalidInterfaceID{0};
 constexpr ImplementationID kInvalidImpl{0};
 constexpr ServiceID kInvalidService{0};
 constexpr PluginID kInvalidPlugin{0};

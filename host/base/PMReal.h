@@ -22,6 +22,3 @@ class PMReal {
  private:
   double v_ = 0.0;
 };
-
-inline PMReal Round(PMReal r) { return PMReal(std::round(r.GetValue())); }
-inline PMReal Abs(PMReal r) { return PMReal(std::fabs(r.GetValue())); }

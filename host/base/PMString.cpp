@@ -47,15 +47,6 @@ std::string FormatReal(double n, int32 precision, bool trailingZeros) {
 
 int32 PMString::CharCount() const { return host::CountCodePoints(text_); }
 
-int32 PMString::NumUTF16TextChars() const {
-  int32 n = 0;
-  for (unsigned char c : text_) {
-    if ((c & 0xC0) == 0x80) continue;
-    n += (c >= 0xF0) ? 2 : 1;
-  }
-  return n;
-}
-
 void PMString::AppendNumber(int32 n) { text_ += std::to_string(n); }
 
 void PMString::AppendNumber(const PMReal& n, int32 precision, bool16 trailingZeros, bool16 roundUp) {
@@ -118,21 +109,10 @@ PMString& PMString::ToUpper() {
   return *this;
 }
 
-PMString& PMString::ToLower() {
-  for (auto& c : text_)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return *this;
-}
-
 bool PMString::IsEqual(const PMString& other, bool caseSensitive) const {
   if (caseSensitive) return text_ == other.text_;
   PMString a(*this), b(other);
   return a.ToUpper().text_ == b.ToUpper().text_;
-}
-
-int32 PMString::IndexOfString(const PMString& s, int32 from) const {
-  auto p = text_.find(s.text_, size_t(from < 0 ? 0 : from));
-  return p == std::string::npos ? -1 : int32(p);
 }
 
 void PMString::Translate() {

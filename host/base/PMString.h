@@ -12,7 +12,6 @@ class PMReal;
 class HOST_API PMString {
  public:
   enum TranslationState : int32 { kKey = 0, kTranslated = 1, kNotTranslatable = 2 };
-  enum CaseSensitivity { kCaseInsensitive = 0, kCaseSensitive = 1 };
 
   PMString() = default;
   PMString(const char* utf8, TranslationState s = kKey);
@@ -28,7 +27,6 @@ class HOST_API PMString {
   void Clear() { text_.clear(); }
   // Characters are code points.
   int32 CharCount() const;
-  int32 NumUTF16TextChars() const;
   PMString& Append(const PMString& s) { text_ += s.text_; return *this; }
   PMString& Append(const char* s) { text_ += s; return *this; }
   PMString& Append(const std::string& s) { text_ += s; return *this; }
@@ -50,15 +48,12 @@ class HOST_API PMString {
   PMString* GetItem(const PMString& delimiter, int32 n) const;
 
   PMString& ToUpper();
-  PMString& ToLower();
 
   bool IsEqual(const PMString& other, bool caseSensitive = true) const;
   bool Contains(const PMString& s) const { return text_.find(s.text_) != std::string::npos; }
-  int32 IndexOfString(const PMString& s, int32 from = 0) const;
 
   // Translation state
   TranslationState GetTranslationState() const { return state_; }
-  void SetTranslationState(TranslationState s) { state_ = s; }
   // The text becomes a key that Translate looks up.
   void SetKey(const PMString& key) { text_ = key.text_; state_ = kKey; }
   void SetKey(const char* key) { text_ = key; state_ = kKey; }

@@ -13,8 +13,6 @@ using bool16 = std::int16_t;
 using ErrorCode = int32;
 constexpr ErrorCode kSuccess = 0;
 constexpr ErrorCode kFailure = 1;
-constexpr ErrorCode kCancel = 2;
-constexpr ErrorCode kOutOfMemoryError = 3;
 
 constexpr bool16 kTrue = 1;
 constexpr bool16 kFalse = 0;

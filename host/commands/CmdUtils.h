@@ -39,7 +39,6 @@ class HOST_API SequenceContext {
   ~SequenceContext();
   SequenceContext(const SequenceContext&) = delete;
   SequenceContext& operator=(const SequenceContext&) = delete;
-  ICommandSequence* GetSequence() const { return seq_; }
 
  private:
   ICommandSequence* seq_;

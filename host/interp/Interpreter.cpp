@@ -68,15 +68,6 @@ InterpreterResult Failure(const std::string& name, const std::string& message) {
   return r;
 }
 
-bool ReadFile(const std::filesystem::path& p, std::string* out) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  *out = ss.str();
-  return !in.bad();
-}
-
 bool WriteFile(const std::filesystem::path& p, std::string_view data) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(data.data(), std::streamsize(data.size()));
@@ -453,11 +444,6 @@ void Interpreter::SetTimeLimit(double seconds) {
   impl_->timeLimit = seconds > 0 ? seconds : kDefaultTimeLimit;
 }
 
-double Interpreter::GetTimeLimit() const {
-  std::lock_guard<std::mutex> lock(impl_->mutex);
-  return impl_->timeLimit;
-}
-
 int Interpreter::ProcessId() const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   return impl_->Alive() ? int(impl_->pid) : 0;
@@ -471,11 +457,6 @@ void Interpreter::KeepLoaded(const std::string& text) {
 Interpreter::Counts Interpreter::GetCounts() const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   return impl_->counts;
-}
-
-void Interpreter::Stop() {
-  std::lock_guard<std::mutex> lock(impl_->mutex);
-  impl_->Kill(true);
 }
 
 InterpreterResult Interpreter::Run(const std::string& ps, double limit) {
@@ -581,26 +562,6 @@ InterpreterResult Interpreter::RenderEPS(const std::string& eps, const std::file
     if (ec) return Failure("render", "cannot write " + png.string() + ": " + ec.message());
   }
   return r;
-}
-
-InterpreterResult Interpreter::RunEPSFile(const std::filesystem::path& eps, double limit) {
-  std::string data;
-  if (!ReadFile(eps, &data)) return Failure("ioerror", "cannot read " + eps.string());
-  return RunEPS(data, limit);
-}
-
-InterpreterResult Interpreter::MeasureEPSFile(const std::filesystem::path& eps, PMRect* bounds, bool* empty,
-                                              double limit) {
-  std::string data;
-  if (!ReadFile(eps, &data)) return Failure("ioerror", "cannot read " + eps.string());
-  return MeasureEPS(data, bounds, empty, limit);
-}
-
-InterpreterResult Interpreter::RenderEPSFile(const std::filesystem::path& eps, const std::filesystem::path& png,
-                                             double dpi, double margin, bool gray, double limit) {
-  std::string data;
-  if (!ReadFile(eps, &data)) return Failure("ioerror", "cannot read " + eps.string());
-  return RenderEPS(data, png, dpi, margin, gray, limit);
 }
 
 }  // namespace host

@@ -72,7 +72,6 @@ class HOST_API Interpreter {
 
   // Time limit of a job whose caller gives none (seconds, default 10).
   void SetTimeLimit(double seconds);
-  double GetTimeLimit() const;
 
   // Runs a PostScript program. timeLimitSeconds <= 0 takes the default limit.
   InterpreterResult Run(const std::string& ps, double timeLimitSeconds = 0);
@@ -99,14 +98,6 @@ class HOST_API Interpreter {
   InterpreterResult RenderEPS(const std::string& eps, const std::filesystem::path& png, double dpi,
                               double marginPoints = 0, bool gray = false, double timeLimitSeconds = 0);
 
-  // The same for EPS files on disk; a file that cannot be read gives the
-  // error "ioerror".
-  InterpreterResult RunEPSFile(const std::filesystem::path& eps, double timeLimitSeconds = 0);
-  InterpreterResult MeasureEPSFile(const std::filesystem::path& eps, PMRect* boundsInBox, bool* empty,
-                                   double timeLimitSeconds = 0);
-  InterpreterResult RenderEPSFile(const std::filesystem::path& eps, const std::filesystem::path& png, double dpi,
-                                  double marginPoints = 0, bool gray = false, double timeLimitSeconds = 0);
-
   // Keeps a text of definitions loaded (a barcode library's resource
   // sections, as the EPS files carry them): a job that carries the text, byte
   // for byte, does not run it; the interpreter runs it once per process,
@@ -129,8 +120,6 @@ class HOST_API Interpreter {
 
   // The process id of the running interpreter, 0 when none runs.
   int ProcessId() const;
-  // Ends the interpreter process; the next job starts a new one.
-  void Stop();
 
  private:
   Interpreter();

@@ -107,7 +107,8 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   void Restore(UID uid, const ObjectState& state);
   static std::vector<uchar> Serialize(Persistent* p, ImplementationID impl);
 
-  // The stored bytes of one implementation of an object (tests, conversions).
+  // What is stored of an object: one implementation's bytes, and the plug-ins'
+  // format versions the database was read with (for tests that look at a file).
   const std::vector<uchar>* StoredBytes(UID uid, ImplementationID impl) const;
   const std::map<PluginID, FormatVersion>& StoredVersions() const { return storedVersions_; }
   // What no loaded plug-in can read: objects of unknown classes and records

@@ -22,10 +22,8 @@ void XferLE(IPMStream& s, T& v) {
 }
 }  // namespace
 
-void IPMStream::XferInt16(int16& v) { XferLE(*this, v); }
 void IPMStream::XferInt32(int32& v) { XferLE(*this, v); }
 void IPMStream::XferInt32(uint32& v) { XferLE(*this, v); }
-void IPMStream::XferInt64(int64& v) { XferLE(*this, v); }
 void IPMStream::XferBool(bool16& v) {
   int16 x = v ? 1 : 0;
   XferLE(*this, x);

@@ -30,12 +30,8 @@ class HOST_API IPMStream {
   bool IsBad() const { return bad_; }
   void SetBad() { bad_ = true; }
 
-  void XferByte(uchar& b) { XferBytes(&b, 1); }
-  void XferByte(uchar* buf, int32 count) { XferBytes(buf, count); }
-  void XferInt16(int16& v);
   void XferInt32(int32& v);
   void XferInt32(uint32& v);
-  void XferInt64(int64& v);
   void XferBool(bool16& v);
   void XferBool(bool& v);
   void XferReal(PMReal& v);

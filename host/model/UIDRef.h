@@ -47,7 +47,6 @@ class HOST_API UIDList {
   bool Contains(UID uid) const { return Location(uid) >= 0; }
   void Append(UID uid) { uids_.push_back(uid); }
   void Append(const UIDRef& ref) { if (!db_) db_ = ref.GetDataBase(); uids_.push_back(ref.GetUID()); }
-  void Insert(UID uid, int32 at) { uids_.insert(uids_.begin() + std::clamp(at, 0, Length()), uid); }
   void Remove(int32 i) { if (i >= 0 && i < Length()) uids_.erase(uids_.begin() + i); }
   void Replace(int32 i, UID uid) { if (i >= 0 && i < Length()) uids_[size_t(i)] = uid; }
   void Clear() { uids_.clear(); }

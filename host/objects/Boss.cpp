@@ -24,10 +24,6 @@ void Boss::DestroyImplementations() {
   refs_ -= 1 << 20;
 }
 
-void Boss::ForgetState() {
-  for (auto& s : slots_) s.read = false;
-}
-
 ImplementationID LookUpImplementation(ClassID cls, PMIID iid);
 
 ImplSlot* Boss::Slot(PMIID iid) const {
@@ -75,15 +71,6 @@ void Boss::Release() const {
     return;
   }
   delete this;
-}
-
-std::vector<Boss::PersistentImpl> Boss::PersistentImpls() {
-  std::vector<PersistentImpl> out;
-  for (auto& s : slots_) {
-    Create(s, true);
-    if (s.persistent) out.push_back({s.impl, s.persistent});
-  }
-  return out;
 }
 
 void Boss::PreDirty(const IPMUnknown* impl) {

@@ -43,16 +43,11 @@ class HOST_API Boss final : public IPMUnknown {
   UID GetUID() const { return uid_; }
   int32 RefCount() const { return refs_; }
 
-  // The persistent implementations, created when needed (for saving and undo).
-  struct PersistentImpl { ImplementationID impl; Persistent* p; };
-  std::vector<PersistentImpl> PersistentImpls();
   // Creates the implementation of an interface without reading stored state.
   IPMUnknown* Implementation(PMIID iid, bool readStored = true);
   void PreDirty(const IPMUnknown* impl);
   // Drops every implementation (the database deletes the object or reverts it).
   void DestroyImplementations();
-  // Marks all persistent implementations unread, so the next use reads them again.
-  void ForgetState();
 
  private:
   ImplSlot* Slot(PMIID iid) const;

@@ -60,8 +60,6 @@ struct FactoryRegistrar {
 #define REGISTER_PMINTERFACE(Impl, implID)                                   \
   static host::FactoryRegistrar TESSALY_CAT(gFactory_, __COUNTER__)(         \
       ImplementationID{implID}, &host::MakeImpl<Impl>)
-#define CREATE_PMINTERFACE(Impl, implID) REGISTER_PMINTERFACE(Impl, implID)
-#define CREATE_PERSIST_PMINTERFACE(Impl, implID) REGISTER_PMINTERFACE(Impl, implID)
 
 // The entry point of a plug-in module.
 #define DEFINE_PLUGIN_ENTRY(instance)                                        \

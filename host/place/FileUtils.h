@@ -18,11 +18,6 @@ HOST_API bool16 GetAppLocalCachedDataFolder(IDFile* folder, const PMString& subF
 HOST_API bool16 DoesFileExist(const IDFile& file);
 HOST_API bool16 IsDirectory(const IDFile& file);
 
-// Appends one name to a path. A name that is empty, "." or "..", or holds a
-// "/" or a NUL character, would leave the folder: the path is kept as it is
-// and the result is kFalse.
-HOST_API bool16 AppendPath(IDFile* file, const PMString& name);
-
 // The text with only characters that are safe in a file name: letters of any
 // script, digits and " -_.,+()=#&@!"; no path separators, control characters
 // or characters the host's names reserve.

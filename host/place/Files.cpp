@@ -59,15 +59,6 @@ bool16 IsDirectory(const IDFile& file) {
   return !file.empty() && fs::is_directory(file, ec) ? kTrue : kFalse;
 }
 
-bool16 AppendPath(IDFile* file, const PMString& name) {
-  if (!file) return kFalse;
-  const std::string& n = name.GetUTF8String();
-  if (n.empty() || n == "." || n == ".." || n.find('/') != std::string::npos || n.find('\0') != std::string::npos)
-    return kFalse;
-  *file /= n;
-  return kTrue;
-}
-
 PMString SysFileToPMString(const IDFile& file) { return PMString(file.string(), PMString::kNotTranslatable); }
 
 IDFile PMStringToSysFile(const PMString& text) { return IDFile(text.GetUTF8String()); }

@@ -17,7 +17,6 @@ class HOST_API ScriptData {
   ScriptData& operator=(ScriptData const& other);
   ~ScriptData();
 
-  Type GetType() const { return type_; }
   bool IsEmpty() const { return type_ == Type::kEmpty; }
   // 0 with the text; 1 when the value is no text.
   ErrorCode GetPMString(PMString& text) const;

@@ -52,7 +52,6 @@ class HOST_API ScriptedAlerts {
   const std::vector<AlertRecord>& Alerts() const { return alerts_; }
   size_t Count(AlertRecord::Kind k) const;
   void Clear() { alerts_.clear(); }
-  void SetAnswers(std::vector<int16> answers) { answers_ = std::move(answers); next_ = 0; }
 
  private:
   std::vector<AlertRecord> alerts_;

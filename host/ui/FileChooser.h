@@ -22,13 +22,11 @@ class HOST_API SDKFileOpenChooser {
 // The folder chooser, answered from the same picks as the file chooser.
 class HOST_API SDKFolderChooser {
  public:
-  void SetTitle(const PMString& title) { title_ = title; }
   void ShowDialog();
   bool16 IsChosen() const { return chosen_; }
   IDFile GetIDFile() const { return folder_; }
 
  private:
-  PMString title_;
   bool16 chosen_ = kFalse;
   IDFile folder_;
 };

@@ -20,7 +20,6 @@ struct WidgetSpec {
 };
 
 HOST_API void RegisterView(PluginID plugin, uint32 rsrcID, WidgetSpec layout);
-HOST_API bool HasView(PluginID plugin, uint32 rsrcID);
 // The resource whose root widget has that WidgetID; false when none.
 HOST_API bool FindViewOfWidget(WidgetID id, PluginID* plugin, uint32* rsrcID);
 // New widgets of a resource (for the current locale: there is only one),

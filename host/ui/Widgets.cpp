@@ -203,7 +203,6 @@ void EnsureUI() {
 
 void RegisterView(PluginID plugin, uint32 rsrcID, WidgetSpec layout) { Views()[ViewKey{plugin, rsrcID}] = std::move(layout); }
 
-bool HasView(PluginID plugin, uint32 rsrcID) { return Views().count(ViewKey{plugin, rsrcID}) != 0; }
 
 bool FindViewOfWidget(WidgetID id, PluginID* plugin, uint32* rsrcID) {
   for (const auto& [key, view] : Views()) {

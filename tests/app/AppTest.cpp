@@ -35,7 +35,9 @@ TEST_F(App, AppliesAPatternSavesItAndShowsIt) {
                 File("a.tsldoc"), "--eps", File("a.eps"), "--png", File("a.png"), "--dpi", "72"});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(std::filesystem::file_size(File("a.png")) > 0);
-  auto ran = host::Interpreter::Instance().RunEPSFile(File("a.eps"));
+  std::ifstream written(File("a.eps"), std::ios::binary);
+  std::string eps((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  auto ran = host::Interpreter::Instance().RunEPS(eps);
   EXPECT_TRUE(ran.ok) << ran.errorMessage;
   auto shown = Run({"show", File("a.tsldoc")});
   EXPECT_EQ(shown.exitCode, 0);

@@ -66,15 +66,6 @@ TEST_F(FilesTest, PathsAndTheirTexts) {
   EXPECT_FALSE(FileUtils::DoesFileExist(dir / "missing"));
   EXPECT_FALSE(FileUtils::DoesFileExist(IDFile()));
 
-  IDFile f = dir;
-  EXPECT_EQ(FileUtils::AppendPath(&f, PMString("tempPatternFile")), kTrue);
-  EXPECT_EQ(f, dir / "tempPatternFile");
-  for (const char* bad : {"", ".", "..", "a/b", "/etc"}) {
-    IDFile g = dir;
-    EXPECT_EQ(FileUtils::AppendPath(&g, PMString(bad)), kFalse) << bad;
-    EXPECT_EQ(g, dir) << bad;
-  }
-
   IDFile odd = dir / "Caf\xC3\xA9 50% (1).eps";
   PMString text = FileUtils::SysFileToPMString(odd);
   EXPECT_EQ(text.GetUTF8String(), odd.string());
