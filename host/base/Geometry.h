@@ -5,8 +5,6 @@ struct PMPoint {
   PMReal x, y;
   PMPoint() = default;
   PMPoint(PMReal x_, PMReal y_) : x(x_), y(y_) {}
-  PMReal X() const { return x; }
-  PMReal Y() const { return y; }
   friend bool operator==(const PMPoint& a, const PMPoint& b) { return a.x == b.x && a.y == b.y; }
 };
 

@@ -24,14 +24,11 @@ class HOST_API PMString {
   void SetCString(const char* utf8) { text_ = utf8 ? utf8 : ""; }
   bool IsEmpty() const { return text_.empty(); }
   void clear() { text_.clear(); }
-  void Clear() { text_.clear(); }
   // Characters are code points.
   int32 CharCount() const;
   PMString& Append(const PMString& s) { text_ += s.text_; return *this; }
   PMString& Append(const char* s) { text_ += s; return *this; }
   PMString& Append(const std::string& s) { text_ += s; return *this; }
-  PMString& operator+=(const PMString& s) { return Append(s); }
-  PMString& operator+=(const char* s) { return Append(s); }
 
   // Numbers as text, independent of the locale (always a point, never inf or nan).
   void AppendNumber(int32 n);
@@ -50,7 +47,6 @@ class HOST_API PMString {
   PMString& ToUpper();
 
   bool IsEqual(const PMString& other, bool caseSensitive = true) const;
-  bool Contains(const PMString& s) const { return text_.find(s.text_) != std::string::npos; }
 
   // Translation state
   TranslationState GetTranslationState() const { return state_; }

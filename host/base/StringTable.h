@@ -17,7 +17,6 @@ class HOST_API StringTables {
   void Add(const std::string& key, const std::string& text) { table_[key] = text; }
   // The text of a key, or nullptr when no table has it.
   const std::string* Find(const std::string& key) const;
-  void Clear() { table_.clear(); }
 
  private:
   std::map<std::string, std::string> table_;

@@ -88,7 +88,6 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   void PreDirty(Boss* boss, ImplementationID impl, Persistent* p) override;
   void Unreferenced(Boss* boss) override;
 
-  Kind GetKind() const { return kind_; }
   void SetRootUID(UID uid) { root_ = uid; }
   UndoHistory& History() { return history_; }
 

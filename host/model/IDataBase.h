@@ -28,7 +28,3 @@ class HOST_API IDataBase {
 
 // A new object in a database, queried for an interface (referenced).
 HOST_API IPMUnknown* CreateObject(IDataBase* db, ClassID cls, PMIID iid);
-template <class T>
-T* CreateObject2(IDataBase* db, ClassID cls, PMIID iid = T::kDefaultIID) {
-  return static_cast<T*>(CreateObject(db, cls, iid));
-}

@@ -71,7 +71,6 @@ class HOST_API MemoryStream : public IPMStream {
   uint64_t Remaining() const override { return reading_ ? bytes_.size() - pos_ : 0; }
   const std::vector<uchar>& Bytes() const { return bytes_; }
   std::vector<uchar> TakeBytes() { return std::move(bytes_); }
-  size_t Position() const { return pos_; }
 
  private:
   bool reading_;

@@ -21,7 +21,6 @@ class HOST_API SnapshotBytes {
 
   std::vector<uchar> Bytes() const;
   size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
   // The bytes held by chunks not yet in seen (which receives them), plus this one's own.
   size_t MemoryBytes(std::set<const void*>* seen) const;
 

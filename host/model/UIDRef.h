@@ -46,10 +46,7 @@ class HOST_API UIDList {
   }
   bool Contains(UID uid) const { return Location(uid) >= 0; }
   void Append(UID uid) { uids_.push_back(uid); }
-  void Append(const UIDRef& ref) { if (!db_) db_ = ref.GetDataBase(); uids_.push_back(ref.GetUID()); }
-  void Remove(int32 i) { if (i >= 0 && i < Length()) uids_.erase(uids_.begin() + i); }
   void Replace(int32 i, UID uid) { if (i >= 0 && i < Length()) uids_[size_t(i)] = uid; }
-  void Clear() { uids_.clear(); }
   const std::vector<UID>& UIDs() const { return uids_; }
   friend bool operator==(const UIDList& a, const UIDList& b) { return a.db_ == b.db_ && a.uids_ == b.uids_; }
 

@@ -95,10 +95,4 @@ void ObjectModel::RemovePlugIn(PluginID owner) {
     std::erase_if(list, [owner](const AddIn& a) { return a.owner == owner; });
 }
 
-void ObjectModel::Reset() {
-  factories_.clear();
-  classes_.clear();
-  addIns_.clear();
-}
-
 }  // namespace host

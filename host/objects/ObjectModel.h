@@ -76,7 +76,6 @@ class HOST_API ObjectModel {
 
   // Everything one plug-in registered goes when it unloads.
   void RemovePlugIn(PluginID owner);
-  void Reset();
 
   void Create(ImplementationID id, IPMUnknown* boss, ImplSlot& slot) const;
 

@@ -12,7 +12,6 @@ class HOST_API URI {
   URI() = default;
   explicit URI(std::string text) : text_(std::move(text)) {}
   const std::string& GetURI() const { return text_; }
-  bool IsEmpty() const { return text_.empty(); }
   friend bool operator==(const URI& a, const URI& b) { return a.text_ == b.text_; }
   friend bool operator!=(const URI& a, const URI& b) { return !(a == b); }
 

@@ -21,7 +21,6 @@ BrowserOpenings*& Recorder() {
 
 BrowserOpenings::BrowserOpenings() : previous_(Recorder()) { Recorder() = this; }
 BrowserOpenings::~BrowserOpenings() { Recorder() = previous_; }
-BrowserOpenings* BrowserOpenings::Current() { return Recorder(); }
 
 ErrorCode OpenInBrowser(const std::string& address) {
   if (BrowserOpenings* recorder = Recorder()) {

@@ -22,7 +22,6 @@ class HOST_API BrowserOpenings {
   BrowserOpenings(const BrowserOpenings&) = delete;
   BrowserOpenings& operator=(const BrowserOpenings&) = delete;
   const std::vector<std::string>& Addresses() const { return addresses_; }
-  static BrowserOpenings* Current();
   void Record(const std::string& address) { addresses_.push_back(address); }
 
  private:
