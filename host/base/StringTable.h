@@ -14,6 +14,7 @@ class HOST_API StringTables {
   // Reads "key<TAB>text" lines; blank lines and lines starting with '#' are skipped.
   // Returns false when the file cannot be read.
   bool LoadFile(const std::filesystem::path& file);
+  // A key of no table file (tests).
   void Add(const std::string& key, const std::string& text) { table_[key] = text; }
   // The text of a key, or nullptr when no table has it.
   const std::string* Find(const std::string& key) const;

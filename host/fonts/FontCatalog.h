@@ -32,7 +32,8 @@ class HOST_API FontCatalog {
   // "Helvetica"
   std::string DefaultPostScriptName() const { return "Helvetica"; }
 
-  // Adds a family, or replaces the family of that name.
+  // Adds a family, or replaces the family of that name: fonts a test needs
+  // that the interpreter does not have.
   void AddFamily(const FontFamilyInfo& family);
   void RemoveFamily(const std::string& name);
   // Back to the interpreter's fonts.

@@ -118,7 +118,8 @@ class HOST_API Interpreter {
   };
   Counts GetCounts() const;
 
-  // The process id of the running interpreter, 0 when none runs.
+  // The process id of the running interpreter, 0 when none runs (tests watch
+  // restarts by it).
   int ProcessId() const;
 
  private:

@@ -74,7 +74,7 @@ HOST_API void SetActiveDocument(IDataBase* db);
 HOST_API IDataBase* GetActiveDocument();
 // Selects page items of the active document (or of the items' document, which becomes active).
 HOST_API void SelectItems(const UIDList& items, Selection::Action action = Selection::kReplace);
-// Selects text of a story (length 0: a caret at start).
+// Selects text of a story (length 0: a caret at start), as the user does (tests).
 HOST_API void SelectText(const UIDRef& story, int32 start, int32 length = 0);
 HOST_API void DeselectAll();
 HOST_API UIDList GetSelectedItems();

@@ -1,7 +1,9 @@
 #pragma once
 // Building and changing documents directly. Inside a command these changes
 // belong to the command's undo step; outside any command they are kept without
-// undo (documents being set up, readers upgrading stored data).
+// undo (documents being set up, readers upgrading stored data). The text
+// frames, inline frames, tables and placed graphics made here stand in for a
+// user laying out a page: tests make them; the plug-ins never do.
 #include <string>
 #include <vector>
 
