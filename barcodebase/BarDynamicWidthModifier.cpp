@@ -4,6 +4,7 @@
 #include "CarriedCheckDigit.h"
 
 #include <cctype>
+#include <optional>
 #include "PostScriptValue.h"
 
 namespace {
@@ -72,20 +73,23 @@ struct BarDynamicWidthModifier::Rule {
   char const* key;
   unsigned options = 0;
   int (M::*before)(TslMgrPatternData&) = nullptr;
+  // The check digit the carried encoder refuses only while drawing.
+  std::optional<mossgate::CarriedCheckSymbol> check{};
   int (M::*box)(TslMgrPatternData&, PMReal&, PMReal&, PMReal&, PMReal&, PMReal&) = &M::PlainBox;
   bool collapsed = false;
 };
 
 BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString const& name) {
   using M = BarDynamicWidthModifier;
+  using mossgate::CarriedCheckSymbol;
   static Rule const kRules[] = {
       {.key = "0xA9B001kPlesseyPatternName", .options = kCheckInText},
       {.key = "0xA9B001kMSIPatternName", .options = kCheckInText | kEnableCheck},
       {.key = "0xA9B001kPostnetPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
       {.key = "0xA9B00kPharmacode2PatternName", .before = &M::Pharmacode2BorderText, .box = &M::Pharmacode2Box},
       {.key = "0xA9B001kplanetPatternName", .options = kCheckInText},
-      {.key = "0xA9B00kIdentCodePatternName", .before = &M::IdentcodeCheckDigit},
-      {.key = "0xA9B00kLeitcodePatternName", .before = &M::LeitcodeCheckDigit},
+      {.key = "0xA9B00kIdentCodePatternName", .check = CarriedCheckSymbol::kIdentcode},
+      {.key = "0xA9B00kLeitcodePatternName", .check = CarriedCheckSymbol::kLeitcode},
       {.key = "0xA9B001kCode2Of5PatternName", .options = kCheckInText | kEnableCheck},
       {.key = "0xA9B001kRationalizedCodabarPatternName", .options = kCheckInText | kEnableCheck},
       {.key = "0xA9B001kCode39PatternName", .options = kCheckInText | kEnableCheck | kHideStars},
@@ -98,12 +102,12 @@ BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString 
       // The explicit code-set notation becomes the raw symbol characters.
       {.key = kCode128Name, .before = &M::Code128RawCodewords},
       {.key = "0xA9B001kCode128OptimizedPatternName"},
-      {.key = "0xA9B00kCodeGS1_14PatternName", .before = &M::GTIN14CheckDigit},
+      {.key = "0xA9B00kCodeGS1_14PatternName", .check = CarriedCheckSymbol::kGTIN14},
       {.key = "0xA9B001kOneCodePatternName"},
-      {.key = "0xA9B001kCode32PatternName", .before = &M::Code32CheckDigit},
-      {.key = "0xA9B00kPZNPatternName", .before = &M::PZNCheckDigit},
+      {.key = "0xA9B001kCode32PatternName", .check = CarriedCheckSymbol::kCode32},
+      {.key = "0xA9B00kPZNPatternName", .check = CarriedCheckSymbol::kPZN},
       {.key = "0xA9B001khibccode39PatternName"},
-      {.key = "0xA9B00kSSCC18PatternName", .before = &M::SSCC18CheckDigit},
+      {.key = "0xA9B00kSSCC18PatternName", .check = CarriedCheckSymbol::kSSCC18},
       {.key = "0xA9B001khibccode128PatternName"},
       {.key = "0xA9B00kCodeGS1_128PatternName", .box = &M::GS1128Linkage, .collapsed = true},
       {.key = "0xA9B001kRoyalMailPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
@@ -133,6 +137,7 @@ ErrorCode BarDynamicWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef
       SetBoolOptionInPostscript(data, Key(option.key), option.placeholder);
   }
   if (rule->before && (this->*rule->before)(data) != kSuccess) return kFailure;
+  if (rule->check && mossgate::RefuseWrongCarriedCheckDigit(*rule->check, DataValue(data)) != 0) return kFailure;
 
   short t = 0;
   PMReal s(1);
@@ -274,26 +279,6 @@ int BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
   char const* carried = version == Text("alimited") ? "limiteda" : version == Text("blimited") ? "limitedb" : nullptr;
   if (carried) data.ReplaceInTemplate("/version (~!~6)", Text(std::string("/version (") + carried + ")"), 0);
   return kSuccess;
-}
-
-// The carried encoders refuse a wrong check digit only while drawing.
-int BarDynamicWidthModifier::PZNCheckDigit(TslMgrPatternData& data) {
-  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kPZN, DataValue(data));
-}
-int BarDynamicWidthModifier::IdentcodeCheckDigit(TslMgrPatternData& data) {
-  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kIdentcode, DataValue(data));
-}
-int BarDynamicWidthModifier::LeitcodeCheckDigit(TslMgrPatternData& data) {
-  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kLeitcode, DataValue(data));
-}
-int BarDynamicWidthModifier::Code32CheckDigit(TslMgrPatternData& data) {
-  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kCode32, DataValue(data));
-}
-int BarDynamicWidthModifier::GTIN14CheckDigit(TslMgrPatternData& data) {
-  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kGTIN14, DataValue(data));
-}
-int BarDynamicWidthModifier::SSCC18CheckDigit(TslMgrPatternData& data) {
-  return mossgate::RefuseWrongCarriedCheckDigit(mossgate::CarriedCheckSymbol::kSSCC18, DataValue(data));
 }
 
 // The carried encoder reads numeric Telepen two characters at a time: digit

@@ -38,12 +38,6 @@ class BarDynamicWidthModifier : public TslMgrModifierBase {
   // What a rule writes before Part 1; 1 when the data cannot be drawn.
   int Pharmacode2BorderText(TslMgrPatternData& data);
   int PosiCodeParseText(TslMgrPatternData& data);
-  int PZNCheckDigit(TslMgrPatternData& data);
-  int IdentcodeCheckDigit(TslMgrPatternData& data);
-  int LeitcodeCheckDigit(TslMgrPatternData& data);
-  int Code32CheckDigit(TslMgrPatternData& data);
-  int GTIN14CheckDigit(TslMgrPatternData& data);
-  int SSCC18CheckDigit(TslMgrPatternData& data);
   int TelepenNumericPairs(TslMgrPatternData& data);
   int Code93Ordinals(TslMgrPatternData& data);
   int Code128RawCodewords(TslMgrPatternData& data);

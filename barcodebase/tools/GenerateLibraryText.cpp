@@ -8,6 +8,7 @@
 // release this step was written for, and the build stops with a message.
 
 #include "BarcodeResourceCategory.h"
+#include "tools/WriteArray.h"
 
 #include <cstdio>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using mossgate_tools::WriteArray;
 
 constexpr char kReleaseCategory[] = "uk.co.terryburton.bwipp";
 
@@ -199,19 +202,6 @@ std::string LegacyText(const std::string& carried) {
     out.append(carried, r.begin, r.end - r.begin);
   }
   return out;
-}
-
-void WriteArray(std::ostream& out, const char* name, const std::string& text) {
-  out << "constexpr char " << name << "[] = {\n";
-  std::size_t column = 0;
-  for (const unsigned char c : text) {
-    out << static_cast<unsigned>(c) << ',';
-    if (++column == 32) {
-      out << '\n';
-      column = 0;
-    }
-  }
-  out << "0};\n\n";
 }
 
 }  // namespace

@@ -16,21 +16,11 @@
 
 #include "BarcodeLibraryCutting.h"
 #include "BarcodeLibrarySource.h"
+#include "tools/WriteArray.h"
 
 namespace {
 
-void WriteArray(std::ostream& out, const char* name, const std::string& text) {
-  out << "constexpr char " << name << "[] = {\n";
-  std::size_t column = 0;
-  for (const unsigned char c : text) {
-    out << static_cast<unsigned>(c) << ',';
-    if (++column == 32) {
-      out << '\n';
-      column = 0;
-    }
-  }
-  out << "0};\n\n";
-}
+using mossgate_tools::WriteArray;
 
 std::string Quoted(const std::string& s) {
   std::string q = "\"";

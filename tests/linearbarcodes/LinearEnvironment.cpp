@@ -134,4 +134,14 @@ int StrokedBars(std::string const& eps) {
   return run.ok && at != std::string::npos ? std::stoi(run.output.substr(at + 5)) : -1;
 }
 
+::testing::AssertionResult ShowsTheMessageOf(PMString error, char const* key) {
+  PMString expected(key);
+  expected.Translate();
+  error.Translate();
+  std::string const text = expected.GetUTF8String();
+  std::string const shown = error.GetUTF8String();
+  if (shown.substr(0, text.find('^')) == text.substr(0, text.find('^'))) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "shown \"" << shown << "\", expected \"" << text << "\"";
+}
+
 }  // namespace linear_test

@@ -3,12 +3,14 @@
 // loaded from the plug-in folder, and frames of a real document to link the
 // store's patterns into.
 #include <map>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "TslMgrPatternData.h"
 #include "harness/Harness.h"
+#include "host/base/PMString.h"
 #include "host/model/UIDRef.h"
 
 namespace linear_test {
@@ -49,5 +51,25 @@ std::string WriteEPS(TslMgrPatternData& data, harness::TempDir const& dir, std::
 // The bars an EPS strokes (-1 when it does not run): the renderer draws
 // each bar as one stroked line.
 int StrokedBars(std::string const& eps);
+
+// A data value set through the record, as the panel, a preset or a script
+// sets it: refused with the message of its key, or accepted.
+struct DataRuleCase {
+  char const* name;
+  char const* pattern;
+  std::string value;
+  char const* refusedWith;  // the error key, or "" when accepted
+};
+inline void PrintTo(DataRuleCase const& c, std::ostream* os) { *os << c.name; }
+
+// The message keys that the base's rules share.
+inline constexpr char kCaret[] = "0xA9B00kCaretRequiresDigitsError";
+inline constexpr char kMax[] = "0xA9B00kMaxCharactersErrorKey";
+inline constexpr char kMin[] = "0xA9B00kMinCharactersErrorKey";
+
+// The refusal's message as shown matches the key's text up to its first ^
+// parameter (the character-count messages carry the count and the
+// parameter's name there).
+::testing::AssertionResult ShowsTheMessageOf(PMString error, char const* key);
 
 }  // namespace linear_test

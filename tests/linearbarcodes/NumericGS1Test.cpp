@@ -286,21 +286,10 @@ TEST(NumericGS1Shapes, PharmacodeWidthsAndITF14BearerBars) {
   EXPECT_EQ(eps.find("/showborder true"), std::string::npos);
 }
 
-struct RuleCase {
-  char const* name;
-  char const* pattern;
-  std::string value;
-  char const* refusedWith;  // the error key, or "" when accepted
-};
-
-void PrintTo(RuleCase const& c, std::ostream* os) { *os << c.name; }
 
 constexpr char kDigits[] = "0xFFD00kAcceptsOnlyNumericErrorCode";
-constexpr char kCaret[] = "0xA9B00kCaretRequiresDigitsError";
-constexpr char kMax[] = "0xA9B00kMaxCharactersErrorKey";
-constexpr char kMin[] = "0xA9B00kMinCharactersErrorKey";
 
-std::vector<RuleCase> const kRules = {
+std::vector<DataRuleCase> const kRules = {
     {"plessey_default", kPlessey, "0123456789ABCDEF", ""},
     {"plessey_lower_hex", kPlessey, "12ab", "0xFFD00kHexCharsInvalidEntry"},
     {"msi_letter", kMSI, "12A", kDigits},
@@ -366,10 +355,10 @@ std::vector<RuleCase> const kRules = {
     {"pharmacode2_nine_digits", kPharmacode2, "100000000", kMax},
 };
 
-class NumericGS1Rules : public ::testing::TestWithParam<RuleCase> {};
+class NumericGS1Rules : public ::testing::TestWithParam<DataRuleCase> {};
 
 TEST_P(NumericGS1Rules, RefuseWithTheirKeyOrAccept) {
-  RuleCase const& c = GetParam();
+  DataRuleCase const& c = GetParam();
   TslMgrPatternData data = StorePattern(c.pattern);
   PMString error;
   ErrorCode const result = data.SetParam(1, PMString(c.value, PMString::kNotTranslatable), &error);
@@ -378,13 +367,10 @@ TEST_P(NumericGS1Rules, RefuseWithTheirKeyOrAccept) {
     return;
   }
   ASSERT_NE(result, kSuccess);
-  // The message as shown, up to its first ^ parameter.
   PMString expected(c.refusedWith);
   expected.Translate();
-  error.Translate();
-  std::string const text = expected.GetUTF8String();
-  EXPECT_NE(text, c.refusedWith) << "the key has a message";
-  EXPECT_EQ(error.GetUTF8String().substr(0, text.find('^')), text.substr(0, text.find('^')));
+  EXPECT_NE(expected.GetUTF8String(), c.refusedWith) << "the key has a message";
+  EXPECT_TRUE(ShowsTheMessageOf(error, c.refusedWith));
 }
 
 INSTANTIATE_TEST_SUITE_P(NumericAndGS1, NumericGS1Rules, ::testing::ValuesIn(kRules),

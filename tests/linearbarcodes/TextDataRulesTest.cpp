@@ -11,14 +11,6 @@
 namespace linear_test {
 namespace {
 
-struct RuleCase {
-  char const* name;
-  char const* pattern;
-  std::string value;
-  char const* refusedWith;  // the error key, or "" when accepted
-};
-
-void PrintTo(RuleCase const& c, std::ostream* os) { *os << c.name; }
 
 constexpr char kCode39[] = "0xA9B001kCode39PatternName";
 constexpr char kCode39Ext[] = "0xA9B001kCode39ExtPatternName";
@@ -29,11 +21,8 @@ constexpr char kCode128Opt[] = "0xA9B001kCode128OptimizedPatternName";
 constexpr char kHIBC39[] = "0xA9B001khibccode39PatternName";
 constexpr char kHIBC128[] = "0xA9B001khibccode128PatternName";
 
-constexpr char kCaret[] = "0xA9B00kCaretRequiresDigitsError";
-constexpr char kMax[] = "0xA9B00kMaxCharactersErrorKey";
-constexpr char kMin[] = "0xA9B00kMinCharactersErrorKey";
 
-std::vector<RuleCase> const kCases = {
+std::vector<DataRuleCase> const kCases = {
     {"code39_lower_case", kCode39, "abc", "0xFFD00kCode39InvalidEntry"},
     {"code39_symbols", kCode39, "A-1. $/+%", ""},
     // The carried encoder draws the stars itself and refuses them in the data.
@@ -102,13 +91,13 @@ std::vector<RuleCase> const kCases = {
     {"auspost_short_identifier", "0xA9B001kAusPostPatternName", "593998752", "0xFFD00kAusPostInvalidEntry"},
 };
 
-class TextDataRules : public ::testing::TestWithParam<RuleCase> {
+class TextDataRules : public ::testing::TestWithParam<DataRuleCase> {
  protected:
   host::ScriptedAlerts alerts_;
 };
 
 TEST_P(TextDataRules, RefuseOrAccept) {
-  RuleCase const& c = GetParam();
+  DataRuleCase const& c = GetParam();
   TslMgrPatternData data = StorePattern(c.pattern);
   ASSERT_FALSE(data.m_Params.empty());
   PMString error;
@@ -118,13 +107,7 @@ TEST_P(TextDataRules, RefuseOrAccept) {
     return;
   }
   ASSERT_EQ(result, kFailure);
-  PMString expected(c.refusedWith);
-  expected.Translate();
-  // The message as shown; the character-count messages carry the count and
-  // the parameter's name in place of ^1 and ^2.
-  error.Translate();
-  std::string const text = expected.GetUTF8String();
-  EXPECT_EQ(error.GetUTF8String().substr(0, text.find('^')), text.substr(0, text.find('^')));
+  EXPECT_TRUE(ShowsTheMessageOf(error, c.refusedWith));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, TextDataRules, ::testing::ValuesIn(kCases),
