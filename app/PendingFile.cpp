@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "host/place/FileUtils.h"
 
 namespace tessaly {
 
@@ -35,17 +36,8 @@ bool PendingFile::Write(const std::string& bytes) {
   if (path_.empty()) return false;
   int fd = open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      close(fd);
-      return false;
-    }
-    done += size_t(n);
-  }
-  return close(fd) == 0;
+  bool const written = FileUtils::WriteWhole(fd, bytes.data(), bytes.size());
+  return close(fd) == 0 && written;
 }
 
 bool PendingFile::Commit(std::string* error) {

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "IConversionProvider.h"
 #include "host/objects/Application.h"
 #include "host/objects/ObjectModel.h"
+#include "host/place/FileUtils.h"
 
 const UIDRef UIDRef::gNull;
 
@@ -69,18 +69,6 @@ constexpr char kMagic[8] = {'T', 'S', 'L', 'Y', 'D', 'B', '0', '1'};
 // Counts and lengths in the file are 32-bit signed numbers: a file past what
 // they can count is none this format wrote.
 constexpr uint64_t kMaxFileBytes = INT32_MAX;
-
-// Every byte, or false (a full disk, a file-size limit).
-bool WriteWhole(int fd, const std::vector<uchar>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
-}
 
 uint32 Checksum(const uchar* p, size_t n) {
   uint32 h = 2166136261u;  // FNV-1a
@@ -399,7 +387,7 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
   int fd = mkstemp(tmpName.data());
   if (fd < 0) return fail("the file cannot be written");
   IDFile tmp(tmpName);
-  bool written = WriteWhole(fd, bytes);
+  bool written = FileUtils::WriteWhole(fd, bytes.data(), bytes.size());
   mode_t const mask = umask(0);
   umask(mask);
   fchmod(fd, 0666 & ~mask);

@@ -1,6 +1,11 @@
 // The one rule for file names made from data (pattern values, names kept in
-// documents): only characters that are safe in a file name.
+// documents): only characters that are safe in a file name; and writing a
+// file's bytes whole.
 #include "FileUtils.h"
+
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace FileUtils {
 
@@ -23,6 +28,17 @@ std::string SafeFileNameText(const std::string& utf8) {
     i = end;
   }
   return out;
+}
+
+bool WriteWhole(int fd, const void* bytes, size_t size) {
+  auto const* p = static_cast<const unsigned char*>(bytes);
+  for (size_t done = 0; done < size;) {
+    ssize_t const n = ::write(fd, p + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
 }
 
 }  // namespace FileUtils

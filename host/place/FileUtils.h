@@ -1,5 +1,6 @@
 #pragma once
 // Files and folders on disk.
+#include <cstddef>
 #include <string>
 
 #include "host/base/IDFile.h"
@@ -22,6 +23,10 @@ HOST_API bool16 IsDirectory(const IDFile& file);
 // script, digits and " -_.,+()=#&@!"; no path separators, control characters
 // or characters the host's names reserve.
 HOST_API std::string SafeFileNameText(const std::string& utf8);
+
+// Writes every byte to the open file, through interrupted calls; false when
+// a write falls short (a full disk, a file-size limit).
+HOST_API bool WriteWhole(int fd, const void* bytes, size_t size);
 
 // A path as text (UTF-8, not translatable) and back.
 HOST_API PMString SysFileToPMString(const IDFile& file);

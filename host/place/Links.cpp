@@ -262,13 +262,7 @@ fs::path WriteNewFile(const fs::path& folder, const std::string& name, const std
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return {};
-    bool ok = true;
-    for (size_t done = 0; ok && done < bytes.size();) {
-      ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (w < 0 && errno == EINTR) continue;
-      ok = w > 0;
-      if (ok) done += size_t(w);
-    }
+    bool ok = FileUtils::WriteWhole(fd, bytes.data(), bytes.size());
     ok = ::close(fd) == 0 && ok;
     if (ok) return file;
     std::error_code ec;
