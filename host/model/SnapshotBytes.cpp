@@ -14,6 +14,8 @@ namespace {
 constexpr size_t kMinChunk = 256;
 constexpr size_t kMaxChunk = 8192;
 constexpr uint64_t kEndMask = (uint64_t(1) << 10) - 1;
+constexpr size_t kHashWindow = 64;
+static_assert(kMinChunk >= kHashWindow);
 
 struct Gear {
   uint64_t value[256];
@@ -34,9 +36,17 @@ const Gear& GearTable() {
   return gear;
 }
 
+// Eight bytes a step: chunks are hashed once per snapshot, on every undoable change.
 uint64_t HashOf(const uchar* p, size_t n) {
   uint64_t h = 1469598103934665603ull ^ n;
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    h = (h ^ word) * 1099511628211ull;
+    h ^= h >> 29;
+  }
+  for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
   return h;
 }
 
@@ -83,8 +93,10 @@ SnapshotBytes::SnapshotBytes(const std::vector<uchar>& bytes) : size_(bytes.size
   while (start < n) {
     size_t end = std::min(n, start + kMaxChunk);
     if (n - start > kMinChunk) {
+      // The hash holds only its last 64 bytes (each step shifts one bit
+      // out), so it starts that far before the first place a chunk may end.
       uint64_t h = 0;
-      for (size_t i = start; i < end; ++i) {
+      for (size_t i = start + kMinChunk - kHashWindow; i < end; ++i) {
         h = (h << 1) + gear[p[i]];
         if (i + 1 - start >= kMinChunk && (h & kEndMask) == 0) {
           end = i + 1;
