@@ -10,13 +10,13 @@
 #include "host/model/ISelection.h"
 #include "host/ui/IPanelMgr.h"
 #include "host/ui/WidgetDump.h"
+#include "panel/TslGuiID.h"
 
 namespace tessaly {
 
 namespace {
 
-// The pattern panel's plug-in and its view resource.
-constexpr PluginID kPanelPlugIn{0xE8D00};
+// The pattern panel's view resource.
 constexpr uint32 kPanelResource = 100;
 
 int Fail(const std::string& message) {
@@ -65,7 +65,7 @@ int Run(const PanelOptions& o) {
     doc = host::OpenDocument(IDFile(o.doc), &error);
     if (!doc.GetDataBase()) return Fail(error.GetUTF8String());
   }
-  IControlView* panel = host::ui::OpenPanel(kPanelPlugIn, kPanelResource);
+  IControlView* panel = host::ui::OpenPanel(kTslGuiPluginID, kPanelResource);
   if (!panel) return Fail("the panel plug-in is not loaded");
   if (o.select != kInvalidUID) {
     IDataBase* db = doc.GetDataBase();

@@ -10,6 +10,7 @@
 #include "host/fonts/FontCatalog.h"
 #include "host/model/Documents.h"
 #include "host/model/ModelImpls.h"
+#include "host/ui/CAlert.h"
 #include "host/ui/ViewResources.h"
 
 namespace host {
@@ -157,7 +158,7 @@ std::filesystem::path Application::ResourceDirFor(const LoadedPlugIn* p) const {
 
 const LoadedPlugIn* Application::FindPlugIn(PluginID id) const {
   for (auto& p : plugins_)
-    if (p.plugin && p.plugin->GetPluginID() == id && p.problem != "refused to load") return &p;
+    if (p.plugin && p.plugin->GetPluginID() == id && (p.loaded || p.problem == "not asked")) return &p;
   return nullptr;
 }
 
@@ -209,16 +210,45 @@ void Application::LoadPending() {
       lp.problem = "refused to load";
       continue;
     }
+    (void)om.TakeRefusals();
     lp.plugin->LoadFactories(om);
     lp.plugin->DeclareResources(om);
+    if (auto refused = om.TakeRefusals(); !refused.empty()) {
+      Refuse(lp, refused.front());
+      continue;
+    }
     if (!resourceDirs_[i].empty()) LoadStringTables(resourceDirs_[i] / lp.plugin->GetName());
     lp.loaded = true;
     lp.problem.clear();
     registered.push_back(lp.plugin);
   }
+  // Every interface a plug-in declares must be made by the host or some plug-in;
+  // refusing one can leave another without an implementation, so look again
+  // until none is left.
+  InitModel(*this);
+  ui::EnsureUI();
+  for (bool refusedOne = !registered.empty(); refusedOne;) {
+    refusedOne = false;
+    for (auto& lp : plugins_) {
+      if (!lp.loaded || std::find(registered.begin(), registered.end(), lp.plugin) == registered.end()) continue;
+      auto missing = om.MissingImplementationsOf(lp.plugin->GetPluginID());
+      if (missing.empty()) continue;
+      lp.loaded = false;
+      Refuse(lp, missing.front());
+      std::erase(registered, lp.plugin);
+      refusedOne = true;
+    }
+  }
   // Services once every plug-in's classes are known: a provider's boss may use
   // an implementation that a plug-in loaded later registers.
   for (PlugIn* p : registered) RegisterServices(p);
+}
+
+void Application::Refuse(LoadedPlugIn& lp, const std::string& why) {
+  lp.plugin->Unload();
+  ObjectModel::Instance().RemovePlugIn(lp.plugin->GetPluginID());
+  lp.problem = "refused: " + why;
+  ShowSystemNotice("Plug-in not loaded", lp.plugin->GetName() + " was not loaded: " + why + ".", "OK");
 }
 
 void Application::RegisterServices(PlugIn* p) {

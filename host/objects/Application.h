@@ -70,6 +70,8 @@ class HOST_API Application {
  private:
   Application();
   void RegisterServices(PlugIn* p);
+  // Takes back what a plug-in registered and says why it is not loaded.
+  void Refuse(LoadedPlugIn& lp, const std::string& why);
   void ReleaseSessionObjects();
 
   std::vector<LoadedPlugIn> plugins_;

@@ -1,8 +1,19 @@
 #include "ObjectModel.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "Boss.h"
 
 namespace host {
+
+namespace {
+std::string Hex(uint32 v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%X", v);
+  return buf;
+}
+}  // namespace
 
 void CreateImplementation(ImplementationID id, IPMUnknown* boss, ImplSlot& slot) {
   ObjectModel::Instance().Create(id, boss, slot);
@@ -20,12 +31,39 @@ ObjectModel& ObjectModel::Instance() {
 }
 
 void ObjectModel::RegisterImplementation(ImplementationID id, PluginID owner, ImplFactory f) {
-  factories_[id] = Factory{f, owner};
+  auto [it, added] = factories_.try_emplace(id, Factory{f, owner});
+  if (added || (it->second.owner == owner && it->second.make == f)) return;  // the host declares again on restart
+  refusals_.push_back("implementation ID " + Hex(id.Get()) + " is already registered by plug-in " +
+                      Hex(it->second.owner.Get()));
 }
 
 void ObjectModel::DeclareClass(ClassID cls, ClassID parent, PluginID owner,
                                std::vector<std::pair<PMIID, ImplementationID>> interfaces) {
+  auto it = classes_.find(cls);
+  if (it != classes_.end() && it->second.owner != owner) {
+    refusals_.push_back("class ID " + Hex(cls.Get()) + " is already declared by plug-in " +
+                        Hex(it->second.owner.Get()));
+    return;
+  }
   classes_[cls] = ClassDecl{cls, parent, owner, std::move(interfaces)};
+}
+
+std::vector<std::string> ObjectModel::TakeRefusals() { return std::exchange(refusals_, {}); }
+
+std::vector<std::string> ObjectModel::MissingImplementationsOf(PluginID owner) const {
+  std::vector<std::string> out;
+  auto check = [&](ClassID cls, PMIID iid, ImplementationID impl) {
+    if (impl.IsValid() && !HasImplementation(impl))
+      out.push_back("interface " + Hex(iid.Get()) + " of class " + Hex(cls.Get()) + " needs implementation ID " +
+                    Hex(impl.Get()) + ", which no plug-in registers");
+  };
+  for (auto& [cls, decl] : classes_)
+    if (decl.owner == owner)
+      for (auto& [iid, impl] : decl.interfaces) check(cls, iid, impl);
+  for (auto& [cls, list] : addIns_)
+    for (auto& a : list)
+      if (a.owner == owner) check(cls, a.iid, a.impl);
+  return out;
 }
 
 void ObjectModel::AddInToClass(ClassID cls, PMIID iid, ImplementationID impl, PluginID owner) {
@@ -68,7 +106,7 @@ Boss* ObjectModel::MakeBoss(ClassID cls, ObjectStore* store, IDataBase* db, UID 
   if (!HasClass(cls)) return nullptr;
   std::vector<ImplSlot> slots;
   for (auto& [iid, impl] : InterfacesOf(cls))
-    if (factories_.count(impl)) slots.push_back(ImplSlot{iid, impl});
+    if (factories_.count(impl)) slots.push_back(ImplSlot{iid, impl});  // plug-ins that lack one were refused
   return new Boss(cls, std::move(slots), store, db, uid);
 }
 

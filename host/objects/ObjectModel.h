@@ -49,13 +49,21 @@ class HOST_API ObjectModel {
  public:
   static ObjectModel& Instance();
 
+  // An ID that another plug-in registered, or that one plug-in registers with a
+  // second factory, keeps its first registration; the refusal is noted (TakeRefusals).
   void RegisterImplementation(ImplementationID id, PluginID owner, ImplFactory f);
   template <class Impl>
   void Register(ImplementationID id, PluginID owner) { RegisterImplementation(id, owner, &MakeImpl<Impl>); }
 
   // A class; interfaces of the parent are inherited unless the class lists the same IID.
+  // A class ID that another plug-in declared keeps its first declaration; the refusal is noted.
   void DeclareClass(ClassID cls, ClassID parent, PluginID owner,
                     std::vector<std::pair<PMIID, ImplementationID>> interfaces);
+  // The registrations refused since the last call, one sentence each naming the ID.
+  std::vector<std::string> TakeRefusals();
+  // The interfaces of the classes and add-ins of a plug-in whose implementation
+  // no plug-in registers, one sentence each naming the IDs.
+  std::vector<std::string> MissingImplementationsOf(PluginID owner) const;
   // An interface one plug-in adds to a class of the host or of another plug-in.
   // When two add the same interface, the one added last is used.
   void AddInToClass(ClassID cls, PMIID iid, ImplementationID impl, PluginID owner);
@@ -85,6 +93,7 @@ class HOST_API ObjectModel {
   std::map<ImplementationID, Factory> factories_;
   std::map<ClassID, ClassDecl> classes_;
   std::map<ClassID, std::vector<AddIn>> addIns_;
+  std::vector<std::string> refusals_;
 };
 
 }  // namespace host

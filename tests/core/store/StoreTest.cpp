@@ -124,9 +124,11 @@ TEST(PatternStore, RescanStartsFromEmpty) {
 }
 
 TEST(PatternStore, QuiltraVersionThresholds) {
+  // When the core refuses to load, the provider whose boss needs the core's
+  // implementations is refused after it, with a notice of its own.
   struct Case { const char* version; bool coreLoads; bool patternsListed; size_t notices; };
   const Case cases[] = {
-      {"1.1", false, false, 1}, {"1.0", false, false, 1}, {"0.1", false, false, 1},
+      {"1.1", false, false, 2}, {"1.0", false, false, 2}, {"0.1", false, false, 2},
       {"1.2", true, false, 0},  {"0.2", true, false, 0},  {"1.3", true, true, 0},
       {"0.5", true, true, 0},   {"2.0", true, true, 0},   {"2.1", true, true, 0},
   };
@@ -142,6 +144,9 @@ TEST(PatternStore, QuiltraVersionThresholds) {
                                                  "the latest version of Quiltra from ",
                                                  0),
                 0u);
+      EXPECT_EQ(alerts.Alerts()[1].message,
+                "FakeQuiltra was not loaded: interface 0x124 of class 0x7354 needs implementation ID 0xA9B2E, "
+                "which no plug-in registers.");
       continue;
     }
     auto names = h.Names();

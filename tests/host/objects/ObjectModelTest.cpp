@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "TestInterfaces.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
@@ -86,6 +89,71 @@ TEST_F(PlugInsTest, InterfaceAddedByOnePlugInIsFoundByAnother) {
   EXPECT_EQ(impl, ImplementationID{0x7021});
   EXPECT_EQ(om->GetPlugIn(impl), PluginID{0x7000});
   EXPECT_FALSE(om->QueryClassInfo(ClassID{0x4242}));
+}
+
+// In-process plug-ins whose registrations are at fault: each is refused with a
+// notice that names the ID, and what loaded before keeps its own registrations.
+class FaultyPlugIn : public PlugIn {
+ public:
+  FaultyPlugIn(PluginID id, const char* name, std::vector<FactoryEntry> factories, ClassID cls,
+               ImplementationID impl)
+      : PlugIn(id, name, 1, 0), factories_(std::move(factories)), cls_(cls), impl_(impl) {
+    SetFactories(&factories_);
+  }
+  void DeclareResources(host::ObjectModel& om) override {
+    om.DeclareClass(cls_, kInvalidClass, GetPluginID(), {{ITestCounter::kDefaultIID, impl_}});
+  }
+
+ private:
+  std::vector<FactoryEntry> factories_;
+  ClassID cls_;
+  ImplementationID impl_;
+};
+
+void MakeNothing(IPMUnknown*, host::ImplSlot&) {}
+
+TEST_F(PlugInsTest, RegistrationsAtFaultAreRefusedNamingTheID) {
+  struct Case {
+    const char* name;
+    std::vector<PlugIn::FactoryEntry> factories;
+    ClassID cls;
+    ImplementationID impl;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"TakesAnImplementationID", {{ImplementationID{0x7021}, &MakeNothing}}, ClassID{0x7301},
+       ImplementationID{0x7021}, "refused: implementation ID 0x7021 is already registered by plug-in 0x7000"},
+      {"TakesAClassID", {{ImplementationID{0x7302}, &MakeNothing}}, kTestProviderA, ImplementationID{0x7302},
+       "refused: class ID 0x7001 is already declared by plug-in 0x7000"},
+      {"LacksAFactory", {}, ClassID{0x7303}, ImplementationID{0x7304},
+       "refused: interface 0x7010 of class 0x7303 needs implementation ID 0x7304, which no plug-in registers"},
+  };
+  auto& app = host::Application::Instance();
+  std::vector<std::unique_ptr<FaultyPlugIn>> plugins;
+  host::ScriptedAlerts alerts;
+  for (const Case& c : cases) {
+    plugins.push_back(std::make_unique<FaultyPlugIn>(PluginID{0x7300}, c.name, c.factories, c.cls, c.impl));
+    app.AddPlugIn(plugins.back().get());
+  }
+  app.LoadPending();
+  for (const Case& c : cases) {
+    const host::LoadedPlugIn* lp = nullptr;
+    for (auto& p : app.PlugIns())
+      if (p.plugin && p.plugin->GetName() == c.name) lp = &p;
+    ASSERT_TRUE(lp) << c.name;
+    EXPECT_FALSE(lp->loaded) << c.name;
+    EXPECT_EQ(lp->problem, c.problem) << c.name;
+  }
+  ASSERT_EQ(alerts.Count(host::AlertRecord::kSystemNotice), std::size(cases));
+  EXPECT_NE(alerts.Alerts()[0].message.find("0x7021"), std::string::npos);
+  // The first registrations stand: the provider plug-in's class and implementation.
+  InterfacePtr<IObjectModel> om(GetExecutionContextSession(), IID_IOBJECTMODEL);
+  InterfacePtr<IClassInfo> info(om->QueryClassInfo(kTestProviderA));
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->GetImplementation(IID_IK2SERVICEPROVIDER), ImplementationID{0x7021});
+  EXPECT_EQ(om->GetPlugIn(ImplementationID{0x7021}), PluginID{0x7000});
+  EXPECT_FALSE(om->QueryClassInfo(ClassID{0x7303}));
+  EXPECT_EQ(ProviderNames(kTestService), (std::vector<std::string>{"B", "A", "Multi"}));
 }
 
 TEST(Alerts, ScriptAnswersQuestionsAndRecordsAlerts) {

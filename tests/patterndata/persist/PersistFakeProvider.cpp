@@ -87,9 +87,8 @@ class AfterOpenResponder : public CServiceProvider {
 };
 REGISTER_PMINTERFACE(AfterOpenResponder, 0x7450 + FAKE_KIND);
 
-// The first plug-in's responder is some other plug-in's; the second one's
-// stands in for the core's document responder boss.
-constexpr ClassID kResponderClass = FAKE_KIND == 1 ? ClassID{0x7460} : kTslMgrDocResponderServiceBoss;
+// Responders of other plug-ins beside the core's own.
+constexpr ClassID kResponderClass{0x7460 + FAKE_KIND - 1};
 
 class FakePlugIn : public PlugIn {
  public:
