@@ -259,6 +259,134 @@ TEST_F(PresetDialogTest, ARefusedValueLeavesThePresetAsItWas) {
 
 }
 
+// After a rebuild of the list the selection follows the preset it was on, so
+// Delete never reaches a preset the user did not choose.
+TEST_F(PresetDialogTest, TheSelectionFollowsItsPresetAcrossNewAndEdit) {
+  AddPreset("Gamma", kCrosses);
+  AddPreset("alpha", kCrosses);
+  AddPreset("Beta", kEAN13);
+  auto rename = [&](const char* to) {
+    return [to](IDialog* e) {
+      ASSERT_TRUE(host::ui::Type(In(e, kTslGuiPresetNameWidgetID), to));
+      ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+    };
+  };
+  RunDialogs({[&](IDialog* d) {
+                ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {2}));  // Gamma
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiEditPresetButtonWidgetID)));
+                EXPECT_EQ(Rows(d), (std::vector<std::string>{"0 First", "alpha", "Beta"}));
+                EXPECT_EQ(Summary(d).substr(0, 8), "0 First\n");
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiDeletePresetButtonWidgetID)));
+                EXPECT_EQ(PresetNames(), (std::vector<std::string>{"alpha", "Beta"}));
+                // A new preset sorted above the chosen one leaves the choice where it was.
+                ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {1}));  // Beta
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiNewPresetButtonWidgetID)));
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiDeletePresetButtonWidgetID)));
+                EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Aaron", "alpha"}));
+                // Nothing chosen before the rebuild: nothing armed after it.
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiNewPresetButtonWidgetID)));
+                EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiEditPresetButtonWidgetID)));
+                EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiDeletePresetButtonWidgetID)));
+              },
+              rename("0 First"),
+              [&](IDialog* e) {
+                ASSERT_TRUE(host::ui::Choose(In(e, kTslGuiPatternDropDownWidgetID), PMString(kCrosses)));
+                rename("Aaron")(e);
+              },
+              [&](IDialog* e) { ASSERT_TRUE(host::ui::Press(In(e, kCancelButton_WidgetID))); }});
+}
+
+// The presets dialog closed by Cancel still leaves the panel listing what is there.
+TEST_F(PresetDialogTest, CancelRefreshesThePanelsPresetDropdown) {
+  AddPreset("Gamma", kCrosses);
+  AddPreset("Beta", kEAN13);
+  RunDialogs({[&](IDialog* d) {
+    ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {1}));
+    ASSERT_TRUE(host::ui::Press(In(d, kTslGuiDeletePresetButtonWidgetID)));
+    ASSERT_TRUE(host::ui::Press(In(d, kCancelButton_WidgetID)));
+  }});
+  EXPECT_EQ(DropdownEntries().back(), "Beta");
+  EXPECT_EQ(DropdownEntries().size(), 4u);
+}
+
+// Choosing a font refills the style row with that font's styles, and a style
+// chosen from them is the one stored.
+TEST_F(PresetDialogTest, AFontBringsItsOwnStylesIntoTheDialog) {
+  host::ScriptedAlerts alerts;
+  RunDialogs({[&](IDialog* d) { ASSERT_TRUE(host::ui::Press(In(d, kTslGuiNewPresetButtonWidgetID))); },
+              [&](IDialog* e) {
+                ASSERT_TRUE(host::ui::Type(In(e, kTslGuiPresetNameWidgetID), "Serif"));
+                ASSERT_TRUE(host::ui::Choose(In(e, kTslGuiPatternDropDownWidgetID), PMString(kEAN13)));
+                ASSERT_TRUE(host::ui::Choose(DialogValue(e, 5), PMString("Times", PMString::kNotTranslatable)));
+                InterfacePtr<IStringListControlData> styles(DialogValue(e, 6), IID_ISTRINGLISTCONTROLDATA);
+                ASSERT_NE(styles, nullptr);
+                EXPECT_EQ(styles->GetString(0).GetUTF8String(), "Roman");
+                ASSERT_TRUE(host::ui::Choose(DialogValue(e, 6), PMString("Italic", PMString::kNotTranslatable)));
+                ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+              }});
+  EXPECT_TRUE(alerts.Alerts().empty()) << alerts.Alerts()[0].message;
+  EXPECT_EQ(Preset("Serif")->GetCurrentValue(5)->GetUTF8String(), "Times");
+  EXPECT_EQ(Preset("Serif")->GetCurrentValue(6)->GetUTF8String(), "Italic");
+}
+
+struct RefusedCase {
+  const char* name;
+  int n;  // parameter of EAN-13
+  const char* typed;
+  const char* message;  // the start of the alert
+  const char* kept;     // the preset's value, shown again
+};
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedInDialog : public PresetDialogTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A value the preset refuses is told with what the parameter takes, and the box
+// shows the value the preset holds; the stored preset is untouched.
+TEST_P(RefusedInDialog, IsToldAndTheBoxShowsThePresetsValue) {
+  const RefusedCase& c = GetParam();
+  AddPreset("Tag", kEAN13);
+  host::ScriptedAlerts alerts;
+  RunDialogs({[&](IDialog* d) {
+                ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0}));
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiEditPresetButtonWidgetID)));
+              },
+              [&](IDialog* e) {
+                ASSERT_TRUE(host::ui::Type(DialogValue(e, c.n), c.typed));
+                ASSERT_EQ(alerts.Count(AlertRecord::kError), 1u);
+                EXPECT_EQ(alerts.Alerts()[0].message.substr(0, std::string(c.message).size()), c.message)
+                    << alerts.Alerts()[0].message;
+                EXPECT_EQ(alerts.Alerts()[0].message.find("could not be made"), std::string::npos);
+                EXPECT_EQ(TextOf(DialogValue(e, c.n)), c.kept);
+                ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+              }});
+  EXPECT_EQ(alerts.Count(AlertRecord::kError), 1u);
+  EXPECT_EQ(Preset("Tag")->GetCurrentValue(c.n)->GetUTF8String(), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EAN13, RefusedInDialog,
+    ::testing::Values(RefusedCase{"AboveTheMaximum", 7, "1000", "\"Font size\" takes a number from", "10"},
+                      RefusedCase{"NoNumber", 7, "large", "\"Font size\" takes a number from", "10"},
+                      RefusedCase{"TextOfWrongDigits", 1, "59012341234X", "", "100000000000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A cleared number box stores nothing and shows the preset's value again.
+TEST_F(PresetDialogTest, AClearedBoxShowsThePresetsValueAgain) {
+  AddPreset("Tag", kEAN13);
+  host::ScriptedAlerts alerts;
+  RunDialogs({[&](IDialog* d) {
+                ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0}));
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiEditPresetButtonWidgetID)));
+              },
+              [&](IDialog* e) {
+                ASSERT_TRUE(host::ui::Type(DialogValue(e, 7), ""));
+                EXPECT_EQ(TextOf(DialogValue(e, 7)), "10");
+                ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+              }});
+  EXPECT_TRUE(alerts.Alerts().empty());
+  EXPECT_EQ(Preset("Tag")->GetCurrentValue(7)->GetUTF8String(), "10");
+}
+
 TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) {
   AddPreset("Alpha", kCrosses);
   harness::TempDir dir;
@@ -298,6 +426,16 @@ TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) 
     EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Alpha", "Delta", "Epsilon"}));
     ASSERT_TRUE(host::IsOpenDataBase(opened.GetDataBase()));
     EXPECT_TRUE(Utils<ITslMgrPresetUtils>()->PresetExistsWithName(ws, PMString("Epsilon")));
+  }
+  {  // A file that is no document: told, nothing loaded.
+    IDFile const text = dir / "notes.indd";
+    std::ofstream(text) << "not a document";
+    host::ScriptedAlerts alerts;
+    load(text);
+    ASSERT_EQ(alerts.Count(AlertRecord::kError), 1u);
+    EXPECT_NE(alerts.Alerts()[0].message.find("\"notes.indd\" is not a document"), std::string::npos)
+        << alerts.Alerts()[0].message;
+    EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Alpha", "Delta", "Epsilon"}));
   }
   {  // The target itself is refused with a message.
     ASSERT_EQ(host::SaveDocument(doc_, dir / "self.indd"), kSuccess);
