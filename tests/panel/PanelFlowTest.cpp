@@ -164,6 +164,32 @@ TEST_F(PanelTest, RefreshOfSeveralFramesKeepsEachFramesOwnValues) {
   EXPECT_EQ(host::GetUndoHistory(doc_.GetDataBase())->UndoCount(), steps + 1);  // one step for the refresh
 }
 
+// With the frames' graphics selected, a refresh replaces those graphics; the
+// new ones are selected, so the panel goes on showing and editing the frames.
+TEST_F(PanelTest, RefreshOfSeveralFramesWithTheirGraphicsSelected) {
+  UIDRef a = Frame(0), b = Frame(200);
+  Apply(UIDList(a), kAllTypesPattern);
+  Apply(UIDList(b), kAllTypesPattern);
+  auto graphicOf = [](const UIDRef& frame) {
+    InterfacePtr<IHierarchy> h(frame, IID_IHIERARCHY);
+    return h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
+  };
+  UIDList graphics(doc_.GetDataBase());
+  graphics.Append(graphicOf(a));
+  graphics.Append(graphicOf(b));
+  host::test::SelectFrames(graphics);
+  host::ScriptedAlerts alerts;
+  ASSERT_EQ(TextOf(Widget(kTslGuiApplyPatternButtonWidgetID)), kRefreshPatternLabelKey);
+  ASSERT_TRUE(host::ui::Press(Widget(kTslGuiApplyPatternButtonWidgetID)));
+  EXPECT_TRUE(alerts.Alerts().empty()) << alerts.Alerts()[0].message;
+  EXPECT_NE(graphicOf(a), graphics[0]);
+  EXPECT_EQ(TextOf(Widget(kTslGuiApplyPatternButtonWidgetID)), kRefreshPatternLabelKey);
+  ASSERT_TRUE(host::ui::Type(ValueWidget(8), "both"));
+  EXPECT_TRUE(alerts.Alerts().empty()) << alerts.Alerts()[0].message;
+  EXPECT_EQ(ValueOf(a, 8), "both");
+  EXPECT_EQ(ValueOf(b, 8), "both");
+}
+
 TEST_F(PanelTest, RefreshKeepsValuesAnotherPatternReplacesThemAndAnUnlinkedFrameTakesNoEdit) {
   UIDRef frame = Frame();
   Apply(UIDList(frame), kAllTypesPattern);
