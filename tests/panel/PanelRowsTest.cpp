@@ -1,5 +1,6 @@
 // The parameter rows: every type edits its parameter through the suite and
 // shows the stored value; swatch lists follow the active workspace.
+#include "ITslGuiUtils.h"
 #include "PanelEnvironment.h"
 #include "host/model/ISubject.h"
 #include "host/model/Layout.h"
@@ -132,6 +133,12 @@ TEST_F(PanelTest, ARefusedSwatchGivesWayToThePreviousOneWhichStaysSelected) {
   EXPECT_EQ(colours->GetSelected(), previous);
   EXPECT_EQ(DataOf(frame)->GetColorUID(4), previous);
   EXPECT_EQ(ArtworkOf(frame), before);
+  // Selecting a swatch says whether the list took it.
+  Utils<ITslGuiUtils> utils;
+  EXPECT_EQ(utils->SelectColor(list, rgb, kFalse), kSuccess);
+  EXPECT_EQ(colours->GetSelected(), rgb);
+  EXPECT_EQ(utils->SelectColor(list, UID(99999), kFalse), kFailure);
+  EXPECT_EQ(utils->SelectColor(Widget(kTslGuiPresetDropDownWidgetID), rgb, kFalse), kFailure);
 }
 
 TEST_F(PanelTest, ASwatchRowFollowsTheActiveWorkspaceAndLetsGoOfTheOldOne) {
