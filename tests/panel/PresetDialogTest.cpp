@@ -150,6 +150,7 @@ TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
   0x5AF0 button (218, 98, 288, 118) shown disabled "OK"
   0x5AF1 button (293, 98, 363, 118) shown enabled "Cancel"
 )");
+  // OK and Cancel below the last row, each value widget inside its row.
   EXPECT_EQ(grown, R"(0x0 dialog (0, 0, 368, 465) shown enabled "New Preset"
   0x0 statictext (10, 12, 60, 28) shown enabled "Name:"
   0xE8D20 editbox (65, 10, 358, 30) shown enabled "Tag"
@@ -159,56 +160,56 @@ TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
     0xE8D96 panel (0, 0, 197, 177) hidden enabled
       0xE8D32 panel (0, 10, 197, 31) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Cross Size"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "10"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "10"
       0xE8D33 panel (0, 37, 197, 58) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Element Gap"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "15"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "15"
       0xE8D34 panel (0, 64, 197, 85) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Pattern Angle"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "45"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "45"
       0xE8D35 panel (0, 91, 197, 112) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Shape Angle"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "0"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "0"
       0xE8D36 panel (0, 118, 197, 139) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Stroke Weight"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "1"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "1"
       0xE8D37 panel (0, 145, 197, 166) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Stroke Color"
-        0xE8D05 colorlist (100, 0, 202, 20) shown enabled "Black"
+        0xE8D05 colorlist (100, 0, 192, 20) shown enabled "Black"
     0xE8D97 panel (0, 0, 197, 312) shown enabled
       0xE8D32 panel (0, 10, 197, 31) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "EAN-13"
-        0xE8D05 editbox (100, 0, 202, 20) shown enabled "590123412345"
+        0xE8D05 editbox (100, 0, 192, 20) shown enabled "590123412345"
       0xE8D33 panel (0, 37, 197, 58) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Alternative Text"
-        0xE8D05 editbox (100, 0, 202, 20) shown enabled
+        0xE8D05 editbox (100, 0, 192, 20) shown enabled
       0xE8D34 panel (0, 64, 197, 85) shown enabled
-        0xE8D05 checkbox (5, 2, 202, 20) shown enabled checked "Include Text"
+        0xE8D05 checkbox (5, 2, 192, 20) shown enabled checked "Include Text"
       0xE8D35 panel (0, 91, 197, 112) shown enabled
-        0xE8D05 checkbox (5, 2, 202, 20) shown enabled unchecked "Whitespace"
+        0xE8D05 checkbox (5, 2, 192, 20) shown enabled unchecked "Whitespace"
       0xE8D36 panel (0, 118, 197, 139) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font"
-        0xE8D05 dropdown (100, 0, 202, 20) shown enabled "Helvetica" [10 entries]
+        0xE8D05 dropdown (100, 0, 192, 20) shown enabled "Helvetica" [10 entries]
       0xE8D37 panel (0, 145, 197, 166) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font style"
-        0xE8D05 dropdown (100, 0, 202, 20) shown enabled "Regular" [4 entries]
+        0xE8D05 dropdown (100, 0, 192, 20) shown enabled "Regular" [4 entries]
       0xE8D38 panel (0, 172, 197, 193) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font size"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "10"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "10"
       0xE8D39 panel (0, 199, 197, 220) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Position font vert."
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "0"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "0"
       0xE8D3A panel (0, 226, 197, 247) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Barcode Height"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "100"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "100"
       0xE8D3B panel (0, 253, 197, 274) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Ink Spread"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "-0.15" [13 entries]
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "-0.15" [13 entries]
       0xE8D3C panel (0, 280, 197, 301) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Barcode color"
-        0xE8D05 colorlist (100, 0, 202, 20) shown enabled "Black"
-  0x5AF0 button (218, 98, 288, 118) shown enabled "OK"
-  0x5AF1 button (293, 98, 363, 118) shown enabled "Cancel"
+        0xE8D05 colorlist (100, 0, 192, 20) shown enabled "Black"
+  0x5AF0 button (218, 435, 288, 455) shown enabled "OK"
+  0x5AF1 button (293, 435, 363, 455) shown enabled "Cancel"
 )");
 
   // Edit: the rows show the stored values; a new value is stored on OK, one undo takes it back.
