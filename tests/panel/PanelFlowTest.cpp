@@ -125,7 +125,7 @@ TEST_F(PanelTest, TheSelectionDecidesWhatThePanelShows) {
     return std::make_pair(PanelHeight(), TextOf(Widget(kTslGuiApplyPatternButtonWidgetID)));
   };
   EXPECT_EQ(selectAndShow(crosses), std::make_pair(27.0 * 6 + 105, std::string(kRefreshPatternLabelKey)));
-  EXPECT_EQ(TextOf(ValueWidget(1)), ValueOf(crosses, 1));
+  EXPECT_EQ(TextOf(ValueWidget(1)), ValueOf(crosses, 1) + " pt");  // a measurement, in the workspace's unit
   EXPECT_EQ(selectAndShow(ean), std::make_pair(27.0 * 11 + 105, std::string(kRefreshPatternLabelKey)));
   EXPECT_EQ(TextOf(ValueWidget(1)), ValueOf(ean, 1));
   // The second frame of a pattern reuses the panel built for the first.
@@ -203,7 +203,7 @@ TEST_F(PanelTest, RefreshKeepsValuesAnotherPatternReplacesThemAndAnUnlinkedFrame
   EXPECT_EQ(DataOf(frame)->GetPatternName()->GetUTF8String(), kCrosses);
   EXPECT_EQ(ValueOf(frame, 1), "10");
   EXPECT_EQ(PanelHeight(), 27 * 6 + 105);
-  EXPECT_EQ(TextOf(ValueWidget(1)), "10");
+  EXPECT_EQ(TextOf(ValueWidget(1)), "10 pt");
 
   // A frame whose pattern is not linked takes no edit, and the panel is left as it is.
   Utils<ITslMgrPrivateUtils> utils;

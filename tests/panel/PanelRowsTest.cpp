@@ -54,9 +54,11 @@ TEST_P(ParameterRows, EditStoresThroughTheSuiteAndShowsTheStoredValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllTypes, ParameterRows,
-    ::testing::Values(RowCase{"Percent", 1, Edit::kType, "75", "75", "\"75\""},
-                      RowCase{"Measurement", 2, Edit::kType, "12.5", "12.5", "\"12.5\""},
-                      RowCase{"Angle", 3, Edit::kType, "30", "30", "\"30\""},
+    ::testing::Values(RowCase{"Percent", 1, Edit::kType, "75", "75", "\"75%\""},
+                      RowCase{"Measurement", 2, Edit::kType, "12.5", "12.5", "\"12.5 pt\""},
+                      RowCase{"Angle", 3, Edit::kType, "30", "30", "\"30\xC2\xB0\""},
+                      RowCase{"PercentWithItsSign", 1, Edit::kType, "80%", "80", "\"80%\""},
+                      RowCase{"AngleWithItsSign", 3, Edit::kType, "15\xC2\xB0", "15", "\"15\xC2\xB0\""},
                       RowCase{"Colour", 4, Edit::kPick, "Magenta", "0 1 0 0 setcmykcolor",
                               "\"Magenta\""},
                       RowCase{"Choice", 5, Edit::kChoose, "c", "c", "\"c\""},
@@ -73,7 +75,7 @@ TEST_F(PanelTest, TextThatIsNoNumberLeavesTheStoredValue) {
   host::test::SelectFrames(UIDList(frame));
   ASSERT_TRUE(host::ui::Type(ValueWidget(2), "twelve"));
   EXPECT_EQ(ValueOf(frame, 2), "10");
-  EXPECT_EQ(TextOf(ValueWidget(2)), "10");
+  EXPECT_EQ(TextOf(ValueWidget(2)), "10 pt");
 }
 
 // A measurement row lists its entries in the workspace's unit; the chosen one is stored in points.
@@ -102,7 +104,14 @@ TEST_F(PanelTest, MeasurementEntriesFollowTheWorkspacesUnit) {
   EXPECT_EQ(own.back(), "100 mm");
   ASSERT_TRUE(host::ui::Choose(ValueWidget(2), PMString("10 mm")));
   EXPECT_EQ(ValueOf(frame, 2).substr(0, 7), "28.3464");
-  EXPECT_EQ(TextOf(ValueWidget(2)), "28.3465");
+  EXPECT_EQ(TextOf(ValueWidget(2)), "10 mm");
+  // A bare number is in the workspace's unit too.
+  ASSERT_TRUE(host::ui::Type(ValueWidget(2), "5"));
+  EXPECT_EQ(ValueOf(frame, 2).substr(0, 7), "14.1732");
+  EXPECT_EQ(TextOf(ValueWidget(2)), "5 mm");
+  ASSERT_TRUE(host::ui::Type(ValueWidget(2), "12 pt"));
+  EXPECT_EQ(ValueOf(frame, 2), "12");
+  EXPECT_EQ(TextOf(ValueWidget(2)), "4.233 mm");
 
   // The ink spread's own entries are points, listed in millimetres.
   host::test::SelectFrames(UIDList(ean));

@@ -160,19 +160,19 @@ TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
     0xE8D96 panel (0, 0, 197, 177) hidden enabled
       0xE8D32 panel (0, 10, 197, 31) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Cross Size"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "10"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "10 pt"
       0xE8D33 panel (0, 37, 197, 58) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Element Gap"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "15"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "15 pt"
       0xE8D34 panel (0, 64, 197, 85) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Pattern Angle"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "45"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "45°"
       0xE8D35 panel (0, 91, 197, 112) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Shape Angle"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "0"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "0°"
       0xE8D36 panel (0, 118, 197, 139) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Stroke Weight"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "1"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "1 pt"
       0xE8D37 panel (0, 145, 197, 166) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Stroke Color"
         0xE8D05 colorlist (100, 0, 192, 20) shown enabled "Black"
@@ -195,16 +195,16 @@ TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
         0xE8D05 dropdown (100, 0, 192, 20) shown enabled "Regular" [4 entries]
       0xE8D38 panel (0, 172, 197, 193) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font size"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "10"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "10 pt"
       0xE8D39 panel (0, 199, 197, 220) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Position font vert."
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "0"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "0 pt"
       0xE8D3A panel (0, 226, 197, 247) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Barcode Height"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "100"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "100%"
       0xE8D3B panel (0, 253, 197, 274) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Ink Spread"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "-0.15" [13 entries]
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "-0.15 pt" [13 entries]
       0xE8D3C panel (0, 280, 197, 301) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Barcode color"
         0xE8D05 colorlist (100, 0, 192, 20) shown enabled "Black"
@@ -335,7 +335,8 @@ struct RefusedCase {
   int n;  // parameter of EAN-13
   const char* typed;
   const char* message;  // the start of the alert
-  const char* kept;     // the preset's value, shown again
+  const char* kept;     // the preset's value
+  const char* shown;    // the box then
 };
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
@@ -357,7 +358,7 @@ TEST_P(RefusedInDialog, IsToldAndTheBoxShowsThePresetsValue) {
                 EXPECT_EQ(alerts.Alerts()[0].message.substr(0, std::string(c.message).size()), c.message)
                     << alerts.Alerts()[0].message;
                 EXPECT_EQ(alerts.Alerts()[0].message.find("could not be made"), std::string::npos);
-                EXPECT_EQ(TextOf(DialogValue(e, c.n)), c.kept);
+                EXPECT_EQ(TextOf(DialogValue(e, c.n)), c.shown);
                 ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
               }});
   EXPECT_EQ(alerts.Count(AlertRecord::kError), 1u);
@@ -366,9 +367,9 @@ TEST_P(RefusedInDialog, IsToldAndTheBoxShowsThePresetsValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     EAN13, RefusedInDialog,
-    ::testing::Values(RefusedCase{"AboveTheMaximum", 7, "1000", "\"Font size\" takes a number from", "10"},
-                      RefusedCase{"NoNumber", 7, "large", "\"Font size\" takes a number from", "10"},
-                      RefusedCase{"TextOfWrongDigits", 1, "59012341234X", "", "100000000000"}),
+    ::testing::Values(RefusedCase{"AboveTheMaximum", 7, "1000", "\"Font size\" takes a number from", "10", "10 pt"},
+                      RefusedCase{"NoNumber", 7, "large", "\"Font size\" takes a number from", "10", "10 pt"},
+                      RefusedCase{"TextOfWrongDigits", 1, "59012341234X", "", "100000000000", "100000000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A cleared number box stores nothing and shows the preset's value again.
@@ -381,7 +382,7 @@ TEST_F(PresetDialogTest, AClearedBoxShowsThePresetsValueAgain) {
               },
               [&](IDialog* e) {
                 ASSERT_TRUE(host::ui::Type(DialogValue(e, 7), ""));
-                EXPECT_EQ(TextOf(DialogValue(e, 7)), "10");
+                EXPECT_EQ(TextOf(DialogValue(e, 7)), "10 pt");
                 ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
               }});
   EXPECT_TRUE(alerts.Alerts().empty());
