@@ -260,6 +260,27 @@ TEST_F(PresetDialogTest, ARefusedValueLeavesThePresetAsItWas) {
 
 }
 
+// The drawing of a dialog shows what the user sees: the list's rows, every
+// line of the summary, the buttons' texts.
+TEST_F(PresetDialogTest, TheDrawingShowsTheRowsAndTheSummary) {
+  AddPreset("Gamma", kCrosses);
+  AddPreset("Beta", kEAN13);
+  harness::TempDir dir;
+  std::string drawn;
+  RunDialogs({[&](IDialog* d) {
+    ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0}));
+    for (const std::string& line : harness::DrawnTextLines(host::ui::WidgetTreeEPS(d->GetDialogPanel()), dir))
+      drawn += line + "\n";
+  }});
+  for (const char* seen : {"Beta", "Gamma", "EAN-13: 100000000000", "Barcode color: 0 0 0 1 setcmykcolor", "New...",
+                           "Delete", "Cancel"})
+    EXPECT_NE(drawn.find(seen), std::string::npos) << seen << " in\n" << drawn;
+  // The panel's preset dropdown, a menu with nothing chosen, shows its first entry.
+  std::vector<std::string> const panel = harness::DrawnTextLines(host::ui::WidgetTreeEPS(panel_), dir, "panel");
+  ASSERT_FALSE(panel.empty());
+  EXPECT_NE(panel.back().find("Presets..."), std::string::npos) << panel.back();
+}
+
 // After a rebuild of the list the selection follows the preset it was on, so
 // Delete never reaches a preset the user did not choose.
 TEST_F(PresetDialogTest, TheSelectionFollowsItsPresetAcrossNewAndEdit) {
