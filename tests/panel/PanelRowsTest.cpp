@@ -68,14 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"Boolean", 9, Edit::kCheck, "false", "false", "unchecked"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A typed number the parameter refuses is not stored and the row shows the stored one again.
+// Text that is no number, or none, is not stored and the row shows the stored value again.
 TEST_F(PanelTest, TextThatIsNoNumberLeavesTheStoredValue) {
   UIDRef frame = Frame();
   Apply(UIDList(frame), kAllTypesPattern);
   host::test::SelectFrames(UIDList(frame));
-  ASSERT_TRUE(host::ui::Type(ValueWidget(2), "twelve"));
-  EXPECT_EQ(ValueOf(frame, 2), "10");
-  EXPECT_EQ(TextOf(ValueWidget(2)), "10 pt");
+  host::ScriptedAlerts alerts;
+  for (const char* typed : {"twelve", ""}) {
+    ASSERT_TRUE(host::ui::Type(ValueWidget(2), typed));
+    EXPECT_EQ(ValueOf(frame, 2), "10") << typed;
+    EXPECT_EQ(TextOf(ValueWidget(2)), "10 pt") << typed;
+  }
+  EXPECT_TRUE(alerts.Alerts().empty());
 }
 
 // A measurement row lists its entries in the workspace's unit; the chosen one is stored in points.
