@@ -1,6 +1,7 @@
 #include "CTslGuiObserver.h"
 
 #include "ITslGuiPanelHelper.h"
+#include "ITslGuiPresetDialogHelper.h"
 #include "ITslMgrData.h"
 #include "ITslMgrPreset.h"
 #include "ITslMgrSuite.h"
@@ -49,6 +50,32 @@ void CTslGuiObserver::FocusInRow(IControlView* row, bool useRowsSecondChild) con
   holder->SetKeyFocus(target);
 }
 
+ErrorCode CTslGuiObserver::StoreInDialog(IControlView* dialog, PMString const* value) const {
+  InterfacePtr<ITslMgrPreset> preset(dialog, IID_ITSLMGRPRESET);
+  int32 n = 0;
+  IControlView* row = Row(&n);
+  if (!preset || !row || !preset->GetParamName(n)) return kFailure;
+  ErrorCode result = kFailure;
+  if (value) {
+    PMString refusal;
+    result = preset->SetCurrentValue(n, *value, &refusal);
+    // A refused value is told with what the parameter takes, not dropped in silence.
+    if (result != kSuccess)
+      CAlert::ErrorAlert(refusal.IsEmpty() ? PMString("0xA9B00kTslMgrParamChangeErrorCodeStringKey") : refusal);
+  }
+  // The rows show what the preset holds: the old value after a refusal, and the
+  // choices of parameters that follow this one (a font's styles) after a change.
+  InterfacePtr<ITslGuiPresetDialogHelper> helper(dialog, IID_ITSLGUIPRESETDIALOGHELPER);
+  InterfacePtr<IWidgetParent> rowParent(row, IID_IWIDGETPARENT);
+  InterfacePtr<IPanelControlData> rows(rowParent ? rowParent->GetParent() : nullptr, IID_IPANELCONTROLDATA);
+  for (int32 i = 0; helper && rows && i < rows->Length(); ++i) {
+    InterfacePtr<IPanelControlData> other(rows->GetWidget(i), IID_IPANELCONTROLDATA);
+    int32 const k = int32(rows->GetWidget(i)->GetWidgetID().Get()) - int32(kTslGuiParamRowBaseWidgetID);
+    if (other && k >= 1 && k <= preset->GetNumberOfParams()) helper->SetDataInParamPanel(other, preset, k);
+  }
+  return result;
+}
+
 int CTslGuiObserver::NewValueSet(PMString const& value) {
   Utils<ISelectionUtils> selection;
   ISelectionManager* active = selection ? selection->GetActiveSelection() : nullptr;
@@ -57,14 +84,7 @@ int CTslGuiObserver::NewValueSet(PMString const& value) {
   if (!active || !row) return 1;
 
   if (InterfacePtr<IControlView> dialog(QueryDialogView()); dialog) {
-    InterfacePtr<ITslMgrPreset> preset(dialog, IID_ITSLMGRPRESET);
-    PMString const* name = preset ? preset->GetParamName(n) : nullptr;
-    if (!name) return 1;
-    // A refused value is shown, not silently dropped.
-    if (preset->SetParam(*name, value) != kSuccess) {
-      CAlert::ErrorAlert(PMString("0xA9B00kTslMgrParamChangeErrorCodeStringKey"));
-      return 1;
-    }
+    if (StoreInDialog(dialog, &value) != kSuccess) return 1;
   } else {
     InterfacePtr<ITslMgrSuite> suite(active, IID_ITSLMGRSUITE);
     if (!suite) {

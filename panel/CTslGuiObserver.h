@@ -22,6 +22,10 @@ class CTslGuiObserver : public CObserver {
   IControlView* Row(int32* n) const;
   // The dialog the widget lives in (referenced), or nullptr in the panel.
   IControlView* QueryDialogView() const;
+  // Dialog mode: stores the value as the row's parameter of the preset the
+  // dialog edits, telling a refusal, then shows the preset's values in the
+  // rows again. No value stores nothing and only restores the rows.
+  ErrorCode StoreInDialog(IControlView* dialog, PMString const* value) const;
   // Shows the selected frame's stored values in the pattern panel again.
   void RefreshPanel() const;
   // Hands the host panel that holds the row the WidgetID of a widget to focus.

@@ -8,8 +8,9 @@
 class ITslGuiUtils : public IPMUnknown {
  public:
   DECLARE_IID(IID_ITSLGUIUTILS);
-  // Selects the swatch in a swatch dropdown (with a redraw).
-  virtual void SelectColor(IPMUnknown* widget, UID swatch, bool16 notify) = 0;
+  // Selects the swatch in a swatch dropdown (with a redraw); 1 when the widget
+  // has no swatch list or the list does not hold the swatch.
+  virtual ErrorCode SelectColor(IPMUnknown* widget, UID swatch, bool16 notify) = 0;
   // Asks first, then writes the front document's embedded pattern graphics
   // out into a folder the user chooses (the text is not used).
   virtual ErrorCode UnembedPatternsAskUserFirst(PMString const& text) = 0;

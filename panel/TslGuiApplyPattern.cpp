@@ -19,12 +19,14 @@
 
 namespace {
 
-// The frames of the selected page items, each once, in selection order.
-UIDList SelectedFrames() {
+// The frames of the selected page items, each once, in selection order; the
+// frames reached from a selected item inside them go into reselect as well.
+UIDList SelectedFrames(UIDList* reselect) {
   Utils<ISelectionUtils> selection;
   ISelectionManager* manager = selection ? selection->GetActiveSelection() : nullptr;
   InterfacePtr<ISelectionIntegrator> integrator(manager, IID_ISELECTIONINTEGRATOR);
   UIDList frames(manager ? manager->GetDataBase() : nullptr);
+  *reselect = UIDList(frames.GetDataBase());
   if (!integrator) return frames;
   for (IPMUnknown* concrete : integrator->GetConcreteSelections()) {
     InterfacePtr<ILayoutTarget> layout(concrete, IID_ILAYOUTTARGET);
@@ -38,10 +40,27 @@ UIDList SelectedFrames() {
         InterfacePtr<IHierarchy> h(db, uid, IID_IHIERARCHY);
         uid = h ? h->GetParentUID() : kInvalidUID;
       }
-      if (uid != kInvalidUID && frames.Location(uid) < 0) frames.Append(uid);
+      if (uid == kInvalidUID) continue;
+      if (frames.Location(uid) < 0) frames.Append(uid);
+      if (uid != items[i] && reselect->Location(uid) < 0) reselect->Append(uid);
     }
   }
   return frames;
+}
+
+// A selected graphic that a refresh replaced is gone: the frame's new graphic
+// is selected in its place, as applying a pattern does.
+void SelectNewGraphics(UIDList const& frames) {
+  if (frames.IsEmpty()) return;
+  Utils<ISelectionUtils> selection;
+  InterfacePtr<ILayoutSelectionSuite> layout(selection ? selection->QueryActiveLayoutSelectionSuite() : nullptr);
+  if (!layout) return;
+  UIDList children(frames.GetDataBase());
+  for (int32 i = 0; i < frames.Length(); ++i) {
+    InterfacePtr<IHierarchy> h(frames.GetRef(i), IID_IHIERARCHY);
+    if (h && h->GetChildCount() > 0) children.Append(h->GetChildUID(0));
+  }
+  layout->Select(children, Selection::kAddTo, Selection::kDontScrollSelection);
 }
 
 }  // namespace
@@ -49,7 +68,8 @@ UIDList SelectedFrames() {
 // Each selected frame of the panel's pattern gets its artwork made again from
 // its own values; no frame's values change.
 ErrorCode TslGuiPanelHelper::refreshSelectedFrames(ITslMgrSuite*) {
-  UIDList const frames = SelectedFrames();
+  UIDList reselect;
+  UIDList const frames = SelectedFrames(&reselect);
   Utils<ITslMgrUtils> utils;
   InterfacePtr<ITslMgrData> shown = selectedFrameData();
   if (!utils || !shown || frames.IsEmpty()) return kFailure;
@@ -64,7 +84,9 @@ ErrorCode TslGuiPanelHelper::refreshSelectedFrames(ITslMgrSuite*) {
     result = utils->MakePatternLink(UIDList(frames.GetRef(i)), data, 1);
   }
   // A frame that cannot be refreshed undoes the whole refresh.
-  return TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
+  result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
+  SelectNewGraphics(reselect);
+  return result;
 }
 
 void TslGuiPanelHelper::applyPattern(PMString const& name, ITslMgrSuite* suite, bool16 replace) {

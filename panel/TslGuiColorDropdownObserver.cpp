@@ -68,7 +68,7 @@ class TslGuiColorDropdownObserver : public CObserver {
     UID const remembered = OrvGUIUtils::GetSelectedColorUID(this);
     OrvGUIUtils::AddSwatches(this, workspace, kFalse);
     Utils<ITslGuiUtils> utils;
-    if (remembered != kInvalidUID && utils) utils->SelectColor(Boss(), remembered, kFalse);
+    if (remembered != kInvalidUID && utils) (void)utils->SelectColor(Boss(), remembered, kFalse);
   }
 
  private:

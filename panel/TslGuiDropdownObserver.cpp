@@ -56,10 +56,9 @@ class TslGuiDropdownObserver : public CTslGuiObserver {
 
   int updatePanel(ClassID const& change, ISubject*, PMIID const& protocol, void*) {
     if (change == kTextChangeStateMessage && protocol == IID_ITEXTCONTROLDATA) {
-      if (OrvGUIUtils::GetEditBoxText(Boss()).IsEmpty()) return NewValueSet(PMString());
       PMString number;
-      if (!NumericText(this, &number)) {
-        // Text that is no number is not stored; the box shows the stored value again.
+      // A cleared box and text that is no number store nothing; the box shows the stored value again.
+      if (OrvGUIUtils::GetEditBoxText(Boss()).IsEmpty() || !NumericText(this, &number)) {
         RefreshPanel();
         return 1;
       }
@@ -80,18 +79,19 @@ class TslGuiDropdownObserver : public CTslGuiObserver {
   }
 
   int updateDialog(ClassID const& change, ISubject*, PMIID const& protocol, IControlView* dialog) {
-    InterfacePtr<ITslMgrPreset> preset(dialog, IID_ITSLMGRPRESET);
-    int32 n = 0;
-    if (!preset || !Row(&n) || !preset->GetParamName(n)) return 1;
     PMString value;
     if (change == kTextChangeStateMessage && protocol == IID_ITEXTCONTROLDATA) {
-      if (OrvGUIUtils::GetEditBoxText(Boss()).IsEmpty() || !NumericText(this, &value)) return 1;
+      PMString const typed = OrvGUIUtils::GetEditBoxText(Boss());
+      // A cleared box stores nothing: it shows the preset's value again.
+      if (typed.IsEmpty()) return StoreInDialog(dialog, nullptr) == kSuccess ? 0 : 1;
+      // Text that is no number goes to the preset as typed, which refuses it and says why.
+      if (!NumericText(this, &value)) value = typed;
     } else if (change == kPopupChangeStateMessage && protocol == IID_ISTRINGLISTCONTROLDATA) {
       value = SelectedEntry(this);
     } else {
       return 1;
     }
-    return preset->SetParam(*preset->GetParamName(n), value);
+    return StoreInDialog(dialog, &value) == kSuccess ? 0 : 1;
   }
 };
 

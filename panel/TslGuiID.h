@@ -142,3 +142,5 @@ constexpr uint32 kTslGuiBooleanRowRsrcID = 209;
 #define kNoEmbeddedPatternsStringKey "0xA9B00kNoEmbeddedPatternsStringKey"
 #define kPackagePreflightWarningKey "0xA9B00kPackagePreflightWarningKey"
 #define kTslGuiLoadFromItselfErrorKey "0xE8D00 \"XTX\"kTslGuiLoadFromItselfErrorKey"
+#define kTslGuiSavePresetFailedKey "0xE8D00 \"XTX\"kTslGuiSavePresetFailedKey"
+#define kTslGuiLoadNotADocumentErrorKey "0xE8D00 \"XTX\"kTslGuiLoadNotADocumentErrorKey"

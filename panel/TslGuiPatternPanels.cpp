@@ -66,6 +66,10 @@ bool TslGuiSetUpValueWidget(IControlView* value, ITslMgrData* data, int32 n) {
     PMReal const min = data->GetMinValue(n), max = data->GetMaxValue(n);
     if (std::fabs(double(min) - 1000000.0) >= 1e-8) numeric->SetMinimum(min);
     if (max < 999999.99999999) numeric->SetMaximum(max);
+    // Percent and angle boxes show what their number is.
+    if (data->GetParamType(n) == ITslMgrData::kPercentParam) numeric->SetSign(PMString("%", PMString::kNotTranslatable));
+    if (data->GetParamType(n) == ITslMgrData::kAngleParam)
+      numeric->SetSign(PMString("\xC2\xB0", PMString::kNotTranslatable));
   }
   if (data->GetParamType(n) == ITslMgrData::kColorParam) {
     InterfacePtr<IWorkspace> workspace(OrvGUIUtils::QueryActiveWorkspace());

@@ -60,6 +60,8 @@ class TslGuiPatternPresetsDialogObserver : public CDialogObserver {
 
   void AutoDetach() override {
     CDialogObserver::AutoDetach();
+    // However the dialog closes, the panel must not list presets deleted here.
+    refreshPanelDropdown();
     IPanelControlData* panel = DialogPanel();
     if (panel) {
       for (WidgetID id : kButtons) OrvGUIUtils::DetachToSubject(panel->FindWidget(id), this, IID_IBOOLEANCONTROLDATA);
@@ -67,13 +69,12 @@ class TslGuiPatternPresetsDialogObserver : public CDialogObserver {
     }
     m_currentIndex = -1;
     m_selection.clear();
+    m_chosen.clear();
   }
 
   void Update(ClassID theChange, ISubject* theSubject, PMIID protocol, void* changedBy) override {
     InterfacePtr<IControlView> widget(theSubject, IID_ICONTROLVIEW);
     WidgetID const id = widget ? widget->GetWidgetID() : kInvalidWidgetID;
-    // OK refreshes the panel's preset dropdown before the base closes the dialog.
-    if (id == kOKButtonWidgetID && theChange == kTrueStateMessage) refreshPanelDropdown();
     CDialogObserver::Update(theChange, theSubject, protocol, changedBy);
     if (theChange == kTrueStateMessage && protocol == IID_IBOOLEANCONTROLDATA) {
       if (id == kTslGuiNewPresetButtonWidgetID) newPreset();
@@ -94,6 +95,28 @@ class TslGuiPatternPresetsDialogObserver : public CDialogObserver {
     return list ? list->Refresh() : kFailure;
   }
 
+  // Rebuilds the list and selects again the presets that were selected, by
+  // object: a renamed preset moves to its new row, and no row is left armed
+  // for a preset the user never chose.
+  void rebuildList() {
+    InterfacePtr<IWorkspace> workspace(OrvGUIUtils::QueryActiveWorkspace());
+    InterfacePtr<ITslMgrStyleNameTable> table(workspace, IID_ITSLMGRSTYLENAMETABLE);
+    InterfacePtr<IStringListControlData> list(listBox(), IID_ISTRINGLISTCONTROLDATA);
+    std::vector<UID> const chosen = m_chosen;
+    refreshList();
+    InterfacePtr<IListBoxController> rows(listBox(), IID_ILISTBOXCONTROLLER);
+    if (rows) rows->DeselectAll(kTrue, kFalse);
+    for (int32 i = 0; rows && list && table && i < list->Length(); ++i) {
+      UID const uid = table->FindByName(list->GetString(i));
+      if (uid != kInvalidUID && std::find(chosen.begin(), chosen.end(), uid) != chosen.end())
+        rows->Select(i, kTrue, kTrue, kFalse);
+    }
+    m_selection.clear();
+    m_currentIndex = -1;
+    m_selectedName = PMString();
+    selectionChanged();
+  }
+
   void enableEditAndDelete(bool16 enable) const {
     OrvGUIUtils::EnableWidget(DialogPanel(), kTslGuiEditPresetButtonWidgetID, enable);
     OrvGUIUtils::EnableWidget(DialogPanel(), kTslGuiDeletePresetButtonWidgetID, enable);
@@ -109,6 +132,13 @@ class TslGuiPatternPresetsDialogObserver : public CDialogObserver {
     InterfacePtr<IListBoxController> rows(listBox(), IID_ILISTBOXCONTROLLER);
     if (!rows) return;
     rows->GetSelected(m_selection);
+    // The presets themselves, as the rows name them now: a rename later must not lose them.
+    m_chosen.clear();
+    InterfacePtr<IStringListControlData> list(listBox(), IID_ISTRINGLISTCONTROLDATA);
+    InterfacePtr<IWorkspace> workspace(OrvGUIUtils::QueryActiveWorkspace());
+    InterfacePtr<ITslMgrStyleNameTable> table(workspace, IID_ITSLMGRSTYLENAMETABLE);
+    for (int32 row : m_selection)
+      if (list && table) m_chosen.push_back(table->FindByName(list->GetString(row)));
     if (m_selection.empty()) return enableEditAndDelete(kFalse);
     enableEditAndDelete(kTrue);
     m_currentIndex = m_selection.back();
@@ -148,7 +178,7 @@ class TslGuiPatternPresetsDialogObserver : public CDialogObserver {
     modeData->Set(mode);
     presetData->Set(preset);
     dialog->Open();
-    refreshList();
+    rebuildList();
   }
 
   void newPreset() { runEditDialog(1, UIDRef::gNull); }
@@ -179,6 +209,7 @@ class TslGuiPatternPresetsDialogObserver : public CDialogObserver {
     InterfacePtr<IListBoxController> selection(listBox(), IID_ILISTBOXCONTROLLER);
     if (selection) selection->DeselectAll(kTrue, kFalse);
     m_selection.clear();
+    m_chosen.clear();
     m_currentIndex = -1;
     m_selectedName = PMString();
     enableEditAndDelete(kFalse);
@@ -204,15 +235,25 @@ class TslGuiPatternPresetsDialogObserver : public CDialogObserver {
     }
     UIDRef opened;
     if (!source) {
-      opened = host::OpenDocument(file);
+      PMString why;
+      opened = host::OpenDocument(file, &why);
       source = opened.GetDataBase();
+      if (!source) {
+        PMString message(kTslGuiLoadNotADocumentErrorKey);
+        message.Translate();
+        message.SetTranslatable(kFalse);
+        StringUtils::ReplaceStringParameters(&message, PMString(file.filename().string(), PMString::kNotTranslatable),
+                                             why);
+        CAlert::ErrorAlert(message);
+        return;
+      }
     }
     ICommandSequence* seq = CmdUtils::BeginCommandSequence();
     if (seq) seq->SetName(PMString("0xE8D00 \"XTX\"kTslGuiLoadPresetsCmdNameKey"));
     copyPresets(source, target, presets);
     if (seq) CmdUtils::EndCommandSequence(seq);
     if (opened.GetDataBase()) host::CloseDocument(opened);
-    refreshList();
+    rebuildList();
   }
 
   void copyPresets(IDataBase* source, IWorkspace* target, ITslMgrPresetUtils* presets) const {
@@ -253,6 +294,7 @@ class TslGuiPatternPresetsDialogObserver : public CDialogObserver {
   }
 
   std::vector<int32> m_selection;
+  std::vector<UID> m_chosen;  // the presets of the selected rows
   int32 m_currentIndex = -1;
   PMString m_selectedName;
 };

@@ -27,6 +27,17 @@ InterfacePtr<ITslMgrData> PatternData(PMString const& name, ITslMgrPreset const*
   return data;
 }
 
+// OK and Cancel stay at the bottom right as the dialog grows and shrinks, below the last row.
+void PlaceOKCancel(IPMUnknown* dialogBoss) {
+  InterfacePtr<IControlView> dialog(dialogBoss, IID_ICONTROLVIEW);
+  InterfacePtr<IPanelControlData> widgets(dialogBoss, IID_IPANELCONTROLDATA);
+  if (!dialog || !widgets) return;
+  PMReal const w = dialog->GetFrame().Width(), h = dialog->GetFrame().Height();
+  if (IControlView* ok = widgets->FindWidget(kOKButtonWidgetID)) ok->SetFrame(PMRect(w - 150, h - 30, w - 80, h - 10), kTrue);
+  if (IControlView* cancel = widgets->FindWidget(kCancelButton_WidgetID))
+    cancel->SetFrame(PMRect(w - 75, h - 30, w - 5, h - 10), kTrue);
+}
+
 }  // namespace
 
 void TslGuiSizeDialogToPanel(IPMUnknown* dialogBoss, IControlView* panel) {
@@ -40,6 +51,7 @@ void TslGuiSizeDialogToPanel(IPMUnknown* dialogBoss, IControlView* panel) {
   container->Show();
   PMRect const f = dialog->GetFrame();
   dialog->SetFrame(PMRect(f.left, f.top, f.right, f.top + h + 128 + 25), kTrue);
+  PlaceOKCancel(dialogBoss);
 }
 
 class TslGuiPresetDialogHelper : public CPMUnknown<ITslGuiPresetDialogHelper> {
@@ -110,6 +122,14 @@ class TslGuiPresetDialogHelper : public CPMUnknown<ITslGuiPresetDialogHelper> {
     PMRect const f = row->GetFrame();
     PMReal const top = 27 * n - 17;
     row->SetFrame(PMRect(f.left, top, 197, top + 21), kFalse);
+    // The row is narrower here than in the panel: its widgets end inside it.
+    PMReal const inner = 197 - f.left - 5;
+    InterfacePtr<IPanelControlData> children(row, IID_IPANELCONTROLDATA);
+    for (int32 i = 0; children && i < children->Length(); ++i) {
+      IControlView* child = children->GetWidget(i);
+      PMRect const c = child->GetFrame();
+      if (c.right > inner) child->SetFrame(PMRect(c.left, c.top, inner, c.bottom), kFalse);
+    }
     return row;
   }
 
@@ -142,6 +162,7 @@ class TslGuiPresetDialogHelper : public CPMUnknown<ITslGuiPresetDialogHelper> {
     container->Hide();
     PMRect const f = dialog->GetFrame();
     dialog->SetFrame(PMRect(f.left, f.top, f.left + 368, f.top + 128), kTrue);
+    PlaceOKCancel(this);
     OrvGUIUtils::EnableWidget(dialogPanel(), kOKButtonWidgetID, kFalse);
     return kSuccess;
   }

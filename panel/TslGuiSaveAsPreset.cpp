@@ -10,6 +10,7 @@
 #include "TslMgrCommandSequence.h"
 #include "TslMgrID.h"
 #include "UIHelper.h"
+#include "host/base/ErrorUtils.h"
 #include "host/base/StringUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/model/IDocument.h"
@@ -73,7 +74,12 @@ class TslGuiNamePresetDialogController : public CDialogController {
     seq->SetName(PMString("0xA9B00kTslMgrAddPresetCmdNameKey"));
     ErrorCode result = replace ? presets->DeletePreset(workspace, name) : kSuccess;
     if (result == kSuccess) result = presets->CreatePreset(workspace, name, data, 0);
+    // The core names what went wrong (an empty name, ...); the user must hear it.
+    PMString refusal;
+    if (result != kSuccess) refusal = ErrorUtils::PMGetGlobalErrorString();
     result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
+    if (result == kSuccess) return;
+    CAlert::ErrorAlert(refusal.IsEmpty() ? PMString(kTslGuiSavePresetFailedKey) : refusal);
   }
 };
 

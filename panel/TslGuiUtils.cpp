@@ -17,9 +17,12 @@ ErrorCode TslGuiUnembed(std::vector<UIDRef> const& frames);
 class TslGuiUtils : public CPMUnknown<ITslGuiUtils> {
  public:
   explicit TslGuiUtils(IPMUnknown* boss) : CPMUnknown<ITslGuiUtils>(boss) {}
-  void SelectColor(IPMUnknown* widget, UID swatch, bool16 notify) override {
+  ErrorCode SelectColor(IPMUnknown* widget, UID swatch, bool16 notify) override {
     InterfacePtr<IColorListControlData> colours(widget, IID_ICOLORLISTCONTROLDATA);
-    if (colours) colours->Select(swatch, kTrue, notify);
+    if (!colours) return kFailure;
+    colours->Select(swatch, kTrue, notify);
+    // A swatch the list does not hold stays unselected.
+    return colours->GetSelected() == swatch ? kSuccess : kFailure;
   }
   ErrorCode UnembedPatternsAskUserFirst(PMString const&) override {
     std::vector<UIDRef> const frames = TslGuiCollectEmbeddedPatterns();

@@ -25,6 +25,10 @@ class ITextValue : public IPMUnknown {
   // The text read as a number; *valid false (and 0) when it is not one.
   virtual PMReal GetTextAsValue(bool16* valid = nullptr) const = 0;
   virtual void SetTextFromValue(const PMReal& value, bool16 invalidate = kTrue, bool16 notify = kTrue) = 0;
+  // A sign written after the number and read after it ("%", an angle's degree
+  // sign); none at first. A widget that measures (it has an IMeasurementType)
+  // writes and reads its unit instead: values are points, its text is in the unit.
+  virtual void SetSign(const PMString& sign) = 0;
   // Limits of the numeric validation.
   virtual void SetMinimum(const PMReal& min) = 0;
   virtual void SetMaximum(const PMReal& max) = 0;

@@ -63,10 +63,17 @@ class TextValueImpl : public CPMUnknown<ITextValue> {
   using CPMUnknown::CPMUnknown;
   PMReal GetTextAsValue(bool16* valid) const override {
     InterfacePtr<ITextControlData> text(this, IID_ITEXTCONTROLDATA);
-    PMString number = text ? text->GetString() : PMString();
-    // A number with a unit ("10 mm") is a measurement in points.
+    std::string typed = text ? text->GetString().GetUTF8String() : std::string();
+    while (!typed.empty() && typed.back() == ' ') typed.pop_back();
+    std::string const sign = sign_.GetUTF8String();
+    if (!sign.empty() && typed.size() > sign.size() && typed.compare(typed.size() - sign.size(), sign.size(), sign) == 0)
+      typed.resize(typed.size() - sign.size());
+    PMString number(typed, PMString::kNotTranslatable);
+    // A number with a unit ("10 mm") is a measurement in points; a bare one is
+    // in the widget's own unit when it measures.
     InterfacePtr<IUnitList> units(GetExecutionContextSession(), IID_IUNITLIST);
     const UnitOfMeasure* unit = units ? units->GetUnit(units->FindUnitOfText(number, &number)) : nullptr;
+    if (!unit) unit = OwnUnit();
     bool error = true;
     double v = number.GetAsDouble(&error);
     if (error || !std::isfinite(v)) v = 0, error = true;
@@ -77,10 +84,13 @@ class TextValueImpl : public CPMUnknown<ITextValue> {
   void SetTextFromValue(const PMReal& value, bool16 invalidate, bool16 notify) override {
     InterfacePtr<ITextControlData> text(this, IID_ITEXTCONTROLDATA);
     if (!text) return;
+    if (const UnitOfMeasure* unit = OwnUnit()) return text->SetString(unit->Format(unit->PointsToUnits(value)), invalidate, notify);
     PMString s(std::string(), PMString::kNotTranslatable);
     s.AppendNumber(value, 4);
+    s.Append(sign_);
     text->SetString(s, invalidate, notify);
   }
+  void SetSign(const PMString& sign) override { sign_ = sign; }
   void SetMinimum(const PMReal& min) override { min_ = min; }
   void SetMaximum(const PMReal& max) override { max_ = max; }
   PMReal GetMinimum() const override { return min_; }
@@ -89,8 +99,15 @@ class TextValueImpl : public CPMUnknown<ITextValue> {
   bool16 GetValidationSetting(int32 which) const override { return settings_.Get(which); }
 
  private:
+  // The unit of a measuring widget (nullptr for a plain number).
+  const UnitOfMeasure* OwnUnit() const {
+    InterfacePtr<IMeasurementType> type(this, IID_IMEASUREMENTTYPE);
+    InterfacePtr<IUnitList> units(GetExecutionContextSession(), IID_IUNITLIST);
+    return type && units ? units->GetUnit(type->GetUnitOfMeasureIndex()) : nullptr;
+  }
   PMReal min_ = -1e6, max_ = 1e6;
   Settings settings_;
+  PMString sign_;
 };
 
 class TextEditAttributesImpl : public CPMUnknown<ITextEditAttributes> {

@@ -125,7 +125,7 @@ TEST_F(PanelTest, TheSelectionDecidesWhatThePanelShows) {
     return std::make_pair(PanelHeight(), TextOf(Widget(kTslGuiApplyPatternButtonWidgetID)));
   };
   EXPECT_EQ(selectAndShow(crosses), std::make_pair(27.0 * 6 + 105, std::string(kRefreshPatternLabelKey)));
-  EXPECT_EQ(TextOf(ValueWidget(1)), ValueOf(crosses, 1));
+  EXPECT_EQ(TextOf(ValueWidget(1)), ValueOf(crosses, 1) + " pt");  // a measurement, in the workspace's unit
   EXPECT_EQ(selectAndShow(ean), std::make_pair(27.0 * 11 + 105, std::string(kRefreshPatternLabelKey)));
   EXPECT_EQ(TextOf(ValueWidget(1)), ValueOf(ean, 1));
   // The second frame of a pattern reuses the panel built for the first.
@@ -164,6 +164,32 @@ TEST_F(PanelTest, RefreshOfSeveralFramesKeepsEachFramesOwnValues) {
   EXPECT_EQ(host::GetUndoHistory(doc_.GetDataBase())->UndoCount(), steps + 1);  // one step for the refresh
 }
 
+// With the frames' graphics selected, a refresh replaces those graphics; the
+// new ones are selected, so the panel goes on showing and editing the frames.
+TEST_F(PanelTest, RefreshOfSeveralFramesWithTheirGraphicsSelected) {
+  UIDRef a = Frame(0), b = Frame(200);
+  Apply(UIDList(a), kAllTypesPattern);
+  Apply(UIDList(b), kAllTypesPattern);
+  auto graphicOf = [](const UIDRef& frame) {
+    InterfacePtr<IHierarchy> h(frame, IID_IHIERARCHY);
+    return h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID;
+  };
+  UIDList graphics(doc_.GetDataBase());
+  graphics.Append(graphicOf(a));
+  graphics.Append(graphicOf(b));
+  host::test::SelectFrames(graphics);
+  host::ScriptedAlerts alerts;
+  ASSERT_EQ(TextOf(Widget(kTslGuiApplyPatternButtonWidgetID)), kRefreshPatternLabelKey);
+  ASSERT_TRUE(host::ui::Press(Widget(kTslGuiApplyPatternButtonWidgetID)));
+  EXPECT_TRUE(alerts.Alerts().empty()) << alerts.Alerts()[0].message;
+  EXPECT_NE(graphicOf(a), graphics[0]);
+  EXPECT_EQ(TextOf(Widget(kTslGuiApplyPatternButtonWidgetID)), kRefreshPatternLabelKey);
+  ASSERT_TRUE(host::ui::Type(ValueWidget(8), "both"));
+  EXPECT_TRUE(alerts.Alerts().empty()) << alerts.Alerts()[0].message;
+  EXPECT_EQ(ValueOf(a, 8), "both");
+  EXPECT_EQ(ValueOf(b, 8), "both");
+}
+
 TEST_F(PanelTest, RefreshKeepsValuesAnotherPatternReplacesThemAndAnUnlinkedFrameTakesNoEdit) {
   UIDRef frame = Frame();
   Apply(UIDList(frame), kAllTypesPattern);
@@ -177,7 +203,7 @@ TEST_F(PanelTest, RefreshKeepsValuesAnotherPatternReplacesThemAndAnUnlinkedFrame
   EXPECT_EQ(DataOf(frame)->GetPatternName()->GetUTF8String(), kCrosses);
   EXPECT_EQ(ValueOf(frame, 1), "10");
   EXPECT_EQ(PanelHeight(), 27 * 6 + 105);
-  EXPECT_EQ(TextOf(ValueWidget(1)), "10");
+  EXPECT_EQ(TextOf(ValueWidget(1)), "10 pt");
 
   // A frame whose pattern is not linked takes no edit, and the panel is left as it is.
   Utils<ITslMgrPrivateUtils> utils;

@@ -1,5 +1,6 @@
 // The parameter rows: every type edits its parameter through the suite and
 // shows the stored value; swatch lists follow the active workspace.
+#include "ITslGuiUtils.h"
 #include "PanelEnvironment.h"
 #include "host/model/ISubject.h"
 #include "host/model/Layout.h"
@@ -53,9 +54,11 @@ TEST_P(ParameterRows, EditStoresThroughTheSuiteAndShowsTheStoredValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllTypes, ParameterRows,
-    ::testing::Values(RowCase{"Percent", 1, Edit::kType, "75", "75", "\"75\""},
-                      RowCase{"Measurement", 2, Edit::kType, "12.5", "12.5", "\"12.5\""},
-                      RowCase{"Angle", 3, Edit::kType, "30", "30", "\"30\""},
+    ::testing::Values(RowCase{"Percent", 1, Edit::kType, "75", "75", "\"75%\""},
+                      RowCase{"Measurement", 2, Edit::kType, "12.5", "12.5", "\"12.5 pt\""},
+                      RowCase{"Angle", 3, Edit::kType, "30", "30", "\"30\xC2\xB0\""},
+                      RowCase{"PercentWithItsSign", 1, Edit::kType, "80%", "80", "\"80%\""},
+                      RowCase{"AngleWithItsSign", 3, Edit::kType, "15\xC2\xB0", "15", "\"15\xC2\xB0\""},
                       RowCase{"Colour", 4, Edit::kPick, "Magenta", "0 1 0 0 setcmykcolor",
                               "\"Magenta\""},
                       RowCase{"Choice", 5, Edit::kChoose, "c", "c", "\"c\""},
@@ -65,14 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"Boolean", 9, Edit::kCheck, "false", "false", "unchecked"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A typed number the parameter refuses is not stored and the row shows the stored one again.
+// Text that is no number, or none, is not stored and the row shows the stored value again.
 TEST_F(PanelTest, TextThatIsNoNumberLeavesTheStoredValue) {
   UIDRef frame = Frame();
   Apply(UIDList(frame), kAllTypesPattern);
   host::test::SelectFrames(UIDList(frame));
-  ASSERT_TRUE(host::ui::Type(ValueWidget(2), "twelve"));
-  EXPECT_EQ(ValueOf(frame, 2), "10");
-  EXPECT_EQ(TextOf(ValueWidget(2)), "10");
+  host::ScriptedAlerts alerts;
+  for (const char* typed : {"twelve", ""}) {
+    ASSERT_TRUE(host::ui::Type(ValueWidget(2), typed));
+    EXPECT_EQ(ValueOf(frame, 2), "10") << typed;
+    EXPECT_EQ(TextOf(ValueWidget(2)), "10 pt") << typed;
+  }
+  EXPECT_TRUE(alerts.Alerts().empty());
 }
 
 // A measurement row lists its entries in the workspace's unit; the chosen one is stored in points.
@@ -101,7 +108,14 @@ TEST_F(PanelTest, MeasurementEntriesFollowTheWorkspacesUnit) {
   EXPECT_EQ(own.back(), "100 mm");
   ASSERT_TRUE(host::ui::Choose(ValueWidget(2), PMString("10 mm")));
   EXPECT_EQ(ValueOf(frame, 2).substr(0, 7), "28.3464");
-  EXPECT_EQ(TextOf(ValueWidget(2)), "28.3465");
+  EXPECT_EQ(TextOf(ValueWidget(2)), "10 mm");
+  // A bare number is in the workspace's unit too.
+  ASSERT_TRUE(host::ui::Type(ValueWidget(2), "5"));
+  EXPECT_EQ(ValueOf(frame, 2).substr(0, 7), "14.1732");
+  EXPECT_EQ(TextOf(ValueWidget(2)), "5 mm");
+  ASSERT_TRUE(host::ui::Type(ValueWidget(2), "12 pt"));
+  EXPECT_EQ(ValueOf(frame, 2), "12");
+  EXPECT_EQ(TextOf(ValueWidget(2)), "4.233 mm");
 
   // The ink spread's own entries are points, listed in millimetres.
   host::test::SelectFrames(UIDList(ean));
@@ -132,6 +146,12 @@ TEST_F(PanelTest, ARefusedSwatchGivesWayToThePreviousOneWhichStaysSelected) {
   EXPECT_EQ(colours->GetSelected(), previous);
   EXPECT_EQ(DataOf(frame)->GetColorUID(4), previous);
   EXPECT_EQ(ArtworkOf(frame), before);
+  // Selecting a swatch says whether the list took it.
+  Utils<ITslGuiUtils> utils;
+  EXPECT_EQ(utils->SelectColor(list, rgb, kFalse), kSuccess);
+  EXPECT_EQ(colours->GetSelected(), rgb);
+  EXPECT_EQ(utils->SelectColor(list, UID(99999), kFalse), kFailure);
+  EXPECT_EQ(utils->SelectColor(Widget(kTslGuiPresetDropDownWidgetID), rgb, kFalse), kFailure);
 }
 
 TEST_F(PanelTest, ASwatchRowFollowsTheActiveWorkspaceAndLetsGoOfTheOldOne) {

@@ -150,6 +150,7 @@ TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
   0x5AF0 button (218, 98, 288, 118) shown disabled "OK"
   0x5AF1 button (293, 98, 363, 118) shown enabled "Cancel"
 )");
+  // OK and Cancel below the last row, each value widget inside its row.
   EXPECT_EQ(grown, R"(0x0 dialog (0, 0, 368, 465) shown enabled "New Preset"
   0x0 statictext (10, 12, 60, 28) shown enabled "Name:"
   0xE8D20 editbox (65, 10, 358, 30) shown enabled "Tag"
@@ -159,56 +160,56 @@ TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
     0xE8D96 panel (0, 0, 197, 177) hidden enabled
       0xE8D32 panel (0, 10, 197, 31) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Cross Size"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "10"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "10 pt"
       0xE8D33 panel (0, 37, 197, 58) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Element Gap"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "15"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "15 pt"
       0xE8D34 panel (0, 64, 197, 85) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Pattern Angle"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "45"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "45°"
       0xE8D35 panel (0, 91, 197, 112) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Shape Angle"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "0"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "0°"
       0xE8D36 panel (0, 118, 197, 139) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Stroke Weight"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "1"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "1 pt"
       0xE8D37 panel (0, 145, 197, 166) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Stroke Color"
-        0xE8D05 colorlist (100, 0, 202, 20) shown enabled "Black"
+        0xE8D05 colorlist (100, 0, 192, 20) shown enabled "Black"
     0xE8D97 panel (0, 0, 197, 312) shown enabled
       0xE8D32 panel (0, 10, 197, 31) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "EAN-13"
-        0xE8D05 editbox (100, 0, 202, 20) shown enabled "590123412345"
+        0xE8D05 editbox (100, 0, 192, 20) shown enabled "590123412345"
       0xE8D33 panel (0, 37, 197, 58) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Alternative Text"
-        0xE8D05 editbox (100, 0, 202, 20) shown enabled
+        0xE8D05 editbox (100, 0, 192, 20) shown enabled
       0xE8D34 panel (0, 64, 197, 85) shown enabled
-        0xE8D05 checkbox (5, 2, 202, 20) shown enabled checked "Include Text"
+        0xE8D05 checkbox (5, 2, 192, 20) shown enabled checked "Include Text"
       0xE8D35 panel (0, 91, 197, 112) shown enabled
-        0xE8D05 checkbox (5, 2, 202, 20) shown enabled unchecked "Whitespace"
+        0xE8D05 checkbox (5, 2, 192, 20) shown enabled unchecked "Whitespace"
       0xE8D36 panel (0, 118, 197, 139) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font"
-        0xE8D05 dropdown (100, 0, 202, 20) shown enabled "Helvetica" [10 entries]
+        0xE8D05 dropdown (100, 0, 192, 20) shown enabled "Helvetica" [10 entries]
       0xE8D37 panel (0, 145, 197, 166) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font style"
-        0xE8D05 dropdown (100, 0, 202, 20) shown enabled "Regular" [4 entries]
+        0xE8D05 dropdown (100, 0, 192, 20) shown enabled "Regular" [4 entries]
       0xE8D38 panel (0, 172, 197, 193) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font size"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "10"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "10 pt"
       0xE8D39 panel (0, 199, 197, 220) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Position font vert."
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "0"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "0 pt"
       0xE8D3A panel (0, 226, 197, 247) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Barcode Height"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "100"
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "100%"
       0xE8D3B panel (0, 253, 197, 274) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Ink Spread"
-        0xE8D05 combobox (100, 0, 202, 20) shown enabled "-0.15" [13 entries]
+        0xE8D05 combobox (100, 0, 192, 20) shown enabled "-0.15 pt" [13 entries]
       0xE8D3C panel (0, 280, 197, 301) shown enabled
         0xE8D06 statictext (5, 3, 95, 19) shown enabled "Barcode color"
-        0xE8D05 colorlist (100, 0, 202, 20) shown enabled "Black"
-  0x5AF0 button (218, 98, 288, 118) shown enabled "OK"
-  0x5AF1 button (293, 98, 363, 118) shown enabled "Cancel"
+        0xE8D05 colorlist (100, 0, 192, 20) shown enabled "Black"
+  0x5AF0 button (218, 435, 288, 455) shown enabled "OK"
+  0x5AF1 button (293, 435, 363, 455) shown enabled "Cancel"
 )");
 
   // Edit: the rows show the stored values; a new value is stored on OK, one undo takes it back.
@@ -259,6 +260,156 @@ TEST_F(PresetDialogTest, ARefusedValueLeavesThePresetAsItWas) {
 
 }
 
+// The drawing of a dialog shows what the user sees: the list's rows, every
+// line of the summary, the buttons' texts.
+TEST_F(PresetDialogTest, TheDrawingShowsTheRowsAndTheSummary) {
+  AddPreset("Gamma", kCrosses);
+  AddPreset("Beta", kEAN13);
+  harness::TempDir dir;
+  std::string drawn;
+  RunDialogs({[&](IDialog* d) {
+    ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0}));
+    for (const std::string& line : harness::DrawnTextLines(host::ui::WidgetTreeEPS(d->GetDialogPanel()), dir))
+      drawn += line + "\n";
+  }});
+  for (const char* seen : {"Beta", "Gamma", "EAN-13: 100000000000", "Barcode color: 0 0 0 1 setcmykcolor", "New...",
+                           "Delete", "Cancel"})
+    EXPECT_NE(drawn.find(seen), std::string::npos) << seen << " in\n" << drawn;
+  // The panel's preset dropdown, a menu with nothing chosen, shows its first entry.
+  std::vector<std::string> const panel = harness::DrawnTextLines(host::ui::WidgetTreeEPS(panel_), dir, "panel");
+  ASSERT_FALSE(panel.empty());
+  EXPECT_NE(panel.back().find("Presets..."), std::string::npos) << panel.back();
+}
+
+// After a rebuild of the list the selection follows the preset it was on, so
+// Delete never reaches a preset the user did not choose.
+TEST_F(PresetDialogTest, TheSelectionFollowsItsPresetAcrossNewAndEdit) {
+  AddPreset("Gamma", kCrosses);
+  AddPreset("alpha", kCrosses);
+  AddPreset("Beta", kEAN13);
+  auto rename = [&](const char* to) {
+    return [to](IDialog* e) {
+      ASSERT_TRUE(host::ui::Type(In(e, kTslGuiPresetNameWidgetID), to));
+      ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+    };
+  };
+  RunDialogs({[&](IDialog* d) {
+                ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {2}));  // Gamma
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiEditPresetButtonWidgetID)));
+                EXPECT_EQ(Rows(d), (std::vector<std::string>{"0 First", "alpha", "Beta"}));
+                EXPECT_EQ(Summary(d).substr(0, 8), "0 First\n");
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiDeletePresetButtonWidgetID)));
+                EXPECT_EQ(PresetNames(), (std::vector<std::string>{"alpha", "Beta"}));
+                // A new preset sorted above the chosen one leaves the choice where it was.
+                ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {1}));  // Beta
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiNewPresetButtonWidgetID)));
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiDeletePresetButtonWidgetID)));
+                EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Aaron", "alpha"}));
+                // Nothing chosen before the rebuild: nothing armed after it.
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiNewPresetButtonWidgetID)));
+                EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiEditPresetButtonWidgetID)));
+                EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiDeletePresetButtonWidgetID)));
+              },
+              rename("0 First"),
+              [&](IDialog* e) {
+                ASSERT_TRUE(host::ui::Choose(In(e, kTslGuiPatternDropDownWidgetID), PMString(kCrosses)));
+                rename("Aaron")(e);
+              },
+              [&](IDialog* e) { ASSERT_TRUE(host::ui::Press(In(e, kCancelButton_WidgetID))); }});
+}
+
+// The presets dialog closed by Cancel still leaves the panel listing what is there.
+TEST_F(PresetDialogTest, CancelRefreshesThePanelsPresetDropdown) {
+  AddPreset("Gamma", kCrosses);
+  AddPreset("Beta", kEAN13);
+  RunDialogs({[&](IDialog* d) {
+    ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {1}));
+    ASSERT_TRUE(host::ui::Press(In(d, kTslGuiDeletePresetButtonWidgetID)));
+    ASSERT_TRUE(host::ui::Press(In(d, kCancelButton_WidgetID)));
+  }});
+  EXPECT_EQ(DropdownEntries().back(), "Beta");
+  EXPECT_EQ(DropdownEntries().size(), 4u);
+}
+
+// Choosing a font refills the style row with that font's styles, and a style
+// chosen from them is the one stored.
+TEST_F(PresetDialogTest, AFontBringsItsOwnStylesIntoTheDialog) {
+  host::ScriptedAlerts alerts;
+  RunDialogs({[&](IDialog* d) { ASSERT_TRUE(host::ui::Press(In(d, kTslGuiNewPresetButtonWidgetID))); },
+              [&](IDialog* e) {
+                ASSERT_TRUE(host::ui::Type(In(e, kTslGuiPresetNameWidgetID), "Serif"));
+                ASSERT_TRUE(host::ui::Choose(In(e, kTslGuiPatternDropDownWidgetID), PMString(kEAN13)));
+                ASSERT_TRUE(host::ui::Choose(DialogValue(e, 5), PMString("Times", PMString::kNotTranslatable)));
+                InterfacePtr<IStringListControlData> styles(DialogValue(e, 6), IID_ISTRINGLISTCONTROLDATA);
+                ASSERT_NE(styles, nullptr);
+                EXPECT_EQ(styles->GetString(0).GetUTF8String(), "Roman");
+                ASSERT_TRUE(host::ui::Choose(DialogValue(e, 6), PMString("Italic", PMString::kNotTranslatable)));
+                ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+              }});
+  EXPECT_TRUE(alerts.Alerts().empty()) << alerts.Alerts()[0].message;
+  EXPECT_EQ(Preset("Serif")->GetCurrentValue(5)->GetUTF8String(), "Times");
+  EXPECT_EQ(Preset("Serif")->GetCurrentValue(6)->GetUTF8String(), "Italic");
+}
+
+struct RefusedCase {
+  const char* name;
+  int n;  // parameter of EAN-13
+  const char* typed;
+  const char* message;  // the start of the alert
+  const char* kept;     // the preset's value
+  const char* shown;    // the box then
+};
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedInDialog : public PresetDialogTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+// A value the preset refuses is told with what the parameter takes, and the box
+// shows the value the preset holds; the stored preset is untouched.
+TEST_P(RefusedInDialog, IsToldAndTheBoxShowsThePresetsValue) {
+  const RefusedCase& c = GetParam();
+  AddPreset("Tag", kEAN13);
+  host::ScriptedAlerts alerts;
+  RunDialogs({[&](IDialog* d) {
+                ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0}));
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiEditPresetButtonWidgetID)));
+              },
+              [&](IDialog* e) {
+                ASSERT_TRUE(host::ui::Type(DialogValue(e, c.n), c.typed));
+                ASSERT_EQ(alerts.Count(AlertRecord::kError), 1u);
+                EXPECT_EQ(alerts.Alerts()[0].message.substr(0, std::string(c.message).size()), c.message)
+                    << alerts.Alerts()[0].message;
+                EXPECT_EQ(alerts.Alerts()[0].message.find("could not be made"), std::string::npos);
+                EXPECT_EQ(TextOf(DialogValue(e, c.n)), c.shown);
+                ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+              }});
+  EXPECT_EQ(alerts.Count(AlertRecord::kError), 1u);
+  EXPECT_EQ(Preset("Tag")->GetCurrentValue(c.n)->GetUTF8String(), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EAN13, RefusedInDialog,
+    ::testing::Values(RefusedCase{"AboveTheMaximum", 7, "1000", "\"Font size\" takes a number from", "10", "10 pt"},
+                      RefusedCase{"NoNumber", 7, "large", "\"Font size\" takes a number from", "10", "10 pt"},
+                      RefusedCase{"TextOfWrongDigits", 1, "59012341234X", "", "100000000000", "100000000000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A cleared number box stores nothing and shows the preset's value again.
+TEST_F(PresetDialogTest, AClearedBoxShowsThePresetsValueAgain) {
+  AddPreset("Tag", kEAN13);
+  host::ScriptedAlerts alerts;
+  RunDialogs({[&](IDialog* d) {
+                ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0}));
+                ASSERT_TRUE(host::ui::Press(In(d, kTslGuiEditPresetButtonWidgetID)));
+              },
+              [&](IDialog* e) {
+                ASSERT_TRUE(host::ui::Type(DialogValue(e, 7), ""));
+                EXPECT_EQ(TextOf(DialogValue(e, 7)), "10 pt");
+                ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+              }});
+  EXPECT_TRUE(alerts.Alerts().empty());
+  EXPECT_EQ(Preset("Tag")->GetCurrentValue(7)->GetUTF8String(), "10");
+}
+
 TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) {
   AddPreset("Alpha", kCrosses);
   harness::TempDir dir;
@@ -298,6 +449,16 @@ TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) 
     EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Alpha", "Delta", "Epsilon"}));
     ASSERT_TRUE(host::IsOpenDataBase(opened.GetDataBase()));
     EXPECT_TRUE(Utils<ITslMgrPresetUtils>()->PresetExistsWithName(ws, PMString("Epsilon")));
+  }
+  {  // A file that is no document: told, nothing loaded.
+    IDFile const text = dir / "notes.indd";
+    std::ofstream(text) << "not a document";
+    host::ScriptedAlerts alerts;
+    load(text);
+    ASSERT_EQ(alerts.Count(AlertRecord::kError), 1u);
+    EXPECT_NE(alerts.Alerts()[0].message.find("\"notes.indd\" is not a document"), std::string::npos)
+        << alerts.Alerts()[0].message;
+    EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Alpha", "Delta", "Epsilon"}));
   }
   {  // The target itself is refused with a message.
     ASSERT_EQ(host::SaveDocument(doc_, dir / "self.indd"), kSuccess);

@@ -83,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"Other_case_is_another_name", "PRICE", 0, {"Price", "PRICE"}, "400638133393"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A name the core refuses is told, not swallowed with the dialog.
+TEST_F(PresetPanelTest, AnEmptyNameIsToldAndSavesNothing) {
+  EANFrame(0, "590123412345");
+  host::ScriptedAlerts alerts;
+  ASSERT_TRUE(SaveAs(""));
+  ASSERT_EQ(alerts.Count(host::AlertRecord::kError), 1u);
+  EXPECT_EQ(alerts.Alerts()[0].message, "A preset needs a name.");
+  EXPECT_TRUE(PresetNames().empty());
+  EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+}
+
 TEST_F(PresetPanelTest, UnlinkedFrameAndVanishedPresetSaveAndApplyNothing) {
   UIDRef frame = EANFrame(0, "590123412345");
   ASSERT_TRUE(SaveAs("Price"));
