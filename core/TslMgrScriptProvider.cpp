@@ -2,6 +2,7 @@
 // its pattern name, all its parameters as one text, and a method that
 // changes one parameter.
 #include <memory>
+#include <vector>
 
 #include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
@@ -140,10 +141,17 @@ class TslMgrScriptProvider : public CScriptProvider {
     InterfacePtr<IWorkspace> ws(scriptUtils->QueryWorkspace(target, context));
     if (!ws) return kFailure;
     TslMgrPatternData copy(*data->Get());
-    // A value the pattern refuses, in any item, fails the whole request; nothing is stored.
-    if (mossgate::ApplyParamsText(*text, &copy, interchange, ws) != kSuccess) return kInvalidParameterScriptError;
     UIDList const items(item);
-    if (!interchange) return utils->MakePatternLink(items, &copy, 0) ? kTslMgrScriptLinkFailedError : kSuccess;
+    if (!interchange) {
+      // A script's value the pattern refuses, in any item, fails the whole request; nothing is stored.
+      if (mossgate::ApplyParamsText(*text, &copy, interchange, ws) != kSuccess) return kInvalidParameterScriptError;
+      return utils->MakePatternLink(items, &copy, 0) ? kTslMgrScriptLinkFailedError : kSuccess;
+    }
+    // A document being imported keeps every value it can: a refused item is
+    // skipped and shown, the others are stored.
+    std::vector<PMString> refused;
+    (void)mossgate::ApplyParamsText(*text, &copy, interchange, ws, &refused);
+    mossgate::WarnRefusedItems(refused);
     utils->UtilsModifyPattern(&copy, item, 1);
     utils->ApplyPatternData(&items, &copy);
     ErrorCode const r = initPatternData(items, patternName);
