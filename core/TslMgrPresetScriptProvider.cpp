@@ -42,12 +42,6 @@ InterfacePtr<IWorkspace> WorkspaceOf(IScript* object, IScriptRequestData const* 
   return InterfacePtr<IWorkspace>(utils->QueryWorkspace(object, data->GetRequestContext()));
 }
 
-PMString SwatchName(IDataBase* db, UID swatch) {
-  Utils<ISwatchUtils> swatches;
-  return swatches && db && swatch != kInvalidUID && db->IsValidUID(swatch) ? swatches->GetSwatchName(UIDRef(db, swatch))
-                                                                           : PMString();
-}
-
 class TslMgrPresetScript : public CScript {
  public:
   explicit TslMgrPresetScript(IPMUnknown* boss) : CScript(boss) {}
@@ -313,7 +307,8 @@ class TslMgrPresetScriptProvider : public RepresentScriptProvider {
         if (!interchange && name.IsTranslatable()) name.Translate();
         PMString value;
         if (preset->GetParamType(i) == ITslMgrData::kColorParam)
-          value = SwatchName(db, preset->GetColorUID(i));
+          value = mossgate::ScriptColourName(preset->GetCurrentValue(i), preset->GetColorUID(i), db,
+                                             ws ? ::GetUIDRef(ws) : UIDRef::gNull);
         else if (PMString const* v = preset->GetCurrentValue(i))
           value = *v;
         text.Append(name);

@@ -106,6 +106,8 @@ class TslMgrScriptProvider : public CScriptProvider {
   ErrorCode handleGetParamValues(ITslMgrData* data, PMString* out, short interchange, IDataBase* db) {
     if (!data) return kFailure;
     Utils<ISwatchUtils> swatches;
+    InterfacePtr<IDocument> doc(db, db ? db->GetRootUID() : kInvalidUID, IID_IDOCUMENT);
+    UIDRef const workspace = doc ? doc->GetDocWorkSpace() : UIDRef::gNull;
     for (int32 i = 1; i <= data->GetNumberOfParams(); ++i) {
       PMString const* name = data->GetParamName(i);
       if (!name) return kFailure;
@@ -113,7 +115,7 @@ class TslMgrScriptProvider : public CScriptProvider {
       if (interchange && data->GetParamType(i) == ITslMgrData::kColorParam) {
         UID swatch = data->GetColorUID(i);
         if (swatches && db && (swatch == kInvalidUID || !db->IsValidUID(swatch))) swatch = swatches->GetDefaultSwatchUID(db);
-        if (swatches && db) value = swatches->GetSwatchName(UIDRef(db, swatch));
+        value = mossgate::ScriptColourName(data->GetCurrentValue(i), swatch, db, workspace);
       } else if (PMString const* v = data->GetCurrentValue(i)) {
         value = *v;
       }

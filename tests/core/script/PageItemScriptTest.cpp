@@ -171,18 +171,23 @@ TEST_F(PageItemScriptTest, InterchangeImportRegeneratesEveryFrameOnce) {
 // What a read gives, written back, leaves every value and swatch as it was, in
 // both kinds; a colour in no form the system writes is refused.
 TEST_F(PageItemScriptTest, ParametersReadAndWrittenBackStayAsTheyWere) {
-  ASSERT_EQ(Change("p.Colour", "Spot Red").code, kSuccess);
   ASSERT_EQ(Change("p.Data", "42").code, kSuccess);
-  const UID spot = DataOf(frame_)->GetColorUID(3);
-  const std::string values = Values();
-  for (bool interchange : {false, true}) {
-    const std::string text = Request(Kind::kGet, p_TslPatternParams, ScriptOf(frame_), {}, interchange).Text();
-    Answer a = Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_), {{p_TslPatternParams, Text(text.c_str())}},
-                       interchange);
-    EXPECT_EQ(a.code, kSuccess) << text;
-    EXPECT_EQ(Values(), values) << text;
-    EXPECT_EQ(DataOf(frame_)->GetColorUID(3), spot) << text;
+  // A swatch's own colour, and a colour text its swatch does not draw.
+  for (const char* colour : {"Spot Red", "1 0 0 0 setcmykcolor"}) {
+    ASSERT_EQ(Change("p.Colour", colour).code, kSuccess);
+    const UID swatch = DataOf(frame_)->GetColorUID(3);
+    const std::string values = Values();
+    for (bool interchange : {false, true}) {
+      const std::string text = Request(Kind::kGet, p_TslPatternParams, ScriptOf(frame_), {}, interchange).Text();
+      Answer a = Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_), {{p_TslPatternParams, Text(text.c_str())}},
+                         interchange);
+      EXPECT_EQ(a.code, kSuccess) << text;
+      EXPECT_EQ(Values(), values) << text;
+      EXPECT_EQ(DataOf(frame_)->GetColorUID(3), swatch) << text;
+    }
   }
+  ASSERT_EQ(Utils<ITslMgrPrivateUtils>()->SetAfterDocResponderINXState(0), kSuccess);
+  const std::string values = Values();
   for (const char* text : {"p.Colour:erasepage 0 setgray~", "p.Colour:No Such Swatch~"}) {
     const int32 steps = UndoSteps();
     EXPECT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_), {{p_TslPatternParams, Text(text)}}).code,

@@ -175,6 +175,9 @@ const PresetCase kCases[] = {
     {"Write_parameters_colour_text", Kind::kPut, p_TslPatternParams, "A",
      {{p_TslPatternParams, "p.Colour:1 0 0 0 setcmykcolor~"}}, false, kOk, "A|B",
      "fake.Counted 1|10|1 0 0 0 setcmykcolor", ""},
+    {"Write_parameters_in_interchange_skips_refused", Kind::kPut, p_TslPatternParams, "A",
+     {{p_TslPatternParams, "p.Data:abc~p.Size:5~"}}, true, kOk, "A|B", "fake.Counted 1|5|0 0 0 1 setcmykcolor ", "",
+     1},
     {"Write_parameters_no_text", Kind::kPut, p_TslPatternParams, "A", {{p_TslPatternParams, "<true>"}}, false,
      kFailure, "A|B", kA, ""},
     // Delete.
@@ -465,16 +468,27 @@ TEST_F(PresetScriptTest, TwinPresetsAreChangedAndDeletedByObject) {
 // What a read gives, written back, leaves every value and swatch of a preset as it was.
 TEST_F(PresetScriptTest, PresetParametersReadAndWrittenBackStayAsTheyWere) {
   SetUpIn(Where::kDocument);
-  const std::string values = ValuesOf(PresetRef("B"));
-  for (bool interchange : {false, true}) {
-    const std::string text = Request(Kind::kGet, p_TslPatternParams, ScriptOf(PresetRef("B")), {}, interchange).Text();
-    EXPECT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(PresetRef("B")),
-                      {{p_TslPatternParams, Text(text.c_str())}}, interchange)
-                  .code,
-              kSuccess)
-        << text;
-    EXPECT_EQ(ValuesOf(PresetRef("B")), values) << text;
-    EXPECT_EQ(Preset(ws_, "B")->GetColorUID(3), spot_) << text;
+  // The swatch's own colour; a colour text the swatch does not draw; one whose swatch draws no colour a pattern can.
+  const UID rgb = host::test::AddSwatch(::GetUIDRef(ws_), host::SwatchSpec{PMString("Screen", PMString::kNotTranslatable),
+                                                                           kPMCsRGB, {0, 0, 1}, kFalse, -1});
+  struct Colour {
+    const char* text;
+    UID swatch;
+  } const colours[] = {{kSpotColour, spot_}, {"1 0 0 0 setcmykcolor", spot_}, {kSpotColour, rgb}};
+  for (const Colour& c : colours) {
+    ASSERT_EQ(PresetUtils()->SetParam(PresetRef("B"), 3, PMString(c.text), &c.swatch), kSuccess);
+    const std::string values = ValuesOf(PresetRef("B"));
+    for (bool interchange : {false, true}) {
+      const std::string text =
+          Request(Kind::kGet, p_TslPatternParams, ScriptOf(PresetRef("B")), {}, interchange).Text();
+      EXPECT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(PresetRef("B")),
+                        {{p_TslPatternParams, Text(text.c_str())}}, interchange)
+                    .code,
+                kSuccess)
+          << text;
+      EXPECT_EQ(ValuesOf(PresetRef("B")), values) << text;
+      EXPECT_EQ(Preset(ws_, "B")->GetColorUID(3), c.swatch) << text;
+    }
   }
 }
 
