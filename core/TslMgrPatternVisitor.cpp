@@ -4,6 +4,7 @@
 #include "ITslMgrParamTypeData.h"
 #include "ITslMgrUtils.h"
 #include "TslMgrID.h"
+#include "TslMgrPresetSwatches.h"
 #include "host/base/ErrorUtils.h"
 #include "host/base/StringUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -16,15 +17,8 @@
 
 namespace {
 
-constexpr int32 kApplyColorWarningID = 0xA9B00;
-
 bool UsesSwatch(UIDList const* swatches, UID swatch) {
   return swatches && swatch != kInvalidUID && swatches->Contains(swatch);
-}
-
-void WarnNoColourText() {
-  CAlert::WarningAlertWithDontShowAgain(PMString("0xA9B00kApplyColorWarningKey"), kApplyColorWarningID, 0, 2,
-                                        PMString(), PMString(), PMString(), 1);
 }
 
 }  // namespace
@@ -54,10 +48,7 @@ bool16 TslMgrPatternVisitor::ManipulateItem(IHierarchy* item) {
 }
 
 bool TslMgrPatternVisitor::SetColour(IHierarchy* item, int n, UID swatch, PMString const& colour) {
-  if (colour.IsEmpty()) {
-    WarnNoColourText();
-    return false;
-  }
+  if (colour.IsEmpty()) return false;
   InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTslMgrSetParamCmdBoss));
   InterfacePtr<ITslMgrParamTypeData> type(cmd, IID_ITSLMGRPARAMTYPEDATA);
   InterfacePtr<IIntData> number(cmd, IID_IINTDATA);
@@ -89,6 +80,15 @@ void TslMgrPatternVisitor::ColorDeleted(IHierarchy* item) {
   bool changed = false;
   for (int n = 1; n <= data->GetNumberOfParams(); ++n) {
     if (data->GetParamType(n) != ITslMgrData::kColorParam || !UsesSwatch(m_Swatches, data->GetColorUID(n))) continue;
+    if (colour.IsEmpty()) {
+      // The replacement has no colour a pattern can draw (RGB, Lab, None):
+      // the parameter refers to it, so it never names the deleted swatch,
+      // and keeps the colour it is drawn with; the user is told.
+      mossgate::WarnSwatchColourUnusable();
+      PMString const* old = data->GetCurrentValue(n);
+      if (old && !old->IsEmpty()) (void)SetColour(item, n, m_Replacement, *old);
+      continue;
+    }
     changed = SetColour(item, n, m_Replacement, colour) || changed;
   }
   // A frame whose artwork the user unembedded keeps it: its parameters change, its content does not.
@@ -103,7 +103,12 @@ void TslMgrPatternVisitor::ColorUpdated(IHierarchy* item) {
   for (int n = 1; n <= data->GetNumberOfParams(); ++n) {
     UID const swatch = data->GetColorUID(n);
     if (data->GetParamType(n) != ITslMgrData::kColorParam || !UsesSwatch(m_Swatches, swatch)) continue;
-    changed = SetColour(item, n, swatch, utils->ConverColorToPostscript(swatch, m_Workspace)) || changed;
+    PMString const colour = utils->ConverColorToPostscript(swatch, m_Workspace);
+    if (colour.IsEmpty()) {
+      mossgate::WarnSwatchColourUnusable();  // the parameter keeps its colour
+      continue;
+    }
+    changed = SetColour(item, n, swatch, colour) || changed;
   }
   if (changed) Regenerate(item, data, 0);
 }

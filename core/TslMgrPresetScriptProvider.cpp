@@ -13,6 +13,7 @@
 #include "ITslMgrUtils.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
+#include "TslMgrPresetSwatches.h"
 #include "TslMgrPresetWorkspace.h"
 #include "TslMgrScriptColour.h"
 #include "TslMgrScriptParams.h"
@@ -26,6 +27,7 @@
 #include "host/objects/Utils.h"
 #include "host/script/IScriptProvider.h"
 #include "host/script/IScriptUtils.h"
+#include "host/ui/CAlert.h"
 
 namespace {
 
@@ -38,12 +40,6 @@ InterfacePtr<IWorkspace> WorkspaceOf(IScript* object, IScriptRequestData const* 
   Utils<IScriptUtils> utils;
   if (!utils || !object || !data) return InterfacePtr<IWorkspace>();
   return InterfacePtr<IWorkspace>(utils->QueryWorkspace(object, data->GetRequestContext()));
-}
-
-PMString SwatchName(IDataBase* db, UID swatch) {
-  Utils<ISwatchUtils> swatches;
-  return swatches && db && swatch != kInvalidUID && db->IsValidUID(swatch) ? swatches->GetSwatchName(UIDRef(db, swatch))
-                                                                           : PMString();
 }
 
 class TslMgrPresetScript : public CScript {
@@ -138,7 +134,7 @@ class TslMgrPresetScriptProvider : public RepresentScriptProvider {
         name.Append(" ");
         name.AppendNumber(n);
       }
-    } else if (given.GetPMString(name) != kSuccess) {
+    } else if (given.GetPMString(name) != kSuccess || name.IsEmpty()) {
       Utils<IScriptErrorUtils> errors;
       return errors ? errors->SetErrorForArgument(data, p_Name, kInvalidParameterScriptError)
                     : kInvalidParameterScriptError;
@@ -170,7 +166,22 @@ class TslMgrPresetScriptProvider : public RepresentScriptProvider {
     if (!utils->IsPatternProviderPresent(preset->GetPatternName())) return kTslMgrScriptUnknownPatternError;
     PMString const name("0xA9B00kApplyPatternCmdStringKey", PMString::kNotTranslatable);
     CmdUtils::SequenceContext sequence(&name);
-    ErrorCode const r = utils->MakePatternLink(items, preset.get(), 1);
+    // The preset of another workspace (the application's, another
+    // document's) names swatches of that database: the frame gets this
+    // document's own swatches for them, in the same step.
+    TslMgrPatternData pattern = preset->GetPattern();
+    IDataBase* db = items.GetDataBase();
+    InterfacePtr<IDocument> doc(db, db ? db->GetRootUID() : kInvalidUID, IID_IDOCUMENT);
+    bool substituted = false;
+    if (doc)
+      mossgate::TakeSwatchesInto(&pattern, ::GetUIDRef(preset).GetDataBase(), doc->GetDocWorkSpace(), &substituted);
+    if (substituted) {
+      PMString message("0xA9B00kTslMgrPresetSwatchSubstitutedWarningKey");
+      message.Translate();
+      StringUtils::ReplaceStringParameters(&message, preset->GetPresetName());
+      CAlert::WarningAlert(message);
+    }
+    ErrorCode const r = utils->MakePatternLink(items, &pattern, 1);
     data->AppendReturnData(target, e_TslApplyPreset, ScriptData(bool16(r == kSuccess)));
     return r;
   }
@@ -191,8 +202,10 @@ class TslMgrPresetScriptProvider : public RepresentScriptProvider {
     if (!RequestKind(data) && priv) priv->FindParamNameStringKey(&name, preset->GetPattern());
     Utils<ITslMgrPresetUtils> presets;
     if (!presets) return kFailure;
+    // The preset is the request's object: others may share its name.
     TslMgrParamInfo const* param = preset->GetPattern().FindParam(name);
-    if (param && param->GetParamType() == ITslMgrData::kColorParam) {
+    if (!param) return kFailure;
+    if (param->GetParamType() == ITslMgrData::kColorParam) {
       // A colour goes in only as a swatch name or a colour text the system writes.
       PMString colour;
       UID swatch = kInvalidUID;
@@ -202,7 +215,7 @@ class TslMgrPresetScriptProvider : public RepresentScriptProvider {
       return presets->SetParam(::GetUIDRef(preset), param->GetParamNumber(), colour,
                                swatch != kInvalidUID ? &swatch : nullptr);
     }
-    return presets->SetParam(ws, preset->GetPresetName(), name, value);
+    return presets->SetParam(::GetUIDRef(preset), param->GetParamNumber(), value, nullptr);
   }
 
   ErrorCode handleDeletePreset(IScriptRequestData* data, IScript* target) {
@@ -211,7 +224,7 @@ class TslMgrPresetScriptProvider : public RepresentScriptProvider {
     InterfacePtr<IWorkspace> ws = WorkspaceOf(target, data);
     Utils<ITslMgrPresetUtils> presets;
     if (!ws || !presets) return kFailure;
-    return presets->DeletePreset(ws, preset->GetPresetName());
+    return presets->DeletePreset(ws, ::GetUIDRef(preset));
   }
 
   ErrorCode handleDuplicate(IScriptRequestData* data, IScript* target) {
@@ -294,7 +307,8 @@ class TslMgrPresetScriptProvider : public RepresentScriptProvider {
         if (!interchange && name.IsTranslatable()) name.Translate();
         PMString value;
         if (preset->GetParamType(i) == ITslMgrData::kColorParam)
-          value = SwatchName(db, preset->GetColorUID(i));
+          value = mossgate::ScriptColourName(preset->GetCurrentValue(i), preset->GetColorUID(i), db,
+                                             ws ? ::GetUIDRef(ws) : UIDRef::gNull);
         else if (PMString const* v = preset->GetCurrentValue(i))
           value = *v;
         text.Append(name);
@@ -317,7 +331,15 @@ class TslMgrPresetScriptProvider : public RepresentScriptProvider {
     TslMgrPatternData copy(preset->GetPattern());
     if (!interchange && !utils->IsPatternProviderPresent(preset->GetPatternName()))
       return kTslMgrScriptUnknownPatternError;
-    if (ErrorCode r = mossgate::ApplyParamsText(text, &copy, interchange, ws); r != kSuccess) return r;
+    if (interchange) {
+      // A document being imported keeps every value it can: a refused item
+      // is skipped and shown, the others are stored.
+      std::vector<PMString> refused;
+      (void)mossgate::ApplyParamsText(text, &copy, interchange, ws, &refused);
+      mossgate::WarnRefusedItems(refused);
+    } else if (ErrorCode r = mossgate::ApplyParamsText(text, &copy, interchange, ws); r != kSuccess) {
+      return r;
+    }
     // Through the set-parameter command, so the change can be undone, and in
     // one sequence, so it is undone in one step (or dropped whole when a
     // command fails).

@@ -177,17 +177,47 @@ class TslMgrPresetUtils : public CPMUnknown<ITslMgrPresetUtils> {
     if (oldSwatch == kInvalidUID || newSwatch == kInvalidUID || !db || !table) return kFailure;
     if (table->GetNumStyles() == 0) return kSuccess;
     Utils<ITslMgrUtils> utils;
-    PMString colour = utils ? utils->ConverColorToPostscript(newSwatch, workspace) : PMString();
+    PMString const colour = utils ? utils->ConverColorToPostscript(newSwatch, workspace) : PMString();
+    // A swatch of no colour a pattern can draw (RGB, Lab, None) gives no
+    // colour text: a preset keeps the text it has, and the user is told. An
+    // edited swatch then changes nothing; a deleted one is still replaced, so
+    // that no preset names a swatch that is gone.
+    bool const edited = oldSwatch == newSwatch;
+    bool warned = false;
+    ErrorCode result = kSuccess;
     for (int32 i = 0; i < table->GetNumStyles(); ++i) {
       UIDRef ref(db, table->GetNthStyle(i));
       InterfacePtr<ITslMgrPreset> p(ref, IID_ITSLMGRPRESET);
-      if (!p) break;
+      if (!p) return kFailure;
       for (int n = 1; n <= p->GetNumberOfParams(); ++n) {
         if (p->GetParamType(n) != ITslMgrData::kColorParam || p->GetColorUID(n) != oldSwatch) continue;
-        if (SetParam(ref, n, colour, &newSwatch) != kSuccess) break;
+        PMString value = colour;
+        if (value.IsEmpty()) {
+          if (!warned) mossgate::WarnSwatchColourUnusable();
+          warned = true;
+          PMString const* old = p->GetCurrentValue(n);
+          if (edited || !old || old->IsEmpty()) continue;
+          value = *old;
+        }
+        if (SetParam(ref, n, value, &newSwatch) != kSuccess) {
+          // The refusal is this preset's: the next presets are still written.
+          ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+          result = kFailure;
+          break;
+        }
       }
     }
-    return kSuccess;
+    return result;
+  }
+
+  ErrorCode DeletePreset(IWorkspace* ws, UIDRef const& preset) override {
+    ICommandSequence* seq = CmdUtils::BeginCommandSequence();
+    if (!seq) return kFailure;
+    seq->SetUndoability(ICommand::kAutoUndo);
+    seq->SetName(PMString("0xA9B00kTslMgrDeletePresetCmdNameKey"));
+    InterfacePtr<ITslMgrStyleNameTable> table = mossgate::PresetTableOf(ws);
+    bool const listed = table && ws && preset.GetDataBase() == ws->GetDataBase() && Lists(table, preset.GetUID());
+    return EndSequence(seq, listed ? DeleteUIDInSequence(ws, preset.GetUID()) : kFailure);
   }
 
  private:
@@ -201,15 +231,26 @@ class TslMgrPresetUtils : public CPMUnknown<ITslMgrPresetUtils> {
     return CmdUtils::ProcessCommand(cmd);
   }
 
+  static bool Lists(ITslMgrStyleNameTable* table, UID uid) {
+    for (int32 i = 0; i < table->GetNumStyles(); ++i)
+      if (table->GetNthStyle(i) == uid) return true;
+    return false;
+  }
+
+  // Inside an open sequence: the first preset of that name.
+  static ErrorCode DeleteInSequence(IWorkspace* ws, PMString const& name) {
+    InterfacePtr<ITslMgrStyleNameTable> table = mossgate::PresetTableOf(ws);
+    UID const uid = table ? table->FindByName(name) : kInvalidUID;
+    return uid == kInvalidUID ? kFailure : DeleteUIDInSequence(ws, uid);
+  }
+
   // Inside an open sequence: the delete-preset command, then the host's
   // delete-UID command should the preset still be there.
-  static ErrorCode DeleteInSequence(IWorkspace* ws, PMString const& name) {
+  static ErrorCode DeleteUIDInSequence(IWorkspace* ws, UID uid) {
     UIDRef where = WorkspaceRef(ws);
     IDataBase* db = where.GetDataBase();
     InterfacePtr<ITslMgrStyleNameTable> table = mossgate::PresetTableOf(ws);
-    if (!db || where.GetUID() == kInvalidUID || !table) return kFailure;
-    UID uid = table->FindByName(name);
-    if (uid == kInvalidUID) return kFailure;
+    if (!db || where.GetUID() == kInvalidUID || !table || uid == kInvalidUID) return kFailure;
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTslMgrDeletePresetCmdBoss));
     InterfacePtr<IUIDListData> doomed(cmd, IID_IUIDLISTDATA);
     if (!cmd || !doomed) return kFailure;

@@ -11,6 +11,7 @@
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"
 #include "TslMgrPatternData.h"
+#include "TslMgrScriptColour.h"
 #include "TslMgrWidgetFlags.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/CommandIDs.h"
@@ -240,21 +241,20 @@ class TslMgrPrivateUtils : public CPMUnknown<ITslMgrPrivateUtils> {
       m_NameKeyMap.emplace(NotTranslatable(entry.english), PMString(entry.key));
   }
 
-  // A colour value names a swatch of the workspace's database; a name that no
-  // swatch has gives the database's default swatch.
-  static ErrorCode SetColorBySwatchName(TslMgrPatternData* pattern, int32 number, PMString const& swatchName,
+  // A colour value names a swatch of the workspace's database, or is one of
+  // the colour texts the system writes (what an ordinary read gives back;
+  // the parameter keeps its swatch). Anything else is refused and changes
+  // nothing: it would be PostScript of the writer's own.
+  static ErrorCode SetColorBySwatchName(TslMgrPatternData* pattern, int32 number, PMString const& given,
                                         IWorkspace* workspace) {
-    IDataBase* db = workspace->GetDataBase();
-    Utils<ISwatchUtils> swatches;
-    UID swatch = kInvalidUID;
-    if (swatches && db) {
-      swatch = swatches->FindSwatch(db, swatchName);
-      if (swatch == kInvalidUID) swatch = swatches->GetDefaultSwatchUID(db);
-    }
     PMString colour;
-    if (Utils<ITslMgrUtils> utils; utils) colour = utils->ConverColorToPostscript(swatch, ::GetUIDRef(workspace));
-    pattern->SetParam(number, colour, nullptr);
-    return pattern->SetParamColor(number, swatch);
+    UID swatch = kInvalidUID;
+    if (ErrorCode r = mossgate::ScriptColourValue(given, workspace->GetDataBase(), ::GetUIDRef(workspace), &colour,
+                                                  &swatch);
+        r != kSuccess)
+      return r;
+    if (ErrorCode r = pattern->SetParam(number, colour, nullptr); r != kSuccess) return r;
+    return swatch == kInvalidUID ? kSuccess : pattern->SetParamColor(number, swatch);
   }
 
   static bool SetResponderFlag(IK2ServiceProvider* provider, bool state) {

@@ -12,4 +12,10 @@ namespace mossgate {
 ErrorCode ScriptColourValue(PMString const& given, IDataBase* db, UIDRef const& workspace, PMString* text,
                             UID* swatch);
 
+// What a parameters text says for a colour: the swatch's name where the
+// swatch draws the stored colour (or nothing is stored), else the stored
+// colour text, so that the text written back changes nothing; the empty text
+// (an item that is skipped) when neither says anything.
+PMString ScriptColourName(PMString const* stored, UID swatch, IDataBase* db, UIDRef const& workspace);
+
 }  // namespace mossgate

@@ -2,6 +2,7 @@
 // its pattern name, all its parameters as one text, and a method that
 // changes one parameter.
 #include <memory>
+#include <vector>
 
 #include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
@@ -105,6 +106,8 @@ class TslMgrScriptProvider : public CScriptProvider {
   ErrorCode handleGetParamValues(ITslMgrData* data, PMString* out, short interchange, IDataBase* db) {
     if (!data) return kFailure;
     Utils<ISwatchUtils> swatches;
+    InterfacePtr<IDocument> doc(db, db ? db->GetRootUID() : kInvalidUID, IID_IDOCUMENT);
+    UIDRef const workspace = doc ? doc->GetDocWorkSpace() : UIDRef::gNull;
     for (int32 i = 1; i <= data->GetNumberOfParams(); ++i) {
       PMString const* name = data->GetParamName(i);
       if (!name) return kFailure;
@@ -112,7 +115,7 @@ class TslMgrScriptProvider : public CScriptProvider {
       if (interchange && data->GetParamType(i) == ITslMgrData::kColorParam) {
         UID swatch = data->GetColorUID(i);
         if (swatches && db && (swatch == kInvalidUID || !db->IsValidUID(swatch))) swatch = swatches->GetDefaultSwatchUID(db);
-        if (swatches && db) value = swatches->GetSwatchName(UIDRef(db, swatch));
+        value = mossgate::ScriptColourName(data->GetCurrentValue(i), swatch, db, workspace);
       } else if (PMString const* v = data->GetCurrentValue(i)) {
         value = *v;
       }
@@ -140,10 +143,17 @@ class TslMgrScriptProvider : public CScriptProvider {
     InterfacePtr<IWorkspace> ws(scriptUtils->QueryWorkspace(target, context));
     if (!ws) return kFailure;
     TslMgrPatternData copy(*data->Get());
-    // A value the pattern refuses, in any item, fails the whole request; nothing is stored.
-    if (mossgate::ApplyParamsText(*text, &copy, interchange, ws) != kSuccess) return kInvalidParameterScriptError;
     UIDList const items(item);
-    if (!interchange) return utils->MakePatternLink(items, &copy, 0) ? kTslMgrScriptLinkFailedError : kSuccess;
+    if (!interchange) {
+      // A script's value the pattern refuses, in any item, fails the whole request; nothing is stored.
+      if (mossgate::ApplyParamsText(*text, &copy, interchange, ws) != kSuccess) return kInvalidParameterScriptError;
+      return utils->MakePatternLink(items, &copy, 0) ? kTslMgrScriptLinkFailedError : kSuccess;
+    }
+    // A document being imported keeps every value it can: a refused item is
+    // skipped and shown, the others are stored.
+    std::vector<PMString> refused;
+    (void)mossgate::ApplyParamsText(*text, &copy, interchange, ws, &refused);
+    mossgate::WarnRefusedItems(refused);
     utils->UtilsModifyPattern(&copy, item, 1);
     utils->ApplyPatternData(&items, &copy);
     ErrorCode const r = initPatternData(items, patternName);

@@ -53,13 +53,15 @@ class TslMgrSwatchesObserver : public CObserver {
       replacement = replace->GetReplacementSwatch();
       if (replacement == kInvalidUID || !db->IsValidUID(replacement))
         replacement = Utils<ISwatchUtils>()->GetDefaultSwatchUID(db);
+      // Every deleted swatch, also after one preset could not be written:
+      // stopping would leave the others naming swatches that are gone.
       for (UID s : swatches.UIDs())
-        if (!presets || presets->ReplaceColor(workspace, s, replacement) != kSuccess) break;
+        if (presets) (void)presets->ReplaceColor(workspace, s, replacement);
       mode = kColorDeletedMode;
     } else {
       // An edited swatch keeps its UID; the presets' colour texts follow its new colour.
       for (UID s : swatches.UIDs())
-        if (!presets || presets->ReplaceColor(workspace, s, s) != kSuccess) break;
+        if (presets) (void)presets->ReplaceColor(workspace, s, s);
     }
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 

@@ -33,4 +33,6 @@ class ITslMgrPresetUtils : public IPMUnknown {
   [[nodiscard]] virtual ErrorCode CopyPreset(UIDRef const& preset, IWorkspace* from, IWorkspace* to, short replace) = 0;
   virtual bool PresetExistsWithName(IWorkspace* ws, PMString const& name) = 0;
   [[nodiscard]] virtual ErrorCode ReplaceColor(UIDRef const& workspace, UID const& oldSwatch, UID newSwatch) = 0;
+  // That very preset of the workspace, also where others share its name.
+  [[nodiscard]] virtual ErrorCode DeletePreset(IWorkspace* ws, UIDRef const& preset) = 0;
 };

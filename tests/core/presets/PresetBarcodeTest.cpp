@@ -14,6 +14,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
+#include "host/model/ISwatch.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/PlacedGraphics.h"
@@ -117,6 +118,30 @@ TEST_F(PresetBarcodeTest, AppAppliesPresetsOfTheDocumentAndOfTheDefaults) {
   auto shown = Run({"show", file});
   EXPECT_NE(shown.output.find("= 590123412345\n"), std::string::npos) << shown.output;
   EXPECT_EQ(shown.output.find("= 12345\n"), std::string::npos) << shown.output;
+}
+
+// `tessaly apply` into a new file: the new document takes the application's
+// presets, all using Black, and keeps one Black.
+TEST_F(PresetBarcodeTest, AppIntoANewFileKeepsOneSwatchPerColour) {
+  {
+    InterfacePtr<IWorkspace> defaults(GetExecutionContextSession()->QueryWorkspace());
+    for (const char* name : {"Crate", "Pallet", "Shelf"}) AddEAN13(defaults, name, "400638133393");
+    ASSERT_EQ(host::SaveApplicationDefaults(), kSuccess);
+  }
+  const std::string file = folders_.File("new.tsldoc").string();
+  auto r = Run({"apply", "--preset", "Pallet", "--doc", file});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  UIDRef doc = host::OpenDocument(IDFile(file));
+  ASSERT_NE(doc, UIDRef::gNull);
+  Utils<ISwatchUtils> swatches;
+  InterfacePtr<ISwatchList> list(swatches->QuerySwatchList(doc.GetDataBase()));
+  ASSERT_TRUE(list);
+  std::string names;
+  for (int32 i = 0; i < list->GetSwatchCount(); ++i)
+    names += swatches->GetSwatchName(UIDRef(doc.GetDataBase(), list->GetNthSwatchUID(i))).GetUTF8String() + "|";
+  EXPECT_EQ(names, "None|Black|");
+  EXPECT_EQ(Utils<ITslMgrPresetUtils>()->GetNumberOfPresets(WorkspaceOf(doc)), 3);
+  host::CloseDocument(doc);
 }
 
 }  // namespace

@@ -176,10 +176,17 @@ TEST_F(PresetOpsTest, CopiedColoursReferToTheTargetsSwatches) {
   EXPECT_EQ(alerts.Alerts().size(), 0u);
   EXPECT_EQ(Preset(ws_, "Label")->GetColorUID(3), spot_);  // the source is unchanged
 
-  // Swatches the host cannot copy: the None swatch, and one the source no longer has.
+  // "None" is the target's own "None"; a swatch the source no longer has becomes the default, and the user is told.
   const UID none = swatches->GetNoneSwatchUID(db_);
   const UID gone = AddSpot(doc_);
-  struct Case { const char* name; UID swatch; } cases[] = {{"None", none}, {"Gone", gone}};
+  struct Case {
+    const char* name;
+    UID swatch;
+    UID copied;
+    size_t warnings;
+    const char* value;
+  } cases[] = {{"None", none, swatches->GetNoneSwatchUID(targetDb), 0, kSpotColour},
+               {"Gone", gone, swatches->GetDefaultSwatchUID(targetDb), 1, "0 0 0 1 setcmykcolor"}};
   for (const Case& c : cases) {
     ASSERT_EQ(AddCounted(ws_, c.name), kSuccess);
     ASSERT_EQ(PresetUtils()->SetParam(Ref(c.name), 3, PMString(kSpotColour), &c.swatch), kSuccess);
@@ -188,10 +195,12 @@ TEST_F(PresetOpsTest, CopiedColoursReferToTheTargetsSwatches) {
   for (const Case& c : cases) {
     alerts.Clear();
     ASSERT_EQ(PresetUtils()->CopyPreset(Ref(c.name), ws_, target, 0), kSuccess) << c.name;
-    EXPECT_EQ(alerts.Count(AlertRecord::kWarning), 1u) << c.name;
-    EXPECT_NE(alerts.Alerts().front().message.find(c.name), std::string::npos) << alerts.Alerts().front().message;
-    EXPECT_EQ(Preset(target, c.name)->GetColorUID(3), swatches->GetDefaultSwatchUID(targetDb)) << c.name;
-    EXPECT_EQ(Value(Preset(target, c.name), 3), "0 0 0 1 setcmykcolor") << c.name;
+    EXPECT_EQ(alerts.Count(AlertRecord::kWarning), c.warnings) << c.name;
+    if (c.warnings) {
+      EXPECT_NE(alerts.Alerts().front().message.find(c.name), std::string::npos) << alerts.Alerts().front().message;
+    }
+    EXPECT_EQ(Preset(target, c.name)->GetColorUID(3), c.copied) << c.name;
+    EXPECT_EQ(Value(Preset(target, c.name), 3), c.value) << c.name;
   }
 
   // Saved and opened again, every colour of every preset is a swatch of that document.
@@ -225,6 +234,8 @@ TEST_F(PresetOpsTest, FailuresAreReportedAndChangeNothing) {
       {"a parameter the pattern lacks",
        [&] { return PresetUtils()->SetParam(ws_, PMString("Label"), PMString("p.None"), PMString("1")); }},
       {"delete of a name no preset has", [&] { return PresetUtils()->DeletePreset(ws_, PMString("Nobody")); }},
+      {"delete of an object the table does not list",
+       [&] { return PresetUtils()->DeletePreset(ws_, ::GetUIDRef(ws_)); }},
       {"replace an invalid colour",
        [&] { return PresetUtils()->ReplaceColor(::GetUIDRef(ws_), kInvalidUID, spot_); }},
       {"replace with an invalid colour",
@@ -311,6 +322,55 @@ TEST_F(PresetOpsTest, SuiteAppliesAPresetToEverySelectedFrame) {
   }
   EXPECT_EQ(Control()->Modifications(), 2);
   EXPECT_EQ(*DataOf(b)->Get()->GetWidth(), 80.0);  // each frame measured
+}
+
+// A new document takes every application preset; a swatch it already has by
+// name and colour is used, not copied again, and "None" stays "None".
+TEST_F(PresetOpsTest, NewDocumentsTakeTheApplicationPresetsWithoutDuplicateSwatches) {
+  InterfacePtr<IWorkspace> defaults = Defaults();
+  IDataBase* appDb = defaults->GetDataBase();
+  Utils<ISwatchUtils> swatches;
+  const UID appSpot = host::NewSwatch(
+      appDb, host::SwatchSpec{PMString("Spot Red", PMString::kNotTranslatable), kPMCsCMYK, {0, 1, 1, 0}, kTrue, -1});
+  const UID appNone = swatches->GetNoneSwatchUID(appDb);
+  for (const char* name : {"Black 1", "Black 2", "Black 3", "Spot 1", "Spot 2", "Nothing"})
+    ASSERT_EQ(AddCounted(defaults, name), kSuccess);
+  for (const char* name : {"Spot 1", "Spot 2"})
+    ASSERT_EQ(PresetUtils()->SetParam(Ref(name, defaults), 3, PMString(kSpotColour), &appSpot), kSuccess);
+  ASSERT_EQ(PresetUtils()->SetParam(Ref("Nothing", defaults), 3, PMString("0 0 0 0 setcmykcolor"), &appNone),
+            kSuccess);
+
+  auto swatchNames = [&](IDataBase* db) {
+    InterfacePtr<ISwatchList> list(swatches->QuerySwatchList(db));
+    std::vector<std::string> names;
+    for (int32 i = 0; i < list->GetSwatchCount(); ++i)
+      names.push_back(swatches->GetSwatchName(UIDRef(db, list->GetNthSwatchUID(i))).GetUTF8String());
+    return names;
+  };
+  host::ScriptedAlerts alerts;
+  for (int round = 0; round < 2; ++round) {
+    UIDRef fresh = host::test::NewDocument();
+    IDataBase* db = fresh.GetDataBase();
+    InterfacePtr<IWorkspace> ws = WorkspaceOf(fresh);
+    EXPECT_EQ(swatchNames(db), (std::vector<std::string>{"None", "Black", "Spot Red"}));
+    ASSERT_EQ(PresetUtils()->GetNumberOfPresets(ws), 6);
+    const UID spot = swatches->FindSwatch(db, PMString("Spot Red"));
+    struct Expect {
+      const char* name;
+      UID swatch;
+      const char* value;
+    } const expected[] = {{"Black 1", swatches->GetDefaultSwatchUID(db), "0 0 0 1 setcmykcolor "},
+                          {"Black 3", swatches->GetDefaultSwatchUID(db), "0 0 0 1 setcmykcolor "},
+                          {"Spot 2", spot, kSpotColour},
+                          {"Nothing", swatches->GetNoneSwatchUID(db), "0 0 0 0 setcmykcolor"}};
+    for (const Expect& e : expected) {
+      EXPECT_EQ(Preset(ws, e.name)->GetColorUID(3), e.swatch) << e.name;
+      EXPECT_EQ(Value(Preset(ws, e.name), 3), e.value) << e.name;
+    }
+    ws.reset();
+    ASSERT_EQ(host::CloseDocument(fresh), kSuccess);
+  }
+  EXPECT_EQ(alerts.Alerts().size(), 0u);
 }
 
 }  // namespace

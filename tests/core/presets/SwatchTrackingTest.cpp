@@ -67,10 +67,10 @@ class SwatchTrackingTest : public PresetTest {
     cmd->SetItemList(UIDList(UIDRef(doc.GetDataBase(), swatch)));
     return CmdUtils::ProcessCommand(cmd);
   }
-  static ErrorCode EditSwatch(const UIDRef& doc, UID swatch, std::vector<PMReal> cmyk) {
+  static ErrorCode EditSwatch(const UIDRef& doc, UID swatch, std::vector<PMReal> cmyk, int32 space = kPMCsCMYK) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kEditSwatchCmdBoss));
     InterfacePtr<IUIDData>(cmd, IID_IUIDDATA)->Set(WorkspaceRef(doc));
-    InterfacePtr<IColorData>(cmd, IID_ICOLORDATA)->SetColorData(kPMCsCMYK, cmyk);
+    InterfacePtr<IColorData>(cmd, IID_ICOLORDATA)->SetColorData(space, cmyk);
     InterfacePtr<ITintData>(cmd, IID_ITINTDATA)->SetTint(-1);
     cmd->SetItemList(UIDList(UIDRef(doc.GetDataBase(), swatch)));
     return CmdUtils::ProcessCommand(cmd);
@@ -208,6 +208,108 @@ TEST_F(SwatchTrackingTest, DefaultsSwatchDeletionReachesTheApplicationPresets) {
   InterfacePtr<ITslMgrPreset> preset = Preset(defaults, "App");
   EXPECT_EQ(preset->GetColorUID(3), Utils<ISwatchUtils>()->GetDefaultSwatchUID(appDb));
   EXPECT_EQ(Value(preset, 3), "0 0 0 1 setcmykcolor");
+}
+
+struct ReplacementCase {
+  const char* what;
+  int32 space;
+  std::vector<PMReal> components;
+  const char* colour;  // what frames and presets draw with afterwards
+  size_t warnings;
+};
+void PrintTo(const ReplacementCase& c, std::ostream* os) { *os << c.what; }
+
+class SwatchReplacementTest : public SwatchTrackingTest, public ::testing::WithParamInterface<ReplacementCase> {
+ protected:
+  // A frame and a preset whose colour is the spot swatch.
+  void SetUp() override {
+    SwatchTrackingTest::SetUp();
+    frame_ = SpotFrames(1)[0];
+    ws_ = WorkspaceOf(doc_);
+    ASSERT_EQ(AddCounted(ws_, "Label"), kSuccess);
+    ASSERT_EQ(PresetUtils()->SetParam(PresetUtils()->GetPresetUIDRef(ws_, PMString("Label")), 3,
+                                      PMString(kSpotColour), &spot_),
+              kSuccess);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  }
+  void TearDown() override {
+    ws_.reset();
+    SwatchTrackingTest::TearDown();
+  }
+  // The frame's and the preset's swatch and colour text, each swatch checked to be one of the document's.
+  void ExpectBoth(UID swatch, const std::string& colour) {
+    InterfacePtr<ITslMgrPreset> preset = Preset(ws_, "Label");
+    EXPECT_EQ(DataOf(frame_)->GetColorUID(3), swatch);
+    EXPECT_EQ(ValueOf(frame_, 3), colour);
+    EXPECT_EQ(preset->GetColorUID(3), swatch);
+    EXPECT_EQ(Value(preset, 3), colour);
+    EXPECT_TRUE(InterfacePtr<IRenderingObject>(db_, swatch, IID_IRENDERINGOBJECT));
+  }
+  UIDRef frame_;
+  InterfacePtr<IWorkspace> ws_;
+};
+
+// A deleted swatch never stays named: frames and presets take the
+// replacement; one of no colour a pattern can draw leaves them their colour,
+// and the user is told.
+TEST_P(SwatchReplacementTest, DeletedSwatchIsReplacedEverywhere) {
+  const ReplacementCase& c = GetParam();
+  const UID replacement = host::test::AddSwatch(
+      doc_, host::SwatchSpec{PMString("Replacement", PMString::kNotTranslatable), c.space, c.components, kFalse, -1});
+  host::ScriptedAlerts alerts;
+  ASSERT_EQ(DeleteSwatch(doc_, spot_, replacement), kSuccess);
+  EXPECT_FALSE(db_->IsValidUID(spot_));
+  ExpectBoth(replacement, c.colour);
+  EXPECT_EQ(alerts.Count(AlertRecord::kWarningDontShowAgain), c.warnings);
+  EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+  // The preset, applied afterwards, draws with that colour too.
+  const UIDRef later = Frame(400);
+  host::test::SelectFrames(UIDList(later));
+  ASSERT_EQ(Suite()->PatternSelectionWithPreset(Preset(ws_, "Label"), kFalse), kSuccess);
+  EXPECT_EQ(ValueOf(later, 3), c.colour);
+}
+
+// An edited swatch keeps its place; a colour a pattern cannot draw leaves frames and presets their colour.
+TEST_P(SwatchReplacementTest, EditedSwatchColourReachesFramesAndPresetsItCan) {
+  const ReplacementCase& c = GetParam();
+  host::ScriptedAlerts alerts;
+  ASSERT_EQ(EditSwatch(doc_, spot_, c.components, c.space), kSuccess);
+  const bool cmyk = c.space == kPMCsCMYK;
+  ExpectBoth(spot_, cmyk ? "1 0.5 0 0 (Spot Red) findcmykcustomcolor 1 setcustomcolor" : kSpotColour);
+  EXPECT_EQ(alerts.Count(AlertRecord::kWarningDontShowAgain), c.warnings);
+}
+
+const ReplacementCase kReplacements[] = {
+    {"CMYK", kPMCsCMYK, {1, 0.5, 0, 0}, kBlueColour, 0},
+    {"RGB", kPMCsRGB, {0, 0, 1}, kSpotColour, 2},  // the frame's warning and the presets'
+    {"Lab", kPMCsLab, {0.5, 0.2, 0.3}, kSpotColour, 2},
+};
+INSTANTIATE_TEST_SUITE_P(Replacements, SwatchReplacementTest, ::testing::ValuesIn(kReplacements),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// One preset that refuses the new colour does not keep the next ones from it,
+// and the refusal is reported.
+TEST_F(SwatchTrackingTest, ReplacingGoesOnPastAPresetThatRefusesTheColour) {
+  InterfacePtr<IWorkspace> ws = WorkspaceOf(doc_);
+  // "A" takes colour texts of at most ten characters: the blue one is longer.
+  TslMgrPatternData narrow = *NewPattern(kCountedPattern)->Get();
+  const PMString black("0 0 0 1 setcmykcolor ", PMString::kNotTranslatable);
+  const int32 maxChars = 10, minChars = 0;
+  TslMgrParamInfo colour;
+  colour.Set(PMString("p.Colour"), ITslMgrData::kColorParam, 3, &black, nullptr, nullptr, nullptr, nullptr, -40,
+             &maxChars, &minChars);
+  narrow.m_Params[2] = colour;
+  ASSERT_EQ(narrow.SetParamColor(3, spot_), kSuccess);
+  ASSERT_EQ(PresetUtils()->CreatePreset(ws, PMString("A", PMString::kNotTranslatable), narrow, 0), kSuccess);
+  ASSERT_EQ(AddCounted(ws, "B"), kSuccess);
+  const UIDRef b = PresetUtils()->GetPresetUIDRef(ws, PMString("B"));
+  ASSERT_EQ(PresetUtils()->SetParam(b, 3, PMString(kSpotColour), &spot_), kSuccess);
+
+  EXPECT_EQ(PresetUtils()->ReplaceColor(WorkspaceRef(doc_), spot_, blue_), kFailure);
+  EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+  EXPECT_EQ(Preset(ws, "A")->GetColorUID(3), spot_);
+  EXPECT_EQ(Preset(ws, "B")->GetColorUID(3), blue_);
+  EXPECT_EQ(Value(Preset(ws, "B"), 3), kBlueColour);
 }
 
 }  // namespace

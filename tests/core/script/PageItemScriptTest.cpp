@@ -146,10 +146,9 @@ TEST_F(PageItemScriptTest, InterchangeImportRegeneratesEveryFrameOnce) {
   const UIDRef second = Frame(200), untouched = Frame(400);
   ASSERT_EQ(Apply(UIDList(second), kCountedPattern), kSuccess);
   ASSERT_EQ(Apply(UIDList(untouched), kCountedPattern), kSuccess);
-  // A refused write leaves the document as it was: nothing to regenerate.
-  ASSERT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_), {{p_TslPatternParams, Text("p.Data:x~")}}, true)
-                .code,
-            kInvalidParameterScriptError);
+  // A pattern name the import cannot store leaves the document as it was: nothing to regenerate.
+  ASSERT_EQ(Request(Kind::kPut, p_TslPatternName, ScriptOf(frame_), {{p_TslPatternName, Text("no.such")}}, true).code,
+            kTslMgrScriptUnknownPatternError);
   Control()->ResetCounts();
   host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
   EXPECT_EQ(Control()->Modifications(), 0);
@@ -167,6 +166,52 @@ TEST_F(PageItemScriptTest, InterchangeImportRegeneratesEveryFrameOnce) {
   for (const UIDRef& f : {frame_, second}) EXPECT_NE(ArtworkOf(f).find("(7 )"), std::string::npos);
   host::SendDocumentSignal(kAfterOpenDocSignalResponderService, doc_);
   EXPECT_EQ(Control()->Modifications(), 3);
+}
+
+// What a read gives, written back, leaves every value and swatch as it was, in
+// both kinds; a colour in no form the system writes is refused.
+TEST_F(PageItemScriptTest, ParametersReadAndWrittenBackStayAsTheyWere) {
+  ASSERT_EQ(Change("p.Data", "42").code, kSuccess);
+  // A swatch's own colour, and a colour text its swatch does not draw.
+  for (const char* colour : {"Spot Red", "1 0 0 0 setcmykcolor"}) {
+    ASSERT_EQ(Change("p.Colour", colour).code, kSuccess);
+    const UID swatch = DataOf(frame_)->GetColorUID(3);
+    const std::string values = Values();
+    for (bool interchange : {false, true}) {
+      const std::string text = Request(Kind::kGet, p_TslPatternParams, ScriptOf(frame_), {}, interchange).Text();
+      Answer a = Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_), {{p_TslPatternParams, Text(text.c_str())}},
+                         interchange);
+      EXPECT_EQ(a.code, kSuccess) << text;
+      EXPECT_EQ(Values(), values) << text;
+      EXPECT_EQ(DataOf(frame_)->GetColorUID(3), swatch) << text;
+    }
+  }
+  ASSERT_EQ(Utils<ITslMgrPrivateUtils>()->SetAfterDocResponderINXState(0), kSuccess);
+  const std::string values = Values();
+  for (const char* text : {"p.Colour:erasepage 0 setgray~", "p.Colour:No Such Swatch~"}) {
+    const int32 steps = UndoSteps();
+    EXPECT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_), {{p_TslPatternParams, Text(text)}}).code,
+              kInvalidParameterScriptError)
+        << text;
+    EXPECT_EQ(Values(), values) << text;
+    EXPECT_EQ(UndoSteps(), steps) << text;
+  }
+}
+
+// A document being imported keeps what it can: a refused item is skipped and
+// shown, the frame takes the others.
+TEST_F(PageItemScriptTest, InterchangeWriteSkipsARefusedItemAndKeepsTheOthers) {
+  host::ScriptedAlerts alerts;
+  Answer a = Request(Kind::kPut, p_TslPatternParams, ScriptOf(frame_),
+                     {{p_TslPatternParams, Text("p.Data:abc~p.Size:5~p.Colour:erasepage~")}}, true);
+  EXPECT_EQ(a.code, kSuccess);
+  EXPECT_EQ(Values(), std::string("1|5|") + kBlack);
+  ASSERT_EQ(alerts.Count(host::AlertRecord::kWarning), 1u);
+  const std::string& shown = alerts.Alerts().front().message;
+  EXPECT_NE(shown.find("p.Data:abc"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("p.Colour:erasepage"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("p.Size"), std::string::npos) << shown;
+  ASSERT_EQ(Utils<ITslMgrPrivateUtils>()->SetAfterDocResponderINXState(0), kSuccess);
 }
 
 }  // namespace

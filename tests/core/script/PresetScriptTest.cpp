@@ -109,6 +109,8 @@ const PresetCase kCases[] = {
      "A|B", "", ""},
     {"Create_name_no_text", Kind::kMethod, e_Create, "parent", {{p_Name, "<true>"}}, false,
      kInvalidParameterScriptError, "A|B", "", ""},
+    {"Create_empty_name", Kind::kMethod, e_Create, "parent", {{p_Name, ""}}, false, kInvalidParameterScriptError,
+     "A|B", "", ""},
     // Duplicate.
     {"Duplicate_without_name", Kind::kMethod, e_TslDuplicatePreset, "B", {}, false, kOk, "A|B|Copy of B", kB,
      "preset Copy of B"},
@@ -168,6 +170,14 @@ const PresetCase kCases[] = {
      {{p_TslPatternParams, "p.Data:abc~p.Size:5~"}}, false, kFailure, "A|B", kA, ""},
     {"Write_parameters_value_with_colon", Kind::kPut, p_TslPatternParams, "A", {{p_TslPatternParams, "p.Data:12:30~"}},
      false, kFailure, "A|B", kA, ""},
+    {"Write_parameters_raw_PostScript_colour", Kind::kPut, p_TslPatternParams, "A",
+     {{p_TslPatternParams, "p.Colour:erasepage 0 setgray~"}}, false, kInvalidParameterScriptError, "A|B", kA, ""},
+    {"Write_parameters_colour_text", Kind::kPut, p_TslPatternParams, "A",
+     {{p_TslPatternParams, "p.Colour:1 0 0 0 setcmykcolor~"}}, false, kOk, "A|B",
+     "fake.Counted 1|10|1 0 0 0 setcmykcolor", ""},
+    {"Write_parameters_in_interchange_skips_refused", Kind::kPut, p_TslPatternParams, "A",
+     {{p_TslPatternParams, "p.Data:abc~p.Size:5~"}}, true, kOk, "A|B", "fake.Counted 1|5|0 0 0 1 setcmykcolor ", "",
+     1},
     {"Write_parameters_no_text", Kind::kPut, p_TslPatternParams, "A", {{p_TslPatternParams, "<true>"}}, false,
      kFailure, "A|B", kA, ""},
     // Delete.
@@ -222,6 +232,12 @@ TEST_P(PresetRequestTest, AnswersAndChangesInOneStepOrNothing) {
   EXPECT_EQ(target.GetDataBase() ? ValuesOf(target) : "", c.values);
   EXPECT_EQ(Returned(a), c.returned);
   EXPECT_EQ(alerts.Alerts().size(), c.alerts);
+  // Every colour of the frame names a swatch of the frame's own document.
+  InterfacePtr<ITslMgrData> d(frame_, IID_ITSLMGRDATA);
+  for (int n = 1; d && target == frame_ && n <= d->GetNumberOfParams(); ++n) {
+    if (d->GetParamType(n) != ITslMgrData::kColorParam || d->GetColorUID(n) == kInvalidUID) continue;
+    EXPECT_TRUE(InterfacePtr<IRenderingObject>(db_, d->GetColorUID(n), IID_IRENDERINGOBJECT)) << n;
+  }
   if (!history) return;  // the defaults keep no undo
   const bool changes = c.code == kSuccess && c.kind != Kind::kGet;
   EXPECT_EQ(history->UndoCount(), steps + (changes ? 1 : 0));
@@ -396,6 +412,84 @@ TEST_F(PresetTargetTest, RequestsOnObjectsThatAreNoPresetOrHaveNoWorkspace) {
   put.With(p_TslPatternParams, Text("p.Data:1~"));
   EXPECT_EQ(provider->AccessProperty(p_TslPatternParams, &put, loose.get()), kFailure);
   EXPECT_EQ(Names(), "A|B");
+}
+
+// A preset of the application defaults names the defaults' swatches: applied
+// to a frame, its colours become the document's swatches of the same name and
+// colour, made once and used again.
+TEST_F(PresetScriptTest, ApplyingAnApplicationPresetGivesTheFrameTheDocumentsSwatches) {
+  SetUpIn(Where::kDefaults);
+  Utils<ISwatchUtils> swatches;
+  InterfacePtr<ISwatchList> list(swatches->QuerySwatchList(db_));
+  const int32 before = list->GetSwatchCount();
+  for (const char* name : {"B", "A", "B"}) {
+    const UIDRef frame = Frame(300);
+    Answer a = Request(Kind::kMethod, e_TslApplyPreset, ScriptOf(frame),
+                       {{p_TslPreset, ScriptData(ScriptOf(PresetRef(name)).get())}});
+    ASSERT_EQ(a.code, kSuccess) << name;
+    const UID colour = DataOf(frame)->GetColorUID(3);
+    const bool spot = std::string(name) == "B";
+    EXPECT_EQ(colour, spot ? swatches->FindSwatch(db_, PMString("Spot Red")) : swatches->GetDefaultSwatchUID(db_));
+    EXPECT_EQ(swatches->GetSwatchName(UIDRef(db_, colour)).GetUTF8String(), spot ? "Spot Red" : "Black");
+    EXPECT_EQ(swatches->IsSpotColor(UIDRef(db_, colour)), spot);
+    EXPECT_EQ(ValuesOf(frame), std::string(spot ? kB : kA));
+  }
+  EXPECT_EQ(list->GetSwatchCount(), before + 1);  // "Spot Red", once
+}
+
+// Older documents can hold two presets of one name: a request acts on the
+// preset it was made on.
+TEST_F(PresetScriptTest, TwinPresetsAreChangedAndDeletedByObject) {
+  SetUpIn(Where::kDocument);
+  ASSERT_EQ(AddCounted(ws_, "Twin", "1"), kSuccess);
+  ASSERT_EQ(AddCounted(ws_, "Twin", "2"), kSuccess);
+  UIDRef twins[2];
+  for (int i = 0, k = 0; i < PresetUtils()->GetNumberOfPresets(ws_); ++i) {
+    const UIDRef ref(db_, PresetUtils()->GetPresetUID(ws_, i));
+    if (InterfacePtr<ITslMgrPreset>(ref, IID_ITSLMGRPRESET)->GetPresetName() == PMString("Twin")) twins[k++] = ref;
+  }
+  ASSERT_NE(twins[1].GetUID(), kInvalidUID);
+  const std::string first = ValuesOf(twins[0]);
+  for (auto [name, value] : {std::pair{"p.Data", "9"}, std::pair{"p.Colour", "Spot Red"}}) {
+    Answer a = Request(Kind::kMethod, e_TslSetPresetParam, ScriptOf(twins[1]),
+                       {{p_TslParamName, Text(name)}, {p_TslParamValue, Text(value)}});
+    EXPECT_EQ(a.code, kSuccess) << name;
+  }
+  EXPECT_EQ(ValuesOf(twins[1]), "fake.Counted 9|10|0 1 1 0 (Spot Red) findcmykcustomcolor 1 setcustomcolor");
+  EXPECT_EQ(ValuesOf(twins[0]), first);
+  EXPECT_EQ(Request(Kind::kMethod, e_Delete, ScriptOf(twins[1])).code, kSuccess);
+  EXPECT_EQ(ValuesOf(twins[1]), "<gone>");
+  EXPECT_EQ(ValuesOf(twins[0]), first);
+  EXPECT_EQ(Names(), "A|B|Twin");
+  ASSERT_EQ(host::GetUndoHistory(db_)->Undo(), kSuccess);
+  EXPECT_EQ(Names(), "A|B|Twin|Twin");
+}
+
+// What a read gives, written back, leaves every value and swatch of a preset as it was.
+TEST_F(PresetScriptTest, PresetParametersReadAndWrittenBackStayAsTheyWere) {
+  SetUpIn(Where::kDocument);
+  // The swatch's own colour; a colour text the swatch does not draw; one whose swatch draws no colour a pattern can.
+  const UID rgb = host::test::AddSwatch(::GetUIDRef(ws_), host::SwatchSpec{PMString("Screen", PMString::kNotTranslatable),
+                                                                           kPMCsRGB, {0, 0, 1}, kFalse, -1});
+  struct Colour {
+    const char* text;
+    UID swatch;
+  } const colours[] = {{kSpotColour, spot_}, {"1 0 0 0 setcmykcolor", spot_}, {kSpotColour, rgb}};
+  for (const Colour& c : colours) {
+    ASSERT_EQ(PresetUtils()->SetParam(PresetRef("B"), 3, PMString(c.text), &c.swatch), kSuccess);
+    const std::string values = ValuesOf(PresetRef("B"));
+    for (bool interchange : {false, true}) {
+      const std::string text =
+          Request(Kind::kGet, p_TslPatternParams, ScriptOf(PresetRef("B")), {}, interchange).Text();
+      EXPECT_EQ(Request(Kind::kPut, p_TslPatternParams, ScriptOf(PresetRef("B")),
+                        {{p_TslPatternParams, Text(text.c_str())}}, interchange)
+                    .code,
+                kSuccess)
+          << text;
+      EXPECT_EQ(ValuesOf(PresetRef("B")), values) << text;
+      EXPECT_EQ(Preset(ws_, "B")->GetColorUID(3), c.swatch) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "host/model/ISwatch.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
+#include "host/script/ScriptTypes.h"
 
 namespace {
 
@@ -196,7 +197,6 @@ TEST(PrivateUtils, ColourItemsWithAWorkspaceNameASwatch) {
   ASSERT_TRUE(document);
   InterfacePtr<IWorkspace> workspace(document->GetDocWorkSpace(), IID_IWORKSPACE);
   ASSERT_TRUE(workspace);
-  IDataBase* db = doc.GetDataBase();
   UID const red = host::test::AddSwatch(doc, {PMString("Red"), kPMCsCMYK, {0, 1, 1, 0}});
 
   auto colourPattern = [] {
@@ -216,7 +216,6 @@ TEST(PrivateUtils, ColourItemsWithAWorkspaceNameASwatch) {
   };
   const Case cases[] = {
       {"k.colour:Red", workspace.get(), red},
-      {"k.colour:No Such Swatch", workspace.get(), swatches->GetDefaultSwatchUID(db)},
   };
   for (auto const& c : cases) {
     TslMgrPatternData p = colourPattern();
@@ -225,6 +224,28 @@ TEST(PrivateUtils, ColourItemsWithAWorkspaceNameASwatch) {
     EXPECT_EQ(p.m_Params[0].GetColorUID(), c.swatch) << c.text;
     EXPECT_EQ(*p.m_Params[0].GetCurrentValue(), core->ConverColorToPostscript(c.swatch, document->GetDocWorkSpace()))
         << c.text;
+  }
+  // A colour text the system writes is taken as it stands, with the swatch kept; a name no swatch has, and
+  // PostScript of the writer's own, are refused and change nothing.
+  struct Text {
+    const char* text;
+    ErrorCode result;
+    const char* value;
+  };
+  const Text texts[] = {
+      {"k.colour:0 1 1 0 setcmykcolor ", kSuccess, "0 1 1 0 setcmykcolor "},
+      {"k.colour:0 1 1 0 (Red) findcmykcustomcolor 1 setcustomcolor", kSuccess,
+       "0 1 1 0 (Red) findcmykcustomcolor 1 setcustomcolor"},
+      {"k.colour:No Such Swatch", kInvalidParameterScriptError, "0 0 0 0.5 setcmykcolor "},
+      {"k.colour:erasepage 0 setgray", kInvalidParameterScriptError, "0 0 0 0.5 setcmykcolor "},
+  };
+  for (auto const& c : texts) {
+    TslMgrPatternData p = colourPattern();
+    p.SetParamColor(1, red);
+    PMString const text(c.text, PMString::kNotTranslatable);
+    EXPECT_EQ(utils->TokenizePatternParams(&text, &p, 1, workspace.get()), c.result) << c.text;
+    EXPECT_EQ(p.m_Params[0].GetCurrentValue()->GetUTF8String(), c.value) << c.text;
+    EXPECT_EQ(p.m_Params[0].GetColorUID(), red) << c.text;
   }
   // Without a workspace the text is stored as the value, and the swatch stays.
   TslMgrPatternData p = colourPattern();
