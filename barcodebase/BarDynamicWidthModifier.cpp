@@ -84,7 +84,7 @@ BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString 
   using mossgate::CarriedCheckSymbol;
   static Rule const kRules[] = {
       {.key = "0xA9B001kPlesseyPatternName", .options = kCheckInText},
-      {.key = "0xA9B001kMSIPatternName", .options = kCheckInText | kEnableCheck},
+      {.key = "0xA9B001kMSIPatternName", .options = kCheckInText | kEnableCheck, .before = &M::MSICheckLength},
       {.key = "0xA9B001kPostnetPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
       {.key = "0xA9B00kPharmacode2PatternName", .before = &M::Pharmacode2BorderText, .box = &M::Pharmacode2Box},
       {.key = "0xA9B001kplanetPatternName", .options = kCheckInText},
@@ -294,6 +294,15 @@ int BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
             (std::isdigit(static_cast<unsigned char>((*value)[i + 1])) || (*value)[i + 1] == 'X');
   if (pairs) return kSuccess;
   ShowErrorAlert("0xFFD00kTelepenNumericEntry");
+  return kFailure;
+}
+
+// The carried encoder sums MSI's check digit in one integer: past 36 digits
+// it overflows and the encoder fails.
+int BarDynamicWidthModifier::MSICheckLength(TslMgrPatternData& data) {
+  if (!GetBoolOptionInPostscript(data, Key("0xA9B00kIncludeEnableCheckTextOption")) || DataValue(data).size() <= 36)
+    return kSuccess;
+  ShowErrorAlert("0xFFD00kMSICheckTooLong");
   return kFailure;
 }
 
