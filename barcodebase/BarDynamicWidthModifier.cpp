@@ -277,6 +277,18 @@ int BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
   PMString version;
   if (GetStringTessalyParamValue(data, Key("0xA9B00kVersionParamKey"), version) != kSuccess) return kSuccess;
   char const* carried = version == Text("alimited") ? "limiteda" : version == Text("blimited") ? "limitedb" : nullptr;
+  // The encoder fails on an ordinal it cannot read, and the limited
+  // versions on characters outside their set.
+  std::optional<std::string> text = DataValue(data);
+  if (!fnc) text = mossgate::ResolveOrdinals(*text);
+  if (!text) {
+    ShowErrorAlert("0xFFD00kPosiCodeOrdinalEntry");
+    return kFailure;
+  }
+  if (carried && text->find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-.") != std::string::npos) {
+    ShowErrorAlert("0xFFD00kPosiCodeLimitedEntry");
+    return kFailure;
+  }
   if (carried) data.ReplaceInTemplate("/version (~!~6)", Text(std::string("/version (") + carried + ")"), 0);
   return kSuccess;
 }
