@@ -591,6 +591,23 @@ ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data,
   }
   box.h += box.y;
   box.W += box.x + getSuffixInDataWidth(data);
+  // The two number lines are wider than the bars and their text room, by
+  // how much depends on the top font: the box takes what they draw.
+  if (dual && t) fitBookBoxToDrawing(data, box);
   SetBoundsAndTransform(data, box.h, box.W, box.x, box.y);
   return kSuccess;
+}
+
+void BarFixedWidthModifier::fitBookBoxToDrawing(TslMgrPatternData& data, BookBox& box) {
+  TslMgrPatternData copy(data);
+  if (PostModify(copy) != kSuccess) return;
+  PMRect drawn(0, 0, 0, 0);
+  if (MeasurePatternBounds(copy, &drawn) != kSuccess) return;
+  // The drawing's bounds from the symbol's origin, y downwards.
+  if (-drawn.left > box.x) {
+    box.W += -drawn.left - box.x;
+    box.x = -drawn.left;
+  }
+  if (box.x + drawn.right > box.W) box.W = box.x + drawn.right;
+  if (-drawn.top > box.h - box.y) box.h = box.y - drawn.top;
 }
