@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <random>
 
 #include "ITslMgrData.h"
 #include "LinearEnvironment.h"
@@ -168,6 +169,47 @@ TEST_P(CatalogueEdges, RefusedWithTheirMessageOrDrawnInsideTheirBoxAndRead) {
 
 INSTANTIATE_TEST_SUITE_P(Linear, CatalogueEdges, ::testing::Range(0, kShards),
                          [](auto const& info) { return "Shard" + std::to_string(info.param); });
+
+// Seeded random data of the text symbologies, escapes and blanks included,
+// drawn and read back whole (check characters off where the reader keeps them).
+TEST(CatalogueRandomData, DrawsAndReadsBackWhole) {
+  struct Symbology {
+    char const* pattern;
+    std::string characters;
+    std::map<int, std::string> options;
+  };
+  std::string printable;
+  for (char c = ' '; c <= '~'; ++c)
+    if (c != '^') printable += c;  // a caret starts an ordinal
+  std::vector<Symbology> const symbologies = {
+      {"0xA9B001kCode39PatternName", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", {{13, "false"}}},
+      {"0xA9B001kCode93PatternName", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", {}},
+      {"0xA9B001kCode128OptimizedPatternName", printable, {}},
+  };
+  harness::TempDir dir;
+  host::ScriptedAlerts alerts;
+  std::mt19937 random(20261231);
+  for (Symbology const& symbology : symbologies) {
+    for (int i = 0; i < 4; ++i) {
+      std::string value;
+      for (int n = std::uniform_int_distribution<int>(1, 24)(random); n > 0; --n)
+        value += symbology.characters[std::uniform_int_distribution<size_t>(0, symbology.characters.size() - 1)(random)];
+      // Readers drop blanks at the ends of what they read.
+      value.front() = value.back() = 'A';
+      SCOPED_TRACE(std::string(symbology.pattern) + " \"" + value + "\"");
+      TslMgrPatternData data = StorePattern(symbology.pattern);
+      std::map<int, std::string> values = symbology.options;
+      values[1] = value;
+      std::string eps;
+      ASSERT_TRUE(LinksIntoANewFrame(data, values, &eps));
+      EXPECT_TRUE(DrawsInsideItsBox(eps, 0.25));
+      harness::RenderDecodeResult const decoded = harness::RenderAndDecode(eps, dir, harness::Reader::Zbar);
+      ASSERT_TRUE(decoded.render.ok) << decoded.render.errorMessage;
+      EXPECT_THAT(decoded.texts, ::testing::ElementsAre(value));
+    }
+  }
+  for (auto const& alert : alerts.Alerts()) ADD_FAILURE() << alert.message;
+}
 
 }  // namespace
 }  // namespace linear_test
