@@ -51,7 +51,8 @@ constexpr double kStartLimit = 20.0;
 constexpr int kCutTries = 2;
 constexpr size_t kMaxOutput = 4u << 20;   // output kept per job
 constexpr size_t kKeepTail = 64u << 10;   // tail kept when trimming (holds the markers)
-constexpr double kMeasurePage = 20000.0;  // points; what is drawn farther out is not seen
+constexpr double kMeasurePage = 20000.0;  // points, at the first try
+constexpr double kLeastMeasureScale = 1.0 / 512;  // the last try's page: 10 million points
 constexpr double kMaxRenderPixels = 30000.0;
 constexpr const char* kSharedMemoryFolder = "/dev/shm";
 
@@ -496,6 +497,8 @@ InterpreterResult Interpreter::MeasureEPS(const std::string& eps, PMRect* bounds
     }
     if (!r.ok) return r;
     if (line == "empty") {
+      // Nothing on this page: perhaps all of it beyond.
+      if (scale > kLeastMeasureScale) continue;
       if (empty) *empty = true;
       return r;
     }
@@ -506,7 +509,7 @@ InterpreterResult Interpreter::MeasureEPS(const std::string& eps, PMRect* bounds
     // behind a gap (the space between two bars).
     double const cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2, half = side / 4;
     bool const nearEdge = v[0] < cx - half || v[1] < cy - half || v[2] > cx + half || v[3] > cy + half;
-    if (!nearEdge || scale < 1e-4) break;
+    if (!nearEdge || scale <= kLeastMeasureScale) break;
   }
   if (empty) *empty = false;
   if (boundsInBox) *boundsInBox = PMRect(v[0] - box.left, box.bottom - v[3], v[2] - box.left, box.bottom - v[1]);
