@@ -214,6 +214,10 @@ ErrorCode BarFixedWidthModifier::modifyUPCEInPostscript(TslMgrPatternData& data,
 }
 
 ErrorCode BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data, short t) {
+  if (HasTwoAddOns(data)) {
+    ShowErrorAlert("0xFFD00kTwoAddOnsStringKey");
+    return kFailure;
+  }
   PMReal const s = HeightFactor(data);
   PMReal h = 72 * s, W = 100, x = 0, y = 0;
   int L = 0;

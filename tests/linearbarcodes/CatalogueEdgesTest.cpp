@@ -47,6 +47,7 @@ std::optional<ReadRow> ReadRowOf(std::string const& key) {
 struct Edge {
   std::string name;
   std::map<int, std::string> values;
+  bool refused = false;  // whatever the pattern
 };
 
 int NumberOf(TslMgrPatternData const& data, char const* key) {
@@ -60,10 +61,15 @@ std::vector<Edge> EdgesOf(TslMgrPatternData const& data) {
   TslMgrParamInfo const* first = data.FindParam(1);
   if (!first || first->GetParamType() != ITslMgrData::kTextParam) return edges;
   std::string const value = first->GetCurrentValue()->GetUTF8String();
-  edges.push_back({"empty data", {{1, ""}}});
+  // A symbol of no data carries only what the system adds to it.
+  edges.push_back({"empty data", {{1, ""}}, true});
   int const text = NumberOf(data, "0xA9B00kIncludeTextOption");
   int const suffix = NumberOf(data, "0xA9B00kISBNSuffixParamName");
-  if (suffix) edges.push_back({"add-on 12345", {{suffix, "12345"}}});
+  if (suffix) {
+    edges.push_back({"add-on 12345", {{suffix, "12345"}}});
+    // Drawn, the two add-ons would lie over each other.
+    edges.push_back({"add-on in the data and as the suffix", {{1, value + " 12"}, {suffix, "12345"}}, true});
+  }
   if (text) {
     edges.push_back({"text off", {{text, "false"}}});
     for (char const* addOn : {"12", "12345"}) {
@@ -129,8 +135,6 @@ TEST_P(CatalogueEdges, RefusedWithTheirMessageOrDrawnInsideTheirBoxAndRead) {
         break;
       }
       if (refused) continue;
-      // A symbol of no data carries only what the system adds to it.
-      bool const empty = edge.values.count(1) && edge.values.at(1).empty();
       UIDRef const frame = NewFrame();
       if (data.LinkData(frame, 0) != kSuccess) {
         // A refused link leaves the host's error state set, as inside a command.
@@ -141,7 +145,7 @@ TEST_P(CatalogueEdges, RefusedWithTheirMessageOrDrawnInsideTheirBoxAndRead) {
           EXPECT_NE(alerts.Alerts().back().message, general);
         continue;
       }
-      EXPECT_FALSE(empty) << "empty data was drawn";
+      EXPECT_FALSE(edge.refused) << "drawn";
       for (auto const& alert : alerts.Alerts()) ADD_FAILURE() << alert.message;
       std::string const eps = EmbeddedEPS(frame);
       EXPECT_TRUE(DrawsInsideItsBox(eps, 0.25));
