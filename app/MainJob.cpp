@@ -164,6 +164,28 @@ int FindParam(ITslMgrData* data, const std::string& given) {
   return 0;
 }
 
+// A choice is given and shown by the name it shows; the value kept is its key.
+PMString ChoiceByShownName(ITslMgrData* data, int n, const std::string& given) {
+  PMString const value(given, PMString::kNotTranslatable);
+  const std::vector<PMString>* choices = data->GetParamType(n) == ITslMgrData::kChoiceParam ? data->GetPossibleValues(n) : nullptr;
+  if (!choices) return value;
+  for (const PMString& choice : *choices)
+    if (choice.GetUTF8String() == given) return value;
+  for (const PMString& choice : *choices)
+    if (Translated(choice) == given) return PMString(choice.GetUTF8String(), PMString::kNotTranslatable);
+  return value;
+}
+
+std::string ShownValue(ITslMgrData* data, int n) {
+  const PMString* value = data->GetCurrentValue(n);
+  if (!value) return "";
+  const std::vector<PMString>* choices = data->GetParamType(n) == ITslMgrData::kChoiceParam ? data->GetPossibleValues(n) : nullptr;
+  if (choices)
+    for (const PMString& choice : *choices)
+      if (choice.GetUTF8String() == value->GetUTF8String()) return Translated(choice);
+  return value->GetUTF8String();
+}
+
 std::string GlobalErrorText() {
   PMString s = ErrorUtils::PMGetGlobalErrorString();
   return s.IsEmpty() ? std::string("the pattern could not be made") : Translated(s);
@@ -253,7 +275,7 @@ int RunApply(const ApplyOptions& o) {
     const PMString* name = n == 0 ? nullptr : pattern->GetParamName(n);
     if (!name) return Fail("the pattern has no parameter \"" + which + "\"");
     if (pattern->GetParamType(n) != ITslMgrData::kColorParam) {
-      values[*name] = PMString(value, PMString::kNotTranslatable);
+      values[*name] = ChoiceByShownName(pattern, n, value);
       continue;
     }
     ColourValue colour;
@@ -314,8 +336,7 @@ class PatternLister : public ItemManipulator {
                 p ? double(*p->GetHeight()) : 0.0, data->IsLinkedToPattern() ? "linked" : "not linked");
     for (int i = 1; i <= data->GetNumberOfParams(); ++i) {
       const PMString* name = data->GetParamName(i);
-      const PMString* value = data->GetCurrentValue(i);
-      std::printf("  %d %s = %s\n", i, name ? Translated(*name).c_str() : "?", value ? value->GetUTF8String().c_str() : "");
+      std::printf("  %d %s = %s\n", i, name ? Translated(*name).c_str() : "?", ShownValue(data, i).c_str());
     }
     return kTrue;
   }

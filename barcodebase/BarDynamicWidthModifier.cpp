@@ -84,7 +84,7 @@ BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString 
   using mossgate::CarriedCheckSymbol;
   static Rule const kRules[] = {
       {.key = "0xA9B001kPlesseyPatternName", .options = kCheckInText},
-      {.key = "0xA9B001kMSIPatternName", .options = kCheckInText | kEnableCheck},
+      {.key = "0xA9B001kMSIPatternName", .options = kCheckInText | kEnableCheck, .before = &M::MSICheckLength},
       {.key = "0xA9B001kPostnetPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
       {.key = "0xA9B00kPharmacode2PatternName", .before = &M::Pharmacode2BorderText, .box = &M::Pharmacode2Box},
       {.key = "0xA9B001kplanetPatternName", .options = kCheckInText},
@@ -277,6 +277,18 @@ int BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
   PMString version;
   if (GetStringTessalyParamValue(data, Key("0xA9B00kVersionParamKey"), version) != kSuccess) return kSuccess;
   char const* carried = version == Text("alimited") ? "limiteda" : version == Text("blimited") ? "limitedb" : nullptr;
+  // The encoder fails on an ordinal it cannot read, and the limited
+  // versions on characters outside their set.
+  std::optional<std::string> text = DataValue(data);
+  if (!fnc) text = mossgate::ResolveOrdinals(*text);
+  if (!text) {
+    ShowErrorAlert("0xFFD00kPosiCodeOrdinalEntry");
+    return kFailure;
+  }
+  if (carried && text->find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-.") != std::string::npos) {
+    ShowErrorAlert("0xFFD00kPosiCodeLimitedEntry");
+    return kFailure;
+  }
   if (carried) data.ReplaceInTemplate("/version (~!~6)", Text(std::string("/version (") + carried + ")"), 0);
   return kSuccess;
 }
@@ -294,6 +306,15 @@ int BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
             (std::isdigit(static_cast<unsigned char>((*value)[i + 1])) || (*value)[i + 1] == 'X');
   if (pairs) return kSuccess;
   ShowErrorAlert("0xFFD00kTelepenNumericEntry");
+  return kFailure;
+}
+
+// The carried encoder sums MSI's check digit in one integer: past 36 digits
+// it overflows and the encoder fails.
+int BarDynamicWidthModifier::MSICheckLength(TslMgrPatternData& data) {
+  if (!GetBoolOptionInPostscript(data, Key("0xA9B00kIncludeEnableCheckTextOption")) || DataValue(data).size() <= 36)
+    return kSuccess;
+  ShowErrorAlert("0xFFD00kMSICheckTooLong");
   return kFailure;
 }
 

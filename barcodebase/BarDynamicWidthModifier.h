@@ -39,6 +39,7 @@ class BarDynamicWidthModifier : public TslMgrModifierBase {
   int Pharmacode2BorderText(TslMgrPatternData& data);
   int PosiCodeParseText(TslMgrPatternData& data);
   int TelepenNumericPairs(TslMgrPatternData& data);
+  int MSICheckLength(TslMgrPatternData& data);
   int Code93Ordinals(TslMgrPatternData& data);
   int Code128RawCodewords(TslMgrPatternData& data);
 };

@@ -73,6 +73,25 @@ char ISSNCheckCharacter(std::string const& serial) {
   return check == 10 ? 'X' : char('0' + check);
 }
 
+// The check character of an ISBN-13 (or EAN-13) from its first 12 digits,
+// or of an ISBN-10 from its first 9 ("X" for 10).
+char BookCheckCharacter(std::string const& digits) {
+  int sum = 0;
+  if (digits.size() >= 12 && digits.size() <= 13) {
+    for (int i = 0; i < 12; ++i) sum += (i % 2 ? 3 : 1) * (digits[size_t(i)] - '0');
+    return char('0' + (10 - sum % 10) % 10);
+  }
+  for (int i = 0; i < 9; ++i) sum += (10 - i) * (digits[size_t(i)] - '0');
+  int const check = (11 - sum % 11) % 11;
+  return check == 10 ? 'X' : char('0' + check);
+}
+
+// The add-on is given once: after a blank in the number or as the suffix.
+bool HasTwoAddOns(TslMgrPatternData const& data) {
+  TslMgrParamInfo const* suffix = data.FindParam(PMString("0xA9B00kISBNSuffixParamName"));
+  return HasBlank(data) && suffix && !suffix->GetCurrentValue()->IsEmpty();
+}
+
 }  // namespace
 
 PMReal BarFixedWidthModifier::HeightFactor(TslMgrPatternData const& data) {
@@ -195,6 +214,10 @@ ErrorCode BarFixedWidthModifier::modifyUPCEInPostscript(TslMgrPatternData& data,
 }
 
 ErrorCode BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data, short t) {
+  if (HasTwoAddOns(data)) {
+    ShowErrorAlert("0xFFD00kTwoAddOnsStringKey");
+    return kFailure;
+  }
   PMReal const s = HeightFactor(data);
   PMReal h = 72 * s, W = 100, x = 0, y = 0;
   int L = 0;
@@ -286,6 +309,16 @@ ErrorCode BarFixedWidthModifier::modifyFIMInPostscript(TslMgrPatternData& data, 
 }
 
 ErrorCode BarFixedWidthModifier::modifyJapanPostInPostscript(TslMgrPatternData& data, short t) {
+  // The symbol holds 20 symbol characters; a letter takes two (a control
+  // character and a digit). The encoder drops what does not fit unsaid.
+  if (TslMgrParamInfo const* param = data.FindParam(1)) {
+    int characters = 0;
+    for (char c : param->GetCurrentValue()->GetPlatformString()) characters += c >= 'A' && c <= 'Z' ? 2 : 1;
+    if (characters > 20) {
+      ShowErrorAlert("0xFFD00kJapanPostTooLong");
+      return kFailure;
+    }
+  }
   SetBoolOptionInPostscript(Key("0xA9B00kIncludeCheckDigitTextOption"), Text("textincludecheckintoption"),
                             Text("/includecheckintext true"), data, 0);
   PMReal const factor = HeightFactor(data) * 0.25;
@@ -377,6 +410,10 @@ ErrorCode BarFixedWidthModifier::modifyISSNInPostscript(TslMgrPatternData& data,
       return kFailure;
     }
   }
+  if (HasTwoAddOns(data)) {
+    TslMgrModifierBase::ShowErrorAlert("0xFFD00kTwoAddOnsStringKey");
+    return kFailure;
+  }
   BookBox box;
   if (startBookInPostscript(data, box) != kSuccess) return kFailure;
   if (t) {
@@ -388,12 +425,13 @@ ErrorCode BarFixedWidthModifier::modifyISSNInPostscript(TslMgrPatternData& data,
       box.W = 10 * (box.topSize - 9) + 100;
     }
   }
-  std::string const suffixText = placeBookAddOn(data, box, 120);
+  // Without text the symbol is not shifted by the text's room, and neither is the add-on.
+  std::string const suffixText = placeBookAddOn(data, box, t ? 120 : 110);
   if (suffixText.empty()) {
     data.ReplaceInTemplate("kISBN_EAN2IncludeBarcodePlaceholder", Text("%"), 0);
     data.ReplaceInTemplate("kISBN_EAN5IncludeBarcodePlaceholder", Text("%"), 0);
   } else if (IsDigits(suffixText) && (suffixText.size() == 2 || suffixText.size() == 5)) {
-    box.W += 6 * int(suffixText.size()) + 25;
+    box.W += suffixText.size() == 5 ? 65 : 37;
     bool const five = suffixText.size() == 5;
     data.ReplaceInTemplate("kISBN_EAN2IncludeBarcodePlaceholder", Text(five ? "%" : ""), 0);
     data.ReplaceInTemplate("kISBN_EAN5IncludeBarcodePlaceholder", Text(five ? "" : "%"), 0);
@@ -422,6 +460,23 @@ ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data,
       TslMgrModifierBase::ShowErrorAlert("0xFFD00kDualISBNInvalidBarcodeStringKey");
       return kFailure;
     }
+    // Only the book prefixes make an ISBN-13 (and only 978 an ISBN-10 too).
+    if (n >= 12 && isbn.compare(0, 3, "978") != 0 && isbn.compare(0, 3, "979") != 0) {
+      TslMgrModifierBase::ShowErrorAlert("0xFFD00kISBNPrefixStringKey");
+      return kFailure;
+    }
+    // The text shows a given check character as typed, the bars the computed one.
+    char const expected = BookCheckCharacter(isbn);
+    if ((n == 10 || n == 13) && isbn[n - 1] != expected) {
+      std::string const written = data.FindParam(Key("0xA9B00kISBNParamName"))->GetCurrentValue()->GetPlatformString();
+      TslMgrModifierBase::ShowErrorAlert("0xFFD00kWrongCheckDigitStringKey", Text(written.substr(0, written.find(' '))),
+                                         Text(std::string(1, expected)));
+      return kFailure;
+    }
+  }
+  if (HasTwoAddOns(data)) {
+    TslMgrModifierBase::ShowErrorAlert("0xFFD00kTwoAddOnsStringKey");
+    return kFailure;
   }
   data.ReplaceInTemplate("kISBN_DualNumberBarcodePlaceholder", Text(dual ? "/dualnumber true" : ""), 0);
   BookBox box;
@@ -459,7 +514,7 @@ ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data,
                                            Text("/guardwhitespace true"), data, 0);
   if (w) box.W += 6;
   // The add-on: its box width, its calls, the strip's place and the text lines' width.
-  std::string const suffixText = placeBookAddOn(data, box, 120 + L);
+  std::string const suffixText = placeBookAddOn(data, box, (t ? 120 : 110) + L);
   if (!suffixText.empty() && (!IsDigits(suffixText) || (suffixText.size() != 2 && suffixText.size() != 5))) {
     TslMgrModifierBase::ShowErrorAlert("0xA9B00kISBNInvalidSuffixStringKey");
     return kFailure;
@@ -540,6 +595,23 @@ ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data,
   }
   box.h += box.y;
   box.W += box.x + getSuffixInDataWidth(data);
+  // The two number lines are wider than the bars and their text room, by
+  // how much depends on the top font: the box takes what they draw.
+  if (dual && t) fitBookBoxToDrawing(data, box);
   SetBoundsAndTransform(data, box.h, box.W, box.x, box.y);
   return kSuccess;
+}
+
+void BarFixedWidthModifier::fitBookBoxToDrawing(TslMgrPatternData& data, BookBox& box) {
+  TslMgrPatternData copy(data);
+  if (PostModify(copy) != kSuccess) return;
+  PMRect drawn(0, 0, 0, 0);
+  if (MeasurePatternBounds(copy, &drawn) != kSuccess) return;
+  // The drawing's bounds from the symbol's origin, y downwards.
+  if (-drawn.left > box.x) {
+    box.W += -drawn.left - box.x;
+    box.x = -drawn.left;
+  }
+  if (box.x + drawn.right > box.W) box.W = box.x + drawn.right;
+  if (-drawn.top > box.h - box.y) box.h = box.y - drawn.top;
 }

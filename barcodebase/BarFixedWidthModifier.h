@@ -56,6 +56,8 @@ class BarFixedWidthModifier : public TslMgrModifierBase {
   // box's left, at the box's y), the bars' and the add-on text's vertical
   // scale. Returns the add-on written in its own parameter.
   std::string placeBookAddOn(TslMgrPatternData& data, BookBox const& box, int x);
+  // Widens the box (and moves the origin) to hold all that the symbol draws.
+  void fitBookBoxToDrawing(TslMgrPatternData& data, BookBox& box);
 
   // Extra box width for an add-on written into the data after a blank.
   int getSuffixInDataWidth(TslMgrPatternData const& data);

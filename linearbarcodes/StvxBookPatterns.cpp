@@ -309,9 +309,9 @@ TslMgrPatternData StvxPatternProvider::GetISSNPattern() const {
           " and a 1 lt and{    issnCD a issnchar 48 add put   /a a 1 add def   } if   issnchar -3 ne y 7 eq and"
           " z 2 lt and{    issnSV z issnchar 48 add put   /z z 1 add def   } if   issnchar -3 ne y 7 lt  and { "
           "   issnNR y issnchar 48 add put   /checksumissn checksumissn 8 y sub issnchar mul add def   /y y 1 a"
-          "dd def   } if   /x x 1 add def   x isbntxt length eq {exit} if   } loop   /issnTop 9 string def   /i"
-          "ssnTop isbntxt 0 8 getinterval def   /pad 14 string def   pad 0 (ISSN ) putinterval   pad 5 issnTop "
-          "putinterval   a 1 eq {    pad 13 issnCD putinterval   } {   /checksum 11 checksumissn 11 mod sub 11 "
+          "dd def   } if   /x x 1 add def   x isbntxt length eq {exit} if   } loop   /pad 14 string def   pad 0 ("
+          "ISSN ) putinterval   pad 5 issnNR 0 4 getinterval putinterval   pad 9 (-) putinterval   pad 10 issnNR"
+          " 4 3 getinterval putinterval   a 1 eq {    pad 13 issnCD putinterval   } {   /checksum 11 checksumissn 11 mod sub 11 "
           "mod def   checksum 10 eq { /checksum 40 def } if   pad 13 checksum 48 add put   } ifelse   /barcode "
           "12 string def   barcode 0 (977) putinterval   barcode 3 issnNR putinterval   barcode 10 issnSV putin"
           "terval   /isbntxt pad def  addon () ne { 12 addon length add 1 add string  dup 0 barcode putinterval"
@@ -323,7 +323,7 @@ TslMgrPatternData StvxPatternProvider::GetISSNPattern() const {
           "se   } if   args (opt) options put   args  dontdraw not //renlinear if  end } bind def "),
           Literal(m_ISBNBracketClose.c_str()),
           Literal("translateXplaceholder translateYplaceholder moveto (~!~1) /opts <<  alttextoption textincludeoption "
-          "strechfactorplaceholder /isbnfont (barcodeISBNTopFontPlaceholder) /isbnsize ~!~7 /textfont (barcodeF"
+          "strechfactorplaceholder /isbnfont (barcodeISBNTopFontPlaceholder) /isbnsize ~!~7 barcodeTopFontPosPlaceholder /textfont (barcodeF"
           "ontPlaceholder) /textsize ~!~11 barcodeFontYPosPlaceholder /inkspread inkSpreadValuePlaceholder  >> "
           "def opts  /isbn"),
           ProviderText(&P::m_ResourceCall),

@@ -39,6 +39,11 @@ ParamRule const kPharmacode2Range{
     "^64570[1-9][0-9]{2}$|^6457009[0-9]$|^6457008[1-9]$",
     false, "0xFFD00kPharmacode2Range"};
 
+// The carried encoders read (01) and the 13 digits of a GTIN (and its check digit).
+ParamRule const kDataBarGTIN{"^\\(01\\)[0-9]{13,14}$", true, "0xFFD00kDataBarInvalidEntry"};
+// Application identifiers in parentheses, each followed by its data.
+ParamRule const kGS1Elements{"^(\\([0-9]{2,4}\\)[^()]+)+$", true, "0xFFD00kGS1_128InvalidEntry"};
+
 BarcodePatternRow const kDataBarLimited{
     "0xA9B001kRSSLimitedPatternName",
     OptionRunCall(Start({ProviderText(&P::m_RenLinear), Section("ENCODER databarlimited")}), kDataBarRun,
@@ -49,14 +54,15 @@ BarcodePatternRow const kDataBarOmni{
     "0xA9B001kRSS14PatternName",
     OptionRunCall(Start({ProviderText(&P::m_RenMatrix), ProviderText(&P::m_RenLinear), Section("ENCODER databaromni")}),
                   kDataBarRun, " /databaromni"),
-    Plain(Data("0xA9B00kRSS14ParamName", "(01)1234567890123", 17, 17, {}, &P::addRssValidation))};
+    Plain(Data("0xA9B00kRSS14ParamName", "(01)1234567890123", 17, 17, {kDataBarGTIN}, &P::addRssValidation))};
 
 BarcodePatternRow const kDataBarTruncated{
     "0xA9B001kdatabartruncatedPatternName",
     OptionRunCall(Start({ProviderText(&P::m_RenMatrix), ProviderText(&P::m_RenLinear), Section("ENCODER databaromni"),
                          Section("ENCODER databartruncated")}),
                   kDataBarRun, " /databartruncated"),
-    Plain(Data("0xA9B001kdatabartruncatedParamName", "(01)1234567890123", 18, 17, {}, &P::addRssValidation))};
+    Plain(Data("0xA9B001kdatabartruncatedParamName", "(01)1234567890123", 18, 17, {kDataBarGTIN},
+               &P::addRssValidation))};
 
 BarcodePatternRow const kCode32{
     "0xA9B001kCode32PatternName",
@@ -88,7 +94,7 @@ BarcodePatternRow const kGS1128{
                   "alttextoption textincludeoption kGS1_128_LinkagePlaceholder strechfactorplaceholder /textfont "
                   "(barcodeFontPlaceholder)  /textsize ~!~7 ",
                   "/gs1-128"),
-    DynamicParams(Data("0xA9B00kCodeGS1_128ParamName", "(01)95012345678903(3103)000123", 500, 0, {}),
+    DynamicParams(Data("0xA9B00kCodeGS1_128ParamName", "(01)95012345678903(3103)000123", 500, 0, {kGS1Elements}),
                   {{.kind = BarcodeParamRow::kChoice,
                     .key = "0xA9B00kLinkageParamKey",
                     .value = "0xA9B00kNoneKey",

@@ -99,7 +99,10 @@ BarcodePatternRow const kTelepen{
                   " textincludeoption  alttextoption /parse true /numeric numericoption  strechfactorplaceholder "
                   "/textfont (barcodeFontPlaceholder) /textsize ~!~7 ",
                   "/telepen"),
-    DynamicParams(Data("0xA9B001ktelepenParamName", "12345", {}, {}, {}, &P::addOrdinalNumberValidation,
+    DynamicParams(Data("0xA9B001ktelepenParamName", "12345", {}, {},
+                       // The carried encoder takes ASCII only, ordinals included.
+                       {{"[^\\x00-\\x7F]|\\^(12[89]|1[3-9][0-9]|[2-9][0-9][0-9])", false, "0xFFD00kOnlyASCIIEntry"}},
+                       &P::addOrdinalNumberValidation,
                        kWidgetFlagsNone),
                   {Option("0xA9B00kNumericOption", false)}, {})};
 

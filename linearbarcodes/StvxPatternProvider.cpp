@@ -7,6 +7,7 @@
 #include "BarcodeResourceCategory.h"
 #include "StvxCatalogue.h"
 #include "StvxID.h"
+#include "ITslMgrData.h"
 #include "host/objects/PlugIn.h"
 
 std::map<PMString, PatternModifierInterface*> StvxPatternProvider::m_modifierMap;
@@ -100,6 +101,11 @@ std::vector<TslMgrPatternData> const& StvxPatternProvider::GetPatterns() {
   m_Patterns.push_back(GetHIBCCode39Pattern());
   m_Patterns.push_back(GetHIBCCode128Pattern());
   m_Patterns.push_back(GetChannelCodePattern());
+  // Empty data would make a symbol of nothing but what the system adds to it
+  // (start, stop and check characters), or no symbol at all.
+  for (TslMgrPatternData& pattern : m_Patterns)
+    if (!pattern.m_Params.empty() && pattern.m_Params.front().GetParamType() == ITslMgrData::kTextParam)
+      pattern.m_Params.front().AddValidation("^$", 0, PMString("0xFFD00kEmptyDataEntry"));
   return m_Patterns;
 }
 

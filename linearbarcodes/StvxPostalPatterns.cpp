@@ -73,7 +73,10 @@ BarcodePatternRow const kOneCode{
                   "textincludeoption strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~6 ",
                   " >> def opts  /onecode"),
     DynamicParams(Data("0xA9B00kOneCodeParamName", "0123456709498765432101234567891", 31, 0,
-                {{"(^[0-9]{31}|^[0-9]{29}|^[0-9]{25}|^[0-9]{20})$", true, "0xFFD00kOneCodeLengthErrorStringKey"}}),
+                {{"(^[0-9]{31}|^[0-9]{29}|^[0-9]{25}|^[0-9]{20})$", true, "0xFFD00kOneCodeLengthErrorStringKey"},
+                 // The barcode identifier's second digit is 0 to 4: the encoder
+                 // would draw another identifier for the others.
+                 {"^[0-9][0-4]", true, "0xFFD00kOneCodeBarcodeIDError"}}),
            {}, {}, 16.5)};
 
 // The carried encoder reads the format control code and the delivery point

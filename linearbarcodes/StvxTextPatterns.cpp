@@ -19,9 +19,6 @@ using P = CBarcodePatternProvider;
 // take ASCII only, ordinals included.
 ParamRule const kNoStars{"\\*", false, "0xFFD00kCode39InvalidEntry"};
 ParamRule const kAsciiOnly{"[^\\x00-\\x7F]|\\^(12[89]|1[3-9][0-9]|[2-9][0-9][0-9])", false, "0xFFD00kOnlyASCIIEntry"};
-// The carried extended encoder reads its first four characters unchecked:
-// shorter data breaks it.
-ParamRule const kFourCharacters{"^(\\^[0-9]{3}|[^\\^]){4}", true, "0xFFD00kCode39ExtShortEntry"};
 ParamRule const kCode39Characters{"[^A-Z0-9\\-\\.\\$\\/\\+%\\*\\ ]", false, "0xFFD00kCode39InvalidEntry"};
 // An ordinal of Code 93 must name one of its characters.
 ParamRule const kCode93Ordinals{"\\^(?!03[267]|043|04[5-9]|05[0-7]|06[5-9]|07[0-9]|08[0-9]|090)[0-9]{3}", false,
@@ -90,7 +87,7 @@ BarcodePatternRow const kCode39Extended{
                   "alttextoption /hidestars hidestarsoption textincludecheckintoption textincludeenablecheckoption "
                   "strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~7  /parse true ",
                   " >> def opts /code39ext"),
-    Code39Params(Data("0xA9B00kCode39ParamName", "Code 39 Extended!", 500, {kAsciiOnly, kFourCharacters}))};
+    Code39Params(Data("0xA9B00kCode39ParamName", "Code 39 Extended!", 500, {kAsciiOnly}))};
 
 BarcodePatternRow const kCode93{
     "0xA9B001kCode93PatternName",

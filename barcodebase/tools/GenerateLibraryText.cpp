@@ -182,6 +182,10 @@ std::string CarriedText(std::string text) {
   ReplaceOnceInSection(text, "ENCODER onecode", "{ %loop - extend input as necessary",
                        "{ % loop - extend input as necessary");
 
+  // Code 39 Extended checks every character, not only those from the fifth on.
+  ReplaceOnceInSection(text, "ENCODER code39ext", "\n    barcode 4 barcode length 4 sub getinterval {\n",
+                       "\n    barcode {\n");
+
   for (const char letter : {'a', 'b', 'c', 'd'}) {
     const std::string lower = std::string("fim") + letter;
     const std::string upper = std::string("fim") + static_cast<char>(letter - 'a' + 'A');

@@ -51,7 +51,8 @@ constexpr double kStartLimit = 20.0;
 constexpr int kCutTries = 2;
 constexpr size_t kMaxOutput = 4u << 20;   // output kept per job
 constexpr size_t kKeepTail = 64u << 10;   // tail kept when trimming (holds the markers)
-constexpr double kMeasurePage = 20000.0;  // points; what is drawn farther out is not seen
+constexpr double kMeasurePage = 20000.0;  // points, at the first try
+constexpr double kLeastMeasureScale = 1.0 / 512;  // the last try's page: 10 million points
 constexpr double kMaxRenderPixels = 30000.0;
 constexpr const char* kSharedMemoryFolder = "/dev/shm";
 
@@ -478,26 +479,38 @@ InterpreterResult Interpreter::MeasureEPS(const std::string& eps, PMRect* bounds
   std::string_view ps = PostScriptView(eps);
   PMRect box;
   if (!ReadBoundingBox(ps, &box)) return Failure("boundingbox", "the EPS has no usable %%BoundingBox comment");
-  // The box in the middle of a large page, so that drawing outside the box is seen too.
-  double tx = kMeasurePage / 2 - (box.left + box.right) / 2, ty = kMeasurePage / 2 - (box.top + box.bottom) / 2;
-  std::string setup = "initgraphics " + Num(tx) + " " + Num(ty) +
-                      " translate M0 currentmatrix pop Acc /any false put /End /MeasureEnd load def "
-                      "TslPaint TslEps TslJob end begin begin begin 10 dict begin";
-  std::string line;
-  InterpreterResult r;
-  {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    r = impl_->RunJob(setup, ps, limit, &line);
-  }
-  if (!r.ok) return r;
-  if (line == "empty") {
-    if (empty) *empty = true;
-    return r;
-  }
+  // The box in the middle of a large page, so that drawing outside the box is
+  // seen too. A drawing that comes near the page's edge is measured again on
+  // a page scaled down (in user space up), until it lies well inside.
   double v[4];
-  size_t pos = 0;
-  for (double& d : v)
-    if (!ParseDouble(line, pos, &d)) return Failure("interpreter", "unreadable bounds \"" + line + "\"");
+  InterpreterResult r;
+  for (double scale = 1;; scale /= 8) {
+    double const side = kMeasurePage / scale;
+    double tx = side / 2 - (box.left + box.right) / 2, ty = side / 2 - (box.top + box.bottom) / 2;
+    std::string setup = "initgraphics " + Num(scale) + " dup scale " + Num(tx) + " " + Num(ty) +
+                        " translate M0 currentmatrix pop Acc /any false put /End /MeasureEnd load def "
+                        "TslPaint TslEps TslJob end begin begin begin 10 dict begin";
+    std::string line;
+    {
+      std::lock_guard<std::mutex> lock(impl_->mutex);
+      r = impl_->RunJob(setup, ps, limit, &line);
+    }
+    if (!r.ok) return r;
+    if (line == "empty") {
+      // Nothing on this page: perhaps all of it beyond.
+      if (scale > kLeastMeasureScale) continue;
+      if (empty) *empty = true;
+      return r;
+    }
+    size_t pos = 0;
+    for (double& d : v)
+      if (!ParseDouble(line, pos, &d)) return Failure("interpreter", "unreadable bounds \"" + line + "\"");
+    // Past half way to the edge the drawing may go on beyond it, unseen
+    // behind a gap (the space between two bars).
+    double const cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2, half = side / 4;
+    bool const nearEdge = v[0] < cx - half || v[1] < cy - half || v[2] > cx + half || v[3] > cy + half;
+    if (!nearEdge || scale <= kLeastMeasureScale) break;
+  }
   if (empty) *empty = false;
   if (boundsInBox) *boundsInBox = PMRect(v[0] - box.left, box.bottom - v[3], v[2] - box.left, box.bottom - v[1]);
   return r;

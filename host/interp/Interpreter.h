@@ -85,8 +85,10 @@ class HOST_API Interpreter {
   // box's coordinates: the box's top-left corner is 0,0, y grows downwards.
   // *empty is set when nothing is drawn (boundsInBox is then untouched).
   // Both outputs are written only when the result is ok. Exact to the
-  // interpreter's path precision (well below 1e-3 points); drawing farther
-  // than about 10000 points from the box's centre is not seen. Painting
+  // interpreter's path precision (well below 1e-3 points); a drawing that
+  // reaches 5000 points from the box's centre (or is not seen at all) is
+  // measured again on a page eight times larger each time, a job each, to
+  // 10 million points, less exact far out (about 1/500 point at 70000). Painting
   // operators are replaced by measuring procedures while the EPS runs, so an
   // EPS that redefines one of their names as a procedure calling that same
   // name (`/fill {fill} bind def`) recurses until its time limit.

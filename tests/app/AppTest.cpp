@@ -50,6 +50,25 @@ TEST_F(App, AppliesAPatternSavesItAndShowsIt) {
   EXPECT_NE(Run({"show", File("a.tsldoc")}).output.find("Lines (0xA9B00kTslMgrLinesStringKey)"), std::string::npos);
 }
 
+// A choice stored as a string key is given and shown by the name it shows;
+// the key passes too.
+TEST_F(App, TakesAndShowsAChoiceByTheNameItShows) {
+  for (const char* given : {"A", "0xA9B00kLetterAKey"}) {
+    SCOPED_TRACE(given);
+    std::filesystem::remove(File("g.tsldoc"));
+    auto r = Run({"apply", "Barcode GS1-128", "--set", std::string("4=") + given, "--doc", File("g.tsldoc"), "--eps",
+                  File("g.eps")});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    std::ifstream written(File("g.eps"), std::ios::binary);
+    std::string eps((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_NE(eps.find("/linkagea true"), std::string::npos);
+    EXPECT_NE(Run({"show", File("g.tsldoc")}).output.find("  4 Linkage = A\n"), std::string::npos);
+  }
+  auto refused = Run({"apply", "Barcode GS1-128", "--set", "4=B", "--doc", File("g.tsldoc")});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.errors.find("takes one of: None, A, C"), std::string::npos) << refused.errors;
+}
+
 TEST_F(App, TakesAColourAsASwatchOfTheDocumentOrAsColourText) {
   struct Case {
     const char* value;

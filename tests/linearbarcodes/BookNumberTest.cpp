@@ -15,6 +15,7 @@
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommand.h"
 #include "host/model/IDocument.h"
+#include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
 #include "host/ui/CAlert.h"
 
@@ -65,7 +66,11 @@ std::vector<BookCase> const kCases = {
     {"isbn_inline_addon5", kISBN, {{1, "1-00000-000 52495"}}, {"ISBN 1-00000-000-1"}, {"9781000000009", "52495"}},
     {"isbn_suffix5_strip_lead", kISBN, {{4, "90000"}, {7, "true"}, {18, "Strippable"}},
      {"ISBN 1-00000-000-1"}, {"9781000000009", "90000"}},
+    {"isbn_two_lines_large_top_font", kISBN, {{3, "true"}, {10, "14"}},
+     {"ISBN-10 1-00000-000-1", "ISBN-13 978-1-00000-000-9"}, {"9781000000009"}},
     {"issn_default", kISSN, {}, {"ISSN 0123-4560"}, {"9770123456008"}},
+    // The line is made of the digits, wherever the hyphens were typed.
+    {"issn_hyphens_anywhere", kISSN, {{1, "03-17-847-00-1"}}, {"ISSN 0317-8471"}, {"9770317847001"}},
     {"issn_computed_check", kISSN, {{1, "0317-847-01"}}, {"ISSN 0317-8471"}, {"9770317847018"}},
     {"issn_suffix2", kISSN, {{3, "07"}}, {"ISSN 0123-4560"}, {"9770123456008", "07"}},
     {"issn_inline_addon5", kISSN, {{1, "0123-456-00-0 12345"}}, {"ISSN 0123-4560"}, {"9770123456008", "12345"}},
@@ -85,12 +90,7 @@ TEST_P(BookRender, DrawsItsNumberLinesAndDecodes) {
   ASSERT_EQ(data.LinkData(frame, 0), kSuccess);
   std::string const eps = EmbeddedEPS(frame);
   ASSERT_FALSE(eps.empty());
-  // The two-line box is that of the bars and the text's room; its labelled
-  // ISBN-13 line at 9 points is wider than that, so only the one-line layouts are held to their box.
-  bool const twoLines = c.pattern == std::string(kISBN) && c.values.count(3) && c.values.at(3) == "true";
-  if (!twoLines) {
-    EXPECT_TRUE(DrawsInsideItsBox(eps, 1.5));
-  }
+  EXPECT_TRUE(DrawsInsideItsBox(eps, 1.5));
   std::vector<std::string> const lines = harness::DrawnTextLines(eps, dir_);
   EXPECT_THAT(NumberLines(lines, c.pattern == std::string(kISBN) ? "ISBN" : "ISSN"), ElementsAreArray(c.lines));
   auto const decoded = harness::RenderAndDecode(eps, dir_, harness::Reader::Zbar, {.addOns = c.decoded.size() > 1, .format = {}, .pure = true});
@@ -133,8 +133,32 @@ INSTANTIATE_TEST_SUITE_P(
         {"issn_eight_digits", kISSN, {{1, "0317-8471"}}, "ISSN"},
         {"issn_without_hyphen", kISSN, {{1, "0123456000"}}, "ISSN"},
         {"isbn_eleven_digits_two_lines", kISBN, {{1, "12345678901"}, {3, "true"}}, "ISBN"},
+        // The text would show the typed check character over bars of the computed one.
+        {"isbn13_wrong_check_character", kISBN, {{1, "978-3-16-148410-5"}}, "should be 0"},
+        {"isbn10_wrong_check_character", kISBN, {{1, "0-306-40615-X"}}, "should be 2"},
+        // Neither 978 nor 979: no ISBN (and no ISBN-10 line to make up).
+        {"isbn_not_a_book_number_two_lines", kISBN, {{1, "4006381333931"}, {3, "true"}}, "978 or 979"},
+        {"isbn_two_addons", kISBN, {{1, "978-3-16-148410-0 12"}, {4, "51234"}}, "not both"},
+        {"issn_two_addons", kISSN, {{1, "0123-456-00-0 12"}, {3, "07"}}, "not both"},
     }),
     [](auto const& info) { return std::string(info.param.name); });
+
+// The ISSN line stands at its top font position: the drawing grows upwards by it.
+TEST(BookText, TheISSNLineStandsAtItsPosition) {
+  host::ScriptedAlerts alerts;
+  double heights[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    TslMgrPatternData data = StorePattern(kISSN);
+    std::string eps;
+    ASSERT_TRUE(LinksIntoANewFrame(data, {{8, i ? "10" : "0"}}, &eps));
+    EXPECT_TRUE(DrawsInsideItsBox(eps, 0.25));
+    PMRect drawn;
+    bool empty = true;
+    ASSERT_TRUE(host::Interpreter::Instance().MeasureEPS(eps, &drawn, &empty).ok);
+    heights[i] = drawn.bottom - drawn.top;
+  }
+  EXPECT_NEAR(heights[1] - heights[0], 10, 0.01);
+}
 
 // Parentheses, backslashes, a newline and PostScript in the free text lines
 // stay text: the EPS draws and the lines read back as given.

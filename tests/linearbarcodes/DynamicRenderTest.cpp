@@ -38,6 +38,8 @@ std::vector<DrawCase> const kCases = {
      {{1, "CODE 39-$/+%."}, {3, "false"}, {4, "true"}, {13, "false"}}, "CODE 39-$/+%."},
     {"code39ext_default", "0xA9B001kCode39ExtPatternName", {}, "C+O+D+E 39 E+X+T+E+N+D+E+D/AX"},
     {"code39ext_ordinals_nocheck", "0xA9B001kCode39ExtPatternName", {{1, "a^066cd"}, {13, "false"}}, "+AB+C+D"},
+    {"code39ext_one_character", "0xA9B001kCode39ExtPatternName", {{1, "a"}, {13, "false"}}, "+A"},
+    {"code39ext_three_characters", "0xA9B001kCode39ExtPatternName", {{1, "aB1"}}, "+AB1K"},
     {"code93_default", "0xA9B001kCode93PatternName", {}, "1000000000"},
     {"code93_ordinals", "0xA9B001kCode93PatternName", {{1, "^065B^067 1"}}, "ABC 1"},
     {"code93_notext", "0xA9B001kCode93PatternName", {{1, "TEST-93"}, {3, "false"}}, "TEST-93"},

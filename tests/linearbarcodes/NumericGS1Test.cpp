@@ -92,6 +92,7 @@ constexpr char kGS114[] = "0xA9B00kCodeGS1_14PatternName";
 constexpr char kSSCC18[] = "0xA9B00kSSCC18PatternName";
 constexpr char kPharmacode[] = "0xA9B001kPharmaCodePatternName";
 constexpr char kPharmacode2[] = "0xA9B00kPharmacode2PatternName";
+constexpr char kJapanPost[] = "0xA9B001kJapanPostPatternName";
 
 // The readers read the check digits that the patterns compute, and the text
 // shows them: I25 and ITF-14 pad to an even count with a leading zero;
@@ -288,6 +289,7 @@ TEST(NumericGS1Shapes, PharmacodeWidthsAndITF14BearerBars) {
 
 
 constexpr char kDigits[] = "0xFFD00kAcceptsOnlyNumericErrorCode";
+constexpr char kEmpty[] = "0xFFD00kEmptyDataEntry";
 
 std::vector<DataRuleCase> const kRules = {
     {"plessey_default", kPlessey, "0123456789ABCDEF", ""},
@@ -309,6 +311,22 @@ std::vector<DataRuleCase> const kRules = {
     {"telepen_ordinal", kTelepen, "^065", ""},
     {"telepen_short_ordinal", kTelepen, "^65", kCaret},
     {"telepen_caret_at_end", kTelepen, "AB^", kCaret},
+    // The carried encoders take ASCII only.
+    {"telepen_ordinal_127", kTelepen, "A^127", ""},
+    {"telepen_ordinal_128", kTelepen, "A^128", "0xFFD00kOnlyASCIIEntry"},
+    {"telepen_ordinal_255", kTelepen, "^255", "0xFFD00kOnlyASCIIEntry"},
+    {"telepen_not_ascii", kTelepen, "caf\xc3\xa9", "0xFFD00kOnlyASCIIEntry"},
+    // Empty data would draw only the characters the system adds.
+    {"msi_empty", kMSI, "", kEmpty},
+    {"code11_empty", kCode11, "", kEmpty},
+    {"telepen_empty", kTelepen, "", kEmpty},
+    {"gs1_128_empty", kGS1128, "", kEmpty},
+    {"gs1_128_no_parentheses", kGS1128, "0195012345678903", "0xFFD00kGS1_128InvalidEntry"},
+    {"gs1_128_open_parenthesis", kGS1128, "(01", "0xFFD00kGS1_128InvalidEntry"},
+    {"gs1_128_identifier_without_data", kGS1128, "(01)95012345678903(3103)", "0xFFD00kGS1_128InvalidEntry"},
+    {"databar_omni_identifier_02", kOmni, "(02)1234567890123", "0xFFD00kDataBarInvalidEntry"},
+    {"databar_truncated_identifier_17", kTruncated, "(17)12345678901231", "0xFFD00kDataBarInvalidEntry"},
+    {"databar_truncated_parenthesis_at_end", kTruncated, "(01)1234567890123(", "0xFFD00kDataBarInvalidEntry"},
     {"posicode_short_ordinal", kPosiCode, "^65", ""},
     {"posicode_caret_at_end", kPosiCode, "AB^", ""},
     {"databar_limited_16", kLimited, "(01)123456789012", kMin},
@@ -390,6 +408,20 @@ void PrintTo(PlaceCase const& c, std::ostream* os) { *os << c.name; }
 std::vector<PlaceCase> const kPlacing = {
     {"telepen_numeric_odd", kTelepen, {{1, "123"}, {4, "true"}}, "0xFFD00kTelepenNumericEntry"},
     {"telepen_numeric_digit_X", kTelepen, {{1, "121X"}, {4, "true"}}, ""},
+    // PosiCode: 4 function-character parsing (off: ordinals), 6 version.
+    {"posicode_ordinal_above_255", kPosiCode, {{1, "A^300"}, {4, "false"}}, "0xFFD00kPosiCodeOrdinalEntry"},
+    {"posicode_short_caret", kPosiCode, {{1, "AB^65"}, {4, "false"}}, "0xFFD00kPosiCodeOrdinalEntry"},
+    {"posicode_ordinal", kPosiCode, {{1, "A^066C"}, {4, "false"}}, ""},
+    {"posicode_limited_lower_case", kPosiCode, {{1, "abc"}, {6, "alimited"}}, "0xFFD00kPosiCodeLimitedEntry"},
+    {"posicode_limited_set", kPosiCode, {{1, "AB-12.Z"}, {6, "blimited"}}, ""},
+    // Its symbol holds 20 characters; a letter takes two.
+    {"japanpost_six_letters_eight_digits", kJapanPost, {{1, "ABCDEF12345678"}}, ""},
+    {"japanpost_twelve_letters", kJapanPost, {{1, "ABCDEFGHIJKL"}, {3, "false"}}, "0xFFD00kJapanPostTooLong"},
+    {"japanpost_eleven_letters", kJapanPost, {{1, "ABCDEFGHIJK"}}, "0xFFD00kJapanPostTooLong"},
+    // The encoder's check-digit sum overflows past 36 digits.
+    {"msi_36_digits", kMSI, {{1, std::string(36, '9')}}, ""},
+    {"msi_37_digits", kMSI, {{1, std::string(37, '9')}}, "0xFFD00kMSICheckTooLong"},
+    {"msi_37_digits_no_check", kMSI, {{1, std::string(37, '9')}, {12, "false"}}, ""},
     {"pharmacode_2", kPharmacode, {{1, "2"}}, "0xFFD00kPharmaCodeMustBeInteger"},
     {"pharmacode_200000", kPharmacode, {{1, "200000"}}, "0xFFD00kPharmaCodeMustBeInteger"},
     {"pharmacode_131070", kPharmacode, {{1, "131070"}}, ""},

@@ -203,6 +203,7 @@ TEST_F(InterpreterTest, MeasuresWhatAnEpsDraws) {
     const char* what;
     const char* body;
     double left, top, right, bottom;
+    double within = 1e-3;  // far out, the page is coarser
   } cases[] = {
       {"filled rectangle from 5 left of the origin to 95 right", "-5 0 moveto 95 0 lineto 95 50.3 lineto -5 50.3 lineto "
        "closepath fill", 395, 549.7, 495, 600},
@@ -215,6 +216,10 @@ TEST_F(InterpreterTest, MeasuresWhatAnEpsDraws) {
       {"only what the clip lets through", "0 0 10 10 rectclip -100 -100 300 300 rectfill", 400, 590, 410, 600},
       {"drawing outside the box is seen", "-450 0 10 10 rectfill", -50, 590, -40, 600},
       {"the EPS's showpage is harmless", "0 0 1 1 rectfill showpage 2 2 1 1 rectfill", 400, 597, 403, 600},
+      // Measured again on larger pages.
+      {"drawing far beyond the box is seen", "0 0 40010.3 10 rectfill", 400, 590, 40410.3, 600, 0.01},
+      {"drawing far below and left is seen", "-70000.6 -9000 10 10 rectfill", -69600.6, 9590, -69590.6, 9600,
+       0.01},
   };
   for (const auto& c : cases) {
     PMRect b(-1, -1, -1, -1);
@@ -223,10 +228,10 @@ TEST_F(InterpreterTest, MeasuresWhatAnEpsDraws) {
         gs().MeasureEPS(harness::MakeEPS(1000, 1000, std::string("400 400 translate ") + c.body), &b, &empty);
     ASSERT_TRUE(r.ok) << c.what << ": " << r.errorMessage;
     EXPECT_FALSE(empty) << c.what;
-    EXPECT_NEAR(b.left, c.left, 1e-3) << c.what;
-    EXPECT_NEAR(b.top, c.top, 1e-3) << c.what;
-    EXPECT_NEAR(b.right, c.right, 1e-3) << c.what;
-    EXPECT_NEAR(b.bottom, c.bottom, 1e-3) << c.what;
+    EXPECT_NEAR(b.left, c.left, c.within) << c.what;
+    EXPECT_NEAR(b.top, c.top, c.within) << c.what;
+    EXPECT_NEAR(b.right, c.right, c.within) << c.what;
+    EXPECT_NEAR(b.bottom, c.bottom, c.within) << c.what;
   }
 }
 
