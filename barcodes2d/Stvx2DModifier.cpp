@@ -145,7 +145,7 @@ ErrorCode Stvx2DModifier::setSegmentsParameter(TslMgrPatternData& data) {
   return Replace(data, "segmentsplaceholder", text) != kSuccess ? kFailure : kSuccess;
 }
 
-ErrorCode Stvx2DModifier::setRowsAndColumns(TslMgrPatternData& data, PMString const& paramName) {
+ErrorCode Stvx2DModifier::setRowsAndColumns(TslMgrPatternData& data, PMString const& paramName, bool namesShape) {
   TslMgrParamInfo const* param = data.FindParam(paramName);
   if (!param) return kFailure;
   std::string const value = param->GetCurrentValue()->GetPlatformString();
@@ -154,6 +154,9 @@ ErrorCode Stvx2DModifier::setRowsAndColumns(TslMgrPatternData& data, PMString co
   if (comma != std::string::npos && comma > 0) {
     if (WholeNumber(value.substr(0, comma), &number)) rows = "/rows " + number;
     if (WholeNumber(value.substr(comma + 1), &number)) columns = "/columns " + number;
+    // Data Matrix looks among the square sizes unless told the shape.
+    if (namesShape && !rows.empty() && !columns.empty() && rows.substr(6) != columns.substr(9))
+      columns += " /format (rectangle)";
   }
   ErrorCode const result = Replace(data, "columnsplaceholder", columns);
   if (result != kSuccess) return result;
@@ -203,7 +206,7 @@ ErrorCode Stvx2DModifier::modifyMicroPDF417Postscript(TslMgrPatternData& data) {
 }
 
 ErrorCode Stvx2DModifier::modifyDataMatrixPostscript(TslMgrPatternData& data) {
-  setRowsAndColumns(data, Key("0x145A00kRowsColsParamName"));
+  setRowsAndColumns(data, Key("0x145A00kRowsColsParamName"), true);
   std::string encoding;
   if (!ChoiceValue(data, "0x145A00kDataMatrixEncodingParamName", &encoding)) return kFailure;
   Replace(data, "encodingplaceholder", mossgate::EscapePostScriptString(encoding));
@@ -275,7 +278,7 @@ ErrorCode Stvx2DModifier::modifyExpandedStackedCompositePostscript(TslMgrPattern
 }
 
 ErrorCode Stvx2DModifier::modifyGS1DataMatrixPostscript(TslMgrPatternData& data) {
-  return setRowsAndColumns(data, Key("0x145A00kRowsColsParamName"));
+  return setRowsAndColumns(data, Key("0x145A00kRowsColsParamName"), true);
 }
 
 ErrorCode Stvx2DModifier::modifyCodeOnePostscript(TslMgrPatternData& data) {

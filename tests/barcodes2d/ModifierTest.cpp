@@ -77,7 +77,7 @@ using namespace stvx2d;
 constexpr char kHeader[] = "[)>^03001^029";
 
 std::vector<TextCase> const kTexts = {
-    {"datamatrix_rows_columns", kDataMatrix, {{3, "12,20"}}, {}, kSuccess, {"<< /rows 12 /columns 20  /encoding (text) /parse true "}},
+    {"datamatrix_rows_columns", kDataMatrix, {{3, "12,20"}}, {}, kSuccess, {"<< /rows 12 /columns 20 /format (rectangle)  /encoding (text) /parse true "}},
     {"datamatrix_columns_only", kDataMatrix, {}, {{3, ",20"}}, kSuccess, {"<<    /encoding"}, {"/rows", "/columns"}},
     {"datamatrix_no_comma", kDataMatrix, {}, {{3, "12"}}, kSuccess, {"<<    /encoding"}, {"/rows", "/columns"}},
     {"datamatrix_rows_only", kDataMatrix, {}, {{3, "12,"}}, kSuccess, {"<< /rows 12   /encoding"}, {"/columns"}},

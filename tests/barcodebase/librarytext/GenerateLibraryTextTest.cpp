@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 using harness::ProgramResult;
 using harness::RunProgram;
 
+constexpr char kLaterRelease[] = TESSALY_SOURCE_DIR "/node_modules/bwip-js-2018/barcode.ps";
+
 std::string ReleaseText() {
   std::ifstream in(TESSALY_SOURCE_DIR "/node_modules/bwip-js/barcode.ps", std::ios::binary);
   std::ostringstream text;
@@ -39,7 +41,8 @@ class GenerateLibraryText : public ::testing::Test {
 
   ProgramResult Generate(const std::string& text) {
     std::ofstream(dir_ / "barcode.ps", std::ios::binary) << text;
-    return RunProgram({GENERATE_LIBRARY_TEXT, (dir_ / "barcode.ps").string(), (dir_ / "out.cpp").string()});
+    return RunProgram(
+        {GENERATE_LIBRARY_TEXT, (dir_ / "barcode.ps").string(), kLaterRelease, (dir_ / "out.cpp").string()});
   }
 
   fs::path dir_;
