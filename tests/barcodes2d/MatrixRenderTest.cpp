@@ -145,6 +145,14 @@ std::vector<RenderCase> const kCases = {
     {"truncated_composite_default", kTruncated, {}, Reader::Zbar, "DataBar", "0103612345678904"},
     // No reader here reads DataBar Limited.
     {"limited_composite_default", kLimited, {}, Reader::Zbar, nullptr, ""},
+    // Composite data long enough for CC-B and CC-C, which stand out to the left.
+    {"limited_composite_version_b", kLimited, {{2, "(21)" + std::string(40, 'A')}}, Reader::Zbar, nullptr, ""},
+    {"limited_composite_version_c", kLimited, {{2, "(21)" + std::string(60, 'B')}, {3, "c"}}, Reader::Zbar, nullptr,
+     ""},
+    {"expanded_composite_version_c", kExpandedComposite, {{2, "(21)" + std::string(60, 'C')}, {3, "c"}}, Reader::Zbar,
+     "DataBarExpanded", "01937123456789043103001234"},
+    {"stacked_composite_version_b", kStackedComposite, {{2, "(21)" + std::string(40, 'D')}}, Reader::Zbar, "DataBar",
+     "0103612345678904"},
     {"expanded_composite_default", kExpandedComposite, {}, Reader::Zbar, "DataBarExpanded",
      "01937123456789043103001234"},
     {"expanded_stacked_composite_default", kExpandedStackedComposite, {}, Reader::Zbar, "DataBarExpanded",
