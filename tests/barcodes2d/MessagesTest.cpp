@@ -45,6 +45,8 @@ std::vector<MessageCase> const kMessages = {
     {"expanded_stacked_odd_segments", "Barcode GS1 DataBar Expanded Stacked", {"2=3"},
      "0x145A00kStackedSegmentsErrorKey"},
     {"caret_ordinal_above_255", "Barcode QR Code", {"1=A^300"}, "0xA9B00kCaretRequiresDigitsError"},
+    {"aztec_above_the_library_ceiling", "Barcode Aztec Code", {"1=" + std::string(2495, '1')},
+     "0x145A00kAztecCodeDefaultError"},
     {"pdf417_text_as_codewords", "Barcode PDF417", {"2=true"}, "0x145A00kUsingCodewordsError"},
     {"maxicode_data_too_long", "Barcode MaxiCode", {"1=" + std::string(300, 'x')}, "0x145A00kMaxiCodeDataError"},
     // A parameter without a message of its own: the general one.
