@@ -101,6 +101,8 @@ void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data,
       return;
     case BarcodeParamRow::kPercentage:
       provider.addPercentageParam(data, PMString(row.key), ++counter, row.widgetFlags, PMReal(row.defaultValue));
+      if (row.lowest) data.m_Params.back().m_Min = PMReal(*row.lowest);
+      if (row.highest) data.m_Params.back().m_Max = PMReal(*row.highest);
       return;
     case BarcodeParamRow::kMeasurement:
       provider.addMeasurementParam(data, PMString(row.key), ++counter, row.widgetFlags, PMReal(row.minimum),

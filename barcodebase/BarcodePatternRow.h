@@ -39,7 +39,7 @@ struct BarcodeParamRow {
     kBool,            // key, on
     kChoice,          // key, value, choices (string keys with choiceKeys), flags, rules
     kInteger,         // key, value (empty: none), lowest and highest when given, flags, rules
-    kPercentage,      // key, defaultValue, flags
+    kPercentage,      // key, defaultValue, flags, lowest and highest when given
     kMeasurement,     // key, minimum, maximum, defaultValue, flags
     kInkSpread,       // key
     kColor,           // the barcode colour

@@ -205,6 +205,8 @@ void CBarcodePatternProvider::addSuffixValidation(TslMgrParamInfo& param) const 
 
 void CBarcodePatternProvider::addOrdinalNumberValidation(TslMgrParamInfo& param) const {
   param.AddValidation("\\^[0-9]{0,2}([^0-9]|$)", 0, PMString("0xA9B00kCaretRequiresDigitsError"));
+  // A caret's three digits are a byte's ordinal: 000 to 255.
+  param.AddValidation("\\^(25[6-9]|2[6-9][0-9]|[3-9][0-9][0-9])", 0, PMString("0xA9B00kCaretRequiresDigitsError"));
 }
 
 void CBarcodePatternProvider::addRssValidation(TslMgrParamInfo& param) const {

@@ -40,8 +40,17 @@ BarcodeParamRow DataBarData(char const* key, char const* value, std::vector<Para
 BarcodeParamRow const kSegments{
     .kind = R::kInteger, .key = "0x145A00kSegmentsOptionParamName", .widgetFlags = kWidgetFlagsOptional, .lowest = 1,
     .highest = 255};
+// The stacked symbols draw garbled separators for an odd count: the library
+// takes even counts from 2 to 22.
+BarcodeParamRow const kStackedSegments{.kind = R::kInteger,
+                                       .key = "0x145A00kSegmentsOptionParamName",
+                                       .widgetFlags = kWidgetFlagsOptional,
+                                       .rules = {{"^([2468]|1[02468]|2[02])?$", true, "0x145A00kStackedSegmentsErrorKey"}},
+                                       .lowest = 2,
+                                       .highest = 22};
 BarcodeParamRow const kLinkage{.kind = R::kBool, .key = "0x145A00kLinkageOptionParamName"};
-BarcodeParamRow const kHeight{.kind = R::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100};
+// A height of nothing draws no bars.
+BarcodeParamRow const kHeight{.kind = R::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100, .lowest = 1};
 BarcodeParamRow const kInkSpread{.kind = R::kInkSpread, .key = "0xA9B00kInkSpreadName"};
 
 BarcodePatternRow const kDataBarStacked{
@@ -85,7 +94,7 @@ BarcodePatternRow const kExpandedStacked{
            " segmentsplaceholder /linkage linkageplaceholder /parse true  >> def opts  /databarexpandedstacked"),
     {DataBarData("0x145A001kdatabarexpandedstackedParamName", "(01)95012345678903(3103)000123",
                  {FormRule(GS1Form::kElementString, kDataBarDataError)}),
-     kSegments,
+     kStackedSegments,
      kLinkage,
      kColor}};
 
@@ -234,7 +243,7 @@ TslMgrPatternData Stvx2DPatternProvider::getGS1CompositePattern(std::vector<std:
                           .value = data.c_str(),
                           .rules = {{dataRule, true, kDataBarDataError}, FormRule(form, kDataBarDataError)}},
                          CompositeData("(11)990102")}};
-  if (withSegments) row.params.push_back(kSegments);
+  if (withSegments) row.params.push_back(kStackedSegments);
   row.params.push_back(kCompositeVersion);
   row.params.push_back(kColor);
   return mossgate::BuildBarcodePattern(*this, row);

@@ -42,7 +42,8 @@ BarcodePatternRow const kPDF417{
       .lowest = 1,
       .highest = 30},
      {.kind = R::kInteger, .key = "0x145A00kRowsParamName", .widgetFlags = kWidgetFlagsOptional, .lowest = 1, .highest = 90},
-     {.kind = R::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100},
+     // A height of nothing draws an empty box.
+     {.kind = R::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100, .lowest = 1},
      {.kind = R::kBool, .key = "0x145A00kCompactParamName"},
      kColor}};
 
@@ -53,7 +54,7 @@ BarcodePatternRow const kMicroPDF417{
            "/micropdf417"),
     {Data("0x145A001kmicropdf417ParamName", "This is micro PDF417"),
      RowsColumnsParam("0x145A00kMicroPDFRowsColsParamName", "0x145A00kInvalPDFRowsColsErrorKey"),
-     {.kind = R::kInteger, .key = "0x145A00kRowMultiplierParamName", .widgetFlags = kWidgetFlagsOptional},
+     {.kind = R::kInteger, .key = "0x145A00kRowMultiplierParamName", .widgetFlags = kWidgetFlagsOptional, .lowest = 1},
      kColor}};
 
 BarcodePatternRow const kDataMatrix{
@@ -93,7 +94,11 @@ BarcodePatternRow const kAztecCode{
            "eclevelplaceholder /raw rawplaceholder /readerinit "
            "readerinitplaceholderlayersplaceholderecaddcharsplaceholder /parse true  /format (formatplaceholder)  >> "
            "def opts  /azteccode"),
-    {Data("0x145A00kAztecCodeParamName", "Welcome to Aztec Code"),
+    // Empty data draw a symbol no reader takes.
+    {{.key = "0x145A00kAztecCodeParamName",
+      .value = "Welcome to Aztec Code",
+      .rules = {{"^$", false, "0x145A00kAztecDataEmptyError"}},
+      .baseRule = &P::addOrdinalNumberValidation},
      {.kind = R::kChoice,
       .key = "0x145A00kAztecFormatOptionParamName",
       .value = "full",
@@ -102,7 +107,8 @@ BarcodePatternRow const kAztecCode{
      {.kind = R::kBool, .key = "0x145A00kReaderInitParamName"},
      {.kind = R::kInteger, .key = "0x145A00kErrCorrectLevelParamName", .widgetFlags = kWidgetFlagsOptional},
      {.kind = R::kInteger, .key = "0x145A00kErrAddCharsLevelParamName", .widgetFlags = kWidgetFlagsOptional},
-     {.kind = R::kInteger, .key = "0x145A00kLayersParamName", .widgetFlags = kWidgetFlagsOptional},
+     // Compact symbols have 1 to 4 layers, full ones 1 to 32.
+     {.kind = R::kInteger, .key = "0x145A00kLayersParamName", .widgetFlags = kWidgetFlagsOptional, .lowest = 1, .highest = 32},
      kColor}};
 
 BarcodePatternRow const kMaxiCode{

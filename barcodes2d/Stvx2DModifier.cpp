@@ -9,6 +9,7 @@
 #include "PostScriptValue.h"
 #include "Stvx2DCatalogue.h"
 #include "TslMgrFontUtils.h"
+#include "host/ui/CAlert.h"
 
 namespace {
 
@@ -101,17 +102,29 @@ ErrorCode Replace(TslMgrPatternData& data, char const* placeholder, std::string 
   return data.ReplaceInTemplate(placeholder, Text(text), strict);
 }
 
-// The mode of a structured carrier message whose mode was not given: mode 2
-// carries a numeric postal code of up to nine digits, mode 3 an alphanumeric
-// one of up to six characters. The postal code follows the header and the
+// Tells the user why the pattern is not drawn.
+ErrorCode Refuse(char const* key) {
+  PMString message(key);
+  message.Translate();
+  CAlert::ErrorAlert(message);
+  return kFailure;
+}
+
+// The postal code of a structured carrier message: after the header and the
 // two-digit year, up to the next group separator.
-std::string StructuredCarrierMode(std::string const& message, size_t headerEnd) {
+std::string PostalCode(std::string const& message, size_t headerEnd) {
   size_t const start = headerEnd + 2;
-  if (start >= message.size()) return "3";
+  if (start >= message.size()) return {};
   size_t const end = message.find("^029", start);
-  std::string const code = message.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  std::string number;
-  return WholeNumber(code, &number) ? "2" : "3";
+  return message.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// Mode 2 carries a numeric postal code of up to nine digits, mode 3 an
+// alphanumeric one of up to six characters; the library cuts a longer code
+// short without a word.
+bool ModeHoldsPostalCode(std::string const& mode, std::string const& code) {
+  if (mode == "2") return !code.empty() && code.size() <= 9 && code.find_first_not_of("0123456789") == std::string::npos;
+  return code.size() <= 6;
 }
 
 }  // namespace
@@ -145,7 +158,7 @@ ErrorCode Stvx2DModifier::setSegmentsParameter(TslMgrPatternData& data) {
   return Replace(data, "segmentsplaceholder", text) != kSuccess ? kFailure : kSuccess;
 }
 
-ErrorCode Stvx2DModifier::setRowsAndColumns(TslMgrPatternData& data, PMString const& paramName) {
+ErrorCode Stvx2DModifier::setRowsAndColumns(TslMgrPatternData& data, PMString const& paramName, bool namesShape) {
   TslMgrParamInfo const* param = data.FindParam(paramName);
   if (!param) return kFailure;
   std::string const value = param->GetCurrentValue()->GetPlatformString();
@@ -154,6 +167,9 @@ ErrorCode Stvx2DModifier::setRowsAndColumns(TslMgrPatternData& data, PMString co
   if (comma != std::string::npos && comma > 0) {
     if (WholeNumber(value.substr(0, comma), &number)) rows = "/rows " + number;
     if (WholeNumber(value.substr(comma + 1), &number)) columns = "/columns " + number;
+    // Data Matrix looks among the square sizes unless told the shape.
+    if (namesShape && !rows.empty() && !columns.empty() && rows.substr(6) != columns.substr(9))
+      columns += " /format (rectangle)";
   }
   ErrorCode const result = Replace(data, "columnsplaceholder", columns);
   if (result != kSuccess) return result;
@@ -203,7 +219,7 @@ ErrorCode Stvx2DModifier::modifyMicroPDF417Postscript(TslMgrPatternData& data) {
 }
 
 ErrorCode Stvx2DModifier::modifyDataMatrixPostscript(TslMgrPatternData& data) {
-  setRowsAndColumns(data, Key("0x145A00kRowsColsParamName"));
+  setRowsAndColumns(data, Key("0x145A00kRowsColsParamName"), true);
   std::string encoding;
   if (!ChoiceValue(data, "0x145A00kDataMatrixEncodingParamName", &encoding)) return kFailure;
   Replace(data, "encodingplaceholder", mossgate::EscapePostScriptString(encoding));
@@ -213,6 +229,9 @@ ErrorCode Stvx2DModifier::modifyDataMatrixPostscript(TslMgrPatternData& data) {
 ErrorCode Stvx2DModifier::modifyAztecCodePostscript(TslMgrPatternData& data) {
   std::string format;
   if (!ChoiceValue(data, "0x145A00kAztecFormatOptionParamName", &format)) return kFailure;
+  // The library draws a rune of the value modulo 256, and reads "1e2" as 100.
+  if (format == "rune" && !WholeMatch(Value(data, "0x145A00kAztecCodeParamName"), "0|[1-9][0-9]?|1[0-9][0-9]|2[0-4][0-9]|25[0-5]"))
+    return Refuse("0x145A00kAztecRuneErrorKey");
   Replace(data, "formatplaceholder", mossgate::EscapePostScriptString(format));
   SetBoolOptionInPostscript(data, Key("0x145A00kUsingBitstreamParamName"), "rawplaceholder");
   ErrorCode const result = SetBoolOptionInPostscript(data, Key("0x145A00kReaderInitParamName"), "readerinitplaceholder");
@@ -232,6 +251,12 @@ ErrorCode Stvx2DModifier::modifyQRCodePostscript(TslMgrPatternData& data) {
   if (!WholeMatch(version, "[1-9]|[1-3][0-9]|40|M[1-4]|") || !WholeMatch(level, "[LMQH]|") ||
       !ChoiceValue(data, "0x145A00kQRCodeFormatOptionParamName", &format))
     return kFailure;
+  // A Micro QR Code has the versions M1 to M4 and no level H; the library
+  // would only say that the data do not fit.
+  bool const micro = format == "micro";
+  if ((micro && (level == "H" || (!version.empty() && version[0] != 'M'))) ||
+      (!micro && !version.empty() && version[0] == 'M'))
+    return Refuse("0x145A00kQRFormatVersionLevelError");
   Replace(data, "versionplaceholder", StringOption(" /version ", version));
   Replace(data, "eclevelplaceholder", StringOption(" /eclevel ", level));
   Replace(data, "formatplaceholder", mossgate::EscapePostScriptString(format));
@@ -248,10 +273,12 @@ ErrorCode Stvx2DModifier::modifyMaxiCodePostscript(TslMgrPatternData& data) {
   if (structured) {
     std::string number;
     if (!mode.empty() && !WholeNumber(mode, &number)) return kFailure;
+    std::string const code = PostalCode(message, size_t(header.position(std::size_t(0)) + header.length(0)));
     if (mode.empty() || (number != "2" && number != "3"))
-      mode = StructuredCarrierMode(message, size_t(header.position(std::size_t(0)) + header.length(0)));
+      mode = ModeHoldsPostalCode("2", code) ? "2" : "3";
     else
       mode = number;
+    if (!ModeHoldsPostalCode(mode, code)) return Refuse("0x145A00kMaxiCodePostalCodeError");
     data.SetParam(modeName, Text(mode), nullptr);
   } else if (!mode.empty()) {
     std::string number;
@@ -275,7 +302,7 @@ ErrorCode Stvx2DModifier::modifyExpandedStackedCompositePostscript(TslMgrPattern
 }
 
 ErrorCode Stvx2DModifier::modifyGS1DataMatrixPostscript(TslMgrPatternData& data) {
-  return setRowsAndColumns(data, Key("0x145A00kRowsColsParamName"));
+  return setRowsAndColumns(data, Key("0x145A00kRowsColsParamName"), true);
 }
 
 ErrorCode Stvx2DModifier::modifyCodeOnePostscript(TslMgrPatternData& data) {

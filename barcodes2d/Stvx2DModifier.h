@@ -38,6 +38,7 @@ class Stvx2DModifier : public TslMgrModifierBase {
   [[nodiscard]] ErrorCode modifyCodeOnePostscript(TslMgrPatternData& data);
   ErrorCode setSegmentsParameter(TslMgrPatternData& data);
   [[nodiscard]] ErrorCode modify2DFontBarcodeInPostscript(TslMgrPatternData& data);
-  ErrorCode setRowsAndColumns(TslMgrPatternData& data, PMString const& paramName);
+  // namesShape: a rectangular size also names the rectangular shape (Data Matrix).
+  ErrorCode setRowsAndColumns(TslMgrPatternData& data, PMString const& paramName, bool namesShape = false);
   void setVerticalScale(TslMgrPatternData& data);
 };

@@ -17,6 +17,7 @@ struct LeftRule {
   double below;            // applies when left < below
   double x;                // x := x - left
   bool widthGrows = false;  // width := width - left
+  bool widthTakesX = false;  // width := width + x, the margin the shift adds
 };
 
 enum class BottomRule { kNone, kBelowOrigin, kUnderText };
@@ -51,7 +52,8 @@ BoundsRow const kBounds[] = {
     {stvx2d::kTruncatedComposite, false, 0, false, 1, {}, BottomRule::kNone, 5.0},
     {stvx2d::kOmniComposite, false, 0, false, 1, {}, BottomRule::kNone, 5.0},
     {stvx2d::kExpandedStackedComposite, false, 1, false, 10},
-    {stvx2d::kLimitedComposite, false, 0, false, 0, LeftRule{kLeftOut, 0.8}, BottomRule::kBelowOrigin},
+    // CC-B and CC-C stand out to the left: the box grows by as much.
+    {stvx2d::kLimitedComposite, false, 0, false, 0, LeftRule{kLeftOut, 0.8, false, true}, BottomRule::kBelowOrigin},
     {stvx2d::kExpandedComposite, false, 0, false, 0, LeftRule{kLeftOut, 0.8}, BottomRule::kBelowOrigin},
     {stvx2d::kEAN8Composite, false, 6, true, 4, LeftRule{-kSmall, 3}, BottomRule::kUnderText, {}, 0, 2},
     {stvx2d::kUPCEComposite, false, 6, false, 2, LeftRule{-kSmall, 0.8}, BottomRule::kUnderText, {}, 0, 2},
@@ -70,6 +72,7 @@ void Stvx2DModifier::adjustBounds(PMString const& name, PMRect const& measured, 
     if (row.left && measured.left < row.left->below) {
       x = row.left->x - measured.left;
       if (row.left->widthGrows) width = width - measured.left;
+      if (row.left->widthTakesX) width = width + row.left->x;
     }
     if (row.bottom == BottomRule::kBelowOrigin && measured.bottom < kLeftOut) y = -measured.bottom;
     if (row.bottom == BottomRule::kUnderText && measured.bottom > kSmall) y = measured.bottom + 3;

@@ -1,8 +1,9 @@
 // Build step: turns BWIPP's barcode.ps into the library text that the barcode
 // plug-ins carry, and writes a C++ source that embeds it together with the
-// older five-section text.
+// older five-section text. A few encoders are taken from a later release of the
+// same library, whose own mends they need (see kLaterSections).
 //
-//   GenerateLibraryText <barcode.ps> <output.cpp>
+//   GenerateLibraryText <barcode.ps> <later barcode.ps> <output.cpp>
 //
 // Every edit must apply exactly once; anything else means the input is not the
 // release this step was written for, and the build stops with a message.
@@ -63,8 +64,9 @@ std::string MarkerLabel(const std::string& line, const std::string& opener) {
 
 // Drops the DSC lines inside sections (they are not comments to the stripping
 // expression and would turn a compacted section into one long comment), and
-// checks that the section markers nest properly.
-std::string RemoveSectionDscLines(const std::string& text) {
+// checks that the section markers nest properly. The later release leaves
+// them out of some sections, so there a section may have none.
+std::string RemoveSectionDscLines(const std::string& text, bool optional) {
   static const std::vector<std::string> kDsc = {"%%BeginResource", "%%BeginData", "%%EndData", "%%EndResource"};
   std::istringstream in(text);
   std::string out, line;
@@ -80,7 +82,7 @@ std::string RemoveSectionDscLines(const std::string& text) {
         throw Failure("section marker \"" + line + "\" does not close the open section");
       if (open.size() > 1) {
         for (std::size_t i = 0; i < kDsc.size(); ++i)
-          if (counts[i] != 1)
+          if (counts[i] != 1 && !(optional && counts[i] == 0))
             throw Failure("section " + label + " has " + std::to_string(counts[i]) + " lines " + kDsc[i] +
                           ", expected one");
       }
@@ -153,13 +155,42 @@ void RenameCategory(std::string& text) {
   text.swap(out);
 }
 
-std::string CarriedText(std::string text) {
+std::string CheckedText(const std::string& text, bool later) {
   if (text.find('\r') != std::string::npos)
     throw Failure("the library text has carriage returns");
   if (text.find('\0') != std::string::npos)
     throw Failure("the library text has NUL bytes");
+  return RemoveSectionDscLines(text, later);
+}
 
-  text = RemoveSectionDscLines(text);
+// The encoders whose carried text draws other data than it is given; the later
+// release (2018-02-04) mends them: Data Matrix's EDIFACT unlatch and end of
+// data, Micro QR's short last codeword in M1 and M3, and the application
+// identifiers that the GS1 parsers kept in a dictionary, so a repeated one
+// overwrote the first. Their calls to the renderers are unchanged.
+constexpr const char* kLaterSections[] = {"ENCODER datamatrix", "ENCODER qrcode", "ENCODER gs1datamatrix",
+                                          "ENCODER databarexpanded", "ENCODER gs1-cc"};
+
+void TakeLaterSections(std::string& text, const std::string& later) {
+  for (const char* label : kLaterSections) {
+    const Range from = FindSection(later, label);
+    const Range to = FindSection(text, label);
+    text.replace(to.begin, to.end - to.begin, later, from.begin, from.end - from.begin);
+  }
+
+  // The plug-in's encodation choice never selected an encodation (the earlier
+  // release had no such option); this release knows only "auto" and "raw" and
+  // draws nothing for the others, and its "raw" reads codewords. Keep the
+  // automatic encodation for every choice, as before.
+  ReplaceOnceInSection(text, "ENCODER datamatrix", "    raw {/encoding (raw) def} if\n",
+                       "    /encoding raw {(raw)} {(auto)} ifelse def\n");
+  // A missing "get" makes every (01)(310x)(11..17) message a type error.
+  ReplaceOnceInSection(text, "ENCODER databarexpanded", "vals 2 cvi 999999 le and", "vals 2 get cvi 999999 le and");
+}
+
+std::string CarriedText(std::string text, const std::string& later) {
+  text = CheckedText(text, false);
+  TakeLaterSections(text, CheckedText(later, true));
 
   // The preamble and raiseerror become the one section PREAMBLE that the EPS
   // header carries: every section of this release finds raiseerror as it loads.
@@ -208,21 +239,24 @@ std::string LegacyText(const std::string& carried) {
   return out;
 }
 
+std::string ReadFile(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw Failure(std::string("cannot read ") + path + " (run `npm ci` in the source folder)");
+  std::ostringstream raw;
+  raw << in.rdbuf();
+  return raw.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: GenerateLibraryText <barcode.ps> <output.cpp>\n";
+  if (argc != 4) {
+    std::cerr << "usage: GenerateLibraryText <barcode.ps> <later barcode.ps> <output.cpp>\n";
     return 2;
   }
   try {
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in)
-      throw Failure(std::string("cannot read ") + argv[1] + " (run `npm ci` in the source folder)");
-    std::ostringstream raw;
-    raw << in.rdbuf();
-
-    const std::string carried = CarriedText(raw.str());
+    const std::string carried = CarriedText(ReadFile(argv[1]), ReadFile(argv[2]));
     const std::string legacy = LegacyText(carried);
 
     std::ostringstream out;
@@ -236,7 +270,7 @@ int main(int argc, char** argv) {
            "std::string_view CarriedLegacyLibraryText() { return {kLegacy, sizeof(kLegacy) - 1}; }\n\n"
            "}  // namespace mossgate\n";
 
-    const std::string target = argv[2];
+    const std::string target = argv[3];
     const std::string temporary = target + ".tmp";
     {
       std::ofstream file(temporary, std::ios::binary | std::ios::trunc);

@@ -30,7 +30,23 @@ std::vector<MessageCase> const kMessages = {
     {"qr_micro_too_small", "Barcode QR Code", {"2=micro"}, "0x145A00kQRCodeFormatOptionParamError"},
     {"datamatrix_too_small", "Barcode Data Matrix", {"3=10,10"}, "0x145A00kRowsColsError"},
     {"datamatrix_data_too_long", "Barcode Data Matrix", {"1=" + std::string(3200, 'x')}, "0x145A00kDataMatrixDataError"},
-    {"aztec_rune_of_text", "Barcode Aztec Code", {"2=rune"}, "0x145A00kAztecFormatDefaultError"},
+    // Refused before the encoder: it would draw other data, or nothing usable.
+    {"aztec_rune_of_text", "Barcode Aztec Code", {"2=rune"}, "0x145A00kAztecRuneErrorKey"},
+    {"aztec_rune_256", "Barcode Aztec Code", {"1=256", "2=rune"}, "0x145A00kAztecRuneErrorKey"},
+    {"aztec_rune_negative", "Barcode Aztec Code", {"1=-1", "2=rune"}, "0x145A00kAztecRuneErrorKey"},
+    {"aztec_rune_exponent", "Barcode Aztec Code", {"1=1e2", "2=rune"}, "0x145A00kAztecRuneErrorKey"},
+    {"maxicode_nine_digit_postal_code_in_mode_3", "Barcode MaxiCode",
+     {"1=[)>^03001^02996152382802^029840^029001^0291Z00004951^029UPSN^029^004", "2=3"},
+     "0x145A00kMaxiCodePostalCodeError"},
+    {"maxicode_ten_digit_postal_code", "Barcode MaxiCode",
+     {"1=[)>^03001^029961523828021^029840^029001^0291Z00004951^029UPSN^029^004"}, "0x145A00kMaxiCodePostalCodeError"},
+    {"micro_qr_level_H", "Barcode QR Code", {"1=123", "2=micro", "5=H"}, "0x145A00kQRFormatVersionLevelError"},
+    {"micro_qr_version_5", "Barcode QR Code", {"1=123", "2=micro", "3=5"}, "0x145A00kQRFormatVersionLevelError"},
+    {"expanded_stacked_odd_segments", "Barcode GS1 DataBar Expanded Stacked", {"2=3"},
+     "0x145A00kStackedSegmentsErrorKey"},
+    {"caret_ordinal_above_255", "Barcode QR Code", {"1=A^300"}, "0xA9B00kCaretRequiresDigitsError"},
+    {"aztec_above_the_library_ceiling", "Barcode Aztec Code", {"1=" + std::string(2495, '1')},
+     "0x145A00kAztecCodeDefaultError"},
     {"pdf417_text_as_codewords", "Barcode PDF417", {"2=true"}, "0x145A00kUsingCodewordsError"},
     {"maxicode_data_too_long", "Barcode MaxiCode", {"1=" + std::string(300, 'x')}, "0x145A00kMaxiCodeDataError"},
     // A parameter without a message of its own: the general one.
@@ -56,8 +72,11 @@ TEST_P(Messages2D, ReachTheUserOfTheApplication) {
   PMString text(c.message);
   text.Translate();
   ASSERT_NE(text.GetUTF8String(), c.message);
-  // The message, then the parameter and the value it was made with.
-  EXPECT_EQ(run.errors.rfind("tessaly: " + text.GetUTF8String(), 0), 0u) << run.errors;
+  // The message, then the parameter and the value it was made with; a
+  // refusal before drawing comes first as the plug-in's error alert.
+  bool const first = run.errors.rfind("tessaly: " + text.GetUTF8String(), 0) == 0 ||
+                     run.errors.rfind("Error: " + text.GetUTF8String(), 0) == 0;
+  EXPECT_TRUE(first) << run.errors;
   EXPECT_FALSE(std::filesystem::exists(doc));
 }
 

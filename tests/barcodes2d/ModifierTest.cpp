@@ -77,7 +77,7 @@ using namespace stvx2d;
 constexpr char kHeader[] = "[)>^03001^029";
 
 std::vector<TextCase> const kTexts = {
-    {"datamatrix_rows_columns", kDataMatrix, {{3, "12,20"}}, {}, kSuccess, {"<< /rows 12 /columns 20  /encoding (text) /parse true "}},
+    {"datamatrix_rows_columns", kDataMatrix, {{3, "12,20"}}, {}, kSuccess, {"<< /rows 12 /columns 20 /format (rectangle)  /encoding (text) /parse true "}},
     {"datamatrix_columns_only", kDataMatrix, {}, {{3, ",20"}}, kSuccess, {"<<    /encoding"}, {"/rows", "/columns"}},
     {"datamatrix_no_comma", kDataMatrix, {}, {{3, "12"}}, kSuccess, {"<<    /encoding"}, {"/rows", "/columns"}},
     {"datamatrix_rows_only", kDataMatrix, {}, {{3, "12,"}}, kSuccess, {"<< /rows 12   /encoding"}, {"/columns"}},
@@ -117,10 +117,18 @@ std::vector<TextCase> const kTexts = {
      {{2, "3"}}},
     {"maxicode_header_mode_4", kMaxiCode, {{1, std::string(kHeader) + "96152382802^029840^029001^029"}, {2, "4"}}, {},
      kSuccess, {"/mode 2 "}, {}, {{2, "2"}}},
-    {"maxicode_header_mode_3_kept", kMaxiCode, {{1, std::string(kHeader) + "96152382802^029840^029001^029"}, {2, "3"}},
+    {"maxicode_header_mode_3_kept", kMaxiCode, {{1, std::string(kHeader) + "96B1050^029056^029999^029"}, {2, "3"}},
      {}, kSuccess, {"/mode 3 "}, {}, {{2, "3"}}},
-    {"maxicode_header_mode_2_kept", kMaxiCode, {{1, std::string(kHeader) + "96B1050^029056^029999^029"}, {2, "2"}},
+    {"maxicode_header_mode_2_kept", kMaxiCode, {{1, std::string(kHeader) + "96152382802^029840^029001^029"}, {2, "2"}},
      {}, kSuccess, {"/mode 2 "}, {}, {{2, "2"}}},
+    // Mode 3 holds six characters of a postal code, mode 2 nine digits: the
+    // library would cut a longer one short.
+    {"maxicode_header_nine_digits_in_mode_3", kMaxiCode,
+     {{1, std::string(kHeader) + "96152382802^029840^029001^029"}, {2, "3"}}, {}, kFailure},
+    {"maxicode_header_letters_in_mode_2", kMaxiCode, {{1, std::string(kHeader) + "96B1050^029056^029999^029"}, {2, "2"}},
+     {}, kFailure},
+    {"maxicode_header_ten_digits", kMaxiCode, {{1, std::string(kHeader) + "961523828021^029840^029001^029"}}, {},
+     kFailure},
     {"maxicode_header_bad_mode", kMaxiCode, {{1, std::string(kHeader) + "96152382802^029840^029001^029"}},
      {{2, "x"}}, kFailure, {}, {"/mode"}},
     {"codeone_version", kCodeOne, {{2, "0xA9B00kLetterCKey"}}, {}, kSuccess, {"<<  /version (C)  /raw false"}},
@@ -219,7 +227,8 @@ std::vector<BoxCase> const kBoxes = {
     {"gs1128_composite_at_origin", kGS1128Composite, PMRect(-1, -50, 100, 0), 101, 50, "0 0 moveto"},
     {"stacked_composite", kStackedComposite, PMRect(-2, -40, 60, 0), 63, 41, "2.8 0 moveto"},
     {"truncated_composite", kTruncatedComposite, PMRect(0, -40, 60, 0), 61, 40, "5 0 moveto"},
-    {"limited_composite", kLimitedComposite, PMRect(-2, -40, 80, -3), 82, 37, "2.8 3 moveto"},
+    // Shifted 0.8 points past its left edge, and as much wider.
+    {"limited_composite", kLimitedComposite, PMRect(-2, -40, 80, -3), 82.8, 37, "2.8 3 moveto"},
     {"expanded_stacked_composite", kExpandedStackedComposite, PMRect(0, -40, 60, 0), 70, 41, "0 0 moveto"},
     // A failed measure starts from a zero box and fails the link.
     {"qrcode_not_measured", kQRCode, std::nullopt, 1, 2, "0 0 moveto"},

@@ -130,6 +130,24 @@ TEST(Provider2D, EveryPatternKeepsTheTemplateAndParameterConventions) {
   }
 }
 
+// `show` and every message print a parameter by its text: each key of the
+// catalogue's patterns has one, and the message keys of their rules too.
+TEST(Provider2D, EveryParameterAndRuleKeyHasItsText) {
+  InterfacePtr<ITslMgrPatternProvider> provider = NewProvider();
+  auto expectText = [](PMString const& key) {
+    PMString text(key);
+    text.Translate();
+    EXPECT_NE(text, key) << key.GetUTF8String();
+  };
+  for (TslMgrPatternData const& p : provider->GetPatterns()) {
+    SCOPED_TRACE(p.GetName()->GetUTF8String());
+    for (TslMgrParamInfo const& param : p.m_Params) {
+      expectText(*param.GetParamName());
+      for (auto const& [expression, rule] : param.m_Validations) expectText(rule.second);
+    }
+  }
+}
+
 TEST(Provider2D, PDF417AndCodeOneStartAsTheirTablesSay) {
   TslMgrPatternData const pdf = StorePattern(stvx2d::kPDF417);
   ASSERT_EQ(pdf.m_Params.size(), 8u);

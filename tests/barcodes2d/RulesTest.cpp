@@ -125,6 +125,64 @@ TEST_P(PatternRules, TakeOrRefuseTheValue) {
 INSTANTIATE_TEST_SUITE_P(Values, PatternRules, ::testing::ValuesIn(kRules),
                          [](auto const& info) { return std::string(info.param.name); });
 
+// Values that drew nothing usable, or another symbol than asked for, are
+// refused as they are set, by a message that names the parameter.
+struct LimitCase {
+  char const* name;
+  char const* pattern;
+  int param;
+  std::string value;
+  bool taken;
+  char const* ruleKey = nullptr;  // refused by this rule, whose message says what to write instead
+};
+
+void PrintTo(LimitCase const& c, std::ostream* os) { *os << c.name; }
+
+std::vector<LimitCase> const kLimits = {
+    {"pdf417_height_0", kPDF417, 6, "0", false},
+    {"pdf417_height_1", kPDF417, 6, "1", true},
+    {"micropdf417_row_height_0", kMicroPDF417, 3, "0", false},
+    {"micropdf417_row_height_1", kMicroPDF417, 3, "1", true},
+    {"databar_stacked_height_0", kDataBarStacked, 3, "0", false},
+    {"databar_expanded_height_0", kDataBarExpanded, 4, "0", false},
+    {"aztec_layers_0", kAztecCode, 7, "0", false},
+    {"aztec_layers_32", kAztecCode, 7, "32", true},
+    {"aztec_layers_33", kAztecCode, 7, "33", false},
+    {"aztec_data_empty", kAztecCode, 1, "", false, "0x145A00kAztecDataEmptyError"},
+    {"expanded_stacked_segments_2", kExpandedStacked, 2, "2", true},
+    {"expanded_stacked_segments_3", kExpandedStacked, 2, "3", false, "0x145A00kStackedSegmentsErrorKey"},
+    {"expanded_stacked_segments_22", kExpandedStacked, 2, "22", true},
+    {"expanded_stacked_segments_24", kExpandedStacked, 2, "24", false},
+    {"expanded_stacked_composite_segments_5", kExpandedStackedComposite, 3, "5", false, "0x145A00kStackedSegmentsErrorKey"},
+    {"caret_ordinal_255", kDataMatrix, 1, "^255", true},
+    {"caret_ordinal_256", kDataMatrix, 1, "^256", false, kCaret},
+    {"caret_ordinal_999", kQRCode, 1, "A^999", false, kCaret},
+};
+
+class ParameterLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(ParameterLimits, RefuseNamingTheParameter) {
+  LimitCase const& c = GetParam();
+  TslMgrPatternData data = StorePattern(c.pattern);
+  PMString error;
+  ErrorCode const result = data.SetParam(c.param, PMString(c.value, PMString::kNotTranslatable), &error);
+  if (c.taken) {
+    EXPECT_EQ(result, kSuccess) << error.GetUTF8String();
+    return;
+  }
+  ASSERT_NE(result, kSuccess);
+  if (c.ruleKey) {
+    EXPECT_EQ(error.GetUTF8String(), c.ruleKey);
+    return;
+  }
+  PMString name(*data.FindParam(c.param)->GetParamName());
+  name.Translate();
+  EXPECT_NE(error.GetUTF8String().find(name.GetUTF8String()), std::string::npos) << error.GetUTF8String();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ParameterLimits, ::testing::ValuesIn(kLimits),
+                         [](auto const& info) { return std::string(info.param.name); });
+
 // GS1 data that passes the rules but that the library would refuse while
 // drawing, or draw as other data: the link fails with the pattern's message,
 // and the frame keeps no artwork. "Stored" values skip the rules, as a
