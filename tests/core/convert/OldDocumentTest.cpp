@@ -61,7 +61,7 @@ TEST_F(ConvertTest, Format1_3OpensShowsEveryFrameWithItsKeyAndParameters) {
   IDFile file = folders_.File("release13.tsldoc");
   OldPattern code128;
   code128.name = "Barcode Code-128 and UCC-EAN-128";
-  code128.params = {{"Code-128", 11, "TESSALY", 1}};
+  code128.params = {{"Code-128", 11, "^104TESSALY", 1}};
   auto uids = WriteOldDocument(file, {1, 3},
                                {{PageItemRecord1_3(OldCrosses())}, {PageItemRecord1_3(code128)}, {Bytes{}}});
   ASSERT_EQ(uids.size(), 3u);
@@ -72,11 +72,11 @@ TEST_F(ConvertTest, Format1_3OpensShowsEveryFrameWithItsKeyAndParameters) {
   for (const char* line : {"  1 Cross Size = 12\n", "  2 Element Gap = 18\n", "  3 Pattern Angle = 30\n",
                            "  4 Shape Angle = 0\n", "  5 Stroke Weight = 2\n", "  6 Stroke Color = 0 0 0 1 setcmykcolor"})
     EXPECT_NE(shown.output.find(line), std::string::npos) << line << shown.output;
-  // Its provider is not installed yet: kept as stored, under its key.
+  // Under its key, on today's pattern of that key, with its stored value.
   EXPECT_NE(shown.output.find("frame " + std::to_string(uids[1]) + ": Barcode Code-128 (0xA9B001kCode128PatternName)"),
             std::string::npos)
       << shown.output;
-  EXPECT_NE(shown.output.find("  1 Code-128 = TESSALY\n"), std::string::npos) << shown.output;
+  EXPECT_NE(shown.output.find("  1 Code-128 = ^104TESSALY\n"), std::string::npos) << shown.output;
   EXPECT_EQ(shown.output.find("frame " + std::to_string(uids[2]) + ":"), std::string::npos) << shown.output;
 
   // Opened, saved and opened again, the document is of today's format and unchanged.
