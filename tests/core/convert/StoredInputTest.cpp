@@ -1,0 +1,238 @@
+// A file read back is outside input like a typed value: whichever way a
+// stored record reaches the interpreter (a preset of the application defaults
+// or of a document, a frame of a current or an older document), the EPS made
+// from it never runs what the file holds, the user is told what was not
+// taken, and the other stored values stay.
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ConvertEnvironment.h"
+#include "ITslMgrData.h"
+#include "ITslMgrDataAccessor.h"
+#include "ITslMgrPreset.h"
+#include "ITslMgrPresetUtils.h"
+#include "TslMgrID.h"
+#include "TslMgrPatternData.h"
+#include "harness/Harness.h"
+#include "host/model/Documents.h"
+#include "host/model/IPageItem.h"
+#include "host/objects/InterfacePtr.h"
+#include "host/place/PlacedGraphics.h"
+#include "host/ui/CAlert.h"
+
+namespace convert_test {
+namespace {
+
+constexpr const char* kScallops = "0xA9B00kTslMgrScallopsStringKey";
+constexpr const char* kCrosses = "0xA9B00kTslMgrCrossesStringKey";
+
+TslMgrPatternData StorePattern(const char* key) {
+  InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
+  const TslMgrPatternData* p = accessor ? accessor->GetPattern(PMString(key)) : nullptr;
+  return p ? *p : TslMgrPatternData();
+}
+
+PMString Value(const char* text) { return PMString(text, PMString::kNotTranslatable); }
+
+// What the file holds: the provider's pattern with one crafted change (set
+// raw, as an editor of the file would), and one ordinary changed value that
+// must survive. `crafted` is the parameter whose value must come back as the
+// default; 0 when the change is the template's.
+struct Payload {
+  const char* name;
+  const char* pattern;
+  std::function<void(TslMgrPatternData&)> craft;
+  int crafted;
+  int kept;  // parameter holding the ordinary value "33"
+};
+
+const Payload kPayloads[] = {
+    {"type_changed_to_text", kScallops,
+     [](TslMgrPatternData& p) {
+       p.m_Params[0].m_Type = ITslMgrData::kTextParam;
+       p.m_Params[0].m_CurrentValue = Value("1 /PWNED = flush");
+     },
+     1, 2},
+    {"choice_out_of_list", kScallops, [](TslMgrPatternData& p) { p.m_Params[0].m_CurrentValue = Value("(PWNED) print 1"); },
+     1, 2},
+    {"number_below_its_minimum", kCrosses, [](TslMgrPatternData& p) { p.m_Params[1].m_CurrentValue = Value("0.001"); },
+     2, 1},
+    {"number_that_is_code", kCrosses,
+     [](TslMgrPatternData& p) { p.m_Params[1].m_CurrentValue = Value("1 (PWNED) print"); }, 2, 1},
+    {"code_in_the_stored_template", kScallops,
+     [](TslMgrPatternData& p) {
+       p.m_Template = "%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h\n(PWNED) print { } loop\n";
+       p.m_WorkingText = p.m_Template;
+     },
+     0, 2},
+};
+
+// The record of the current layout at a data version.
+Bytes CurrentRecord(TslMgrPatternData pattern, int32 minor, const std::string* presetName) {
+  host::MemoryStream s;
+  int32 major = 2;
+  s.XferInt32(major);
+  s.XferInt32(minor);
+  if (presetName) {
+    PMString name(*presetName, PMString::kNotTranslatable);
+    name.ReadWrite(&s);
+  }
+  pattern.SetVersion(2, minor);
+  pattern.ReadWrite(&s);
+  return s.TakeBytes();
+}
+
+std::string English(const PMString& key) {
+  PMString text(key);
+  text.Translate();
+  return text.GetUTF8String();
+}
+
+// The same pattern as releases 1.3 and 2.0 stored it: English names; 1.3 also
+// stored limits and choices, which are not believed either.
+OldPattern AsOld(const TslMgrPatternData& p, int32 major, int32 minor) {
+  OldPattern old;
+  old.major = major;
+  old.minor = minor;
+  old.name = English(p.m_PatternName);
+  old.templateChunks = {p.m_Template};
+  for (const auto& q : p.m_Params)
+    old.params.push_back({English(q.m_ParamName), int32(q.m_Type), q.m_CurrentValue.GetUTF8String(), q.m_Number, -1e9,
+                          1e9, -1, -1, 0, {}});
+  return old;
+}
+
+enum class Route { kFrame2_8, kFrame2_4, kFrame1_3, kFrame2_0, kPreset2_8, kPreset2_0 };
+struct RouteCase {
+  const char* name;
+  Route route;
+};
+const RouteCase kRoutes[] = {{"document_frame", Route::kFrame2_8},       {"frame_of_a_2_4_record", Route::kFrame2_4},
+                             {"frame_of_a_1_3_document", Route::kFrame1_3}, {"frame_of_a_2_0_document", Route::kFrame2_0},
+                             {"document_preset", Route::kPreset2_8},     {"preset_of_a_2_0_document", Route::kPreset2_0}};
+
+struct Case {
+  const Payload* payload;
+  const RouteCase* route;
+};
+
+std::vector<Case> AllCases() {
+  std::vector<Case> all;
+  for (const auto& p : kPayloads)
+    for (const auto& r : kRoutes) all.push_back({&p, &r});
+  return all;
+}
+
+class StoredInput : public ConvertTest, public ::testing::WithParamInterface<Case> {};
+
+std::string EmbeddedEPS(IDataBase* db, UID frame) {
+  InterfacePtr<IHierarchy> h(db, frame, IID_IHIERARCHY);
+  if (!h || h->GetChildCount() < 1) return "";
+  std::string eps;
+  host::GetPlacedGraphicData(UIDRef(db, h->GetChildUID(0)), &eps);
+  return eps;
+}
+
+bool Told(const host::ScriptedAlerts& alerts, const std::string& patternName) {
+  for (const auto& a : alerts.Alerts())
+    if (a.message.find(patternName) != std::string::npos) return true;
+  return false;
+}
+
+TEST_P(StoredInput, NeverRunsWhatTheFileHoldsAndKeepsTheRest) {
+  const Payload& payload = *GetParam().payload;
+  const Route route = GetParam().route->route;
+  const TslMgrPatternData current = StorePattern(payload.pattern);
+  ASSERT_FALSE(current.m_Params.empty());
+  TslMgrPatternData crafted = current;
+  crafted.m_Params[size_t(payload.kept) - 1].m_CurrentValue = Value("33");
+  payload.craft(crafted);
+  crafted.SetIsLinkedToPattern(kTrue);
+  crafted.SetWidth(144);
+  crafted.SetHeight(72);
+
+  const bool preset = route == Route::kPreset2_8 || route == Route::kPreset2_0;
+  const std::string presetName = "Evil";
+  Bytes record;
+  host::FormatVersion format{2, 1};
+  switch (route) {
+    case Route::kFrame2_8: record = CurrentRecord(crafted, 8, nullptr); break;
+    case Route::kFrame2_4: record = CurrentRecord(crafted, 4, nullptr); break;
+    case Route::kPreset2_8: record = CurrentRecord(crafted, 8, &presetName); break;
+    case Route::kFrame1_3: record = PageItemRecord1_3(AsOld(crafted, 1, 3)), format = {1, 3}; break;
+    case Route::kFrame2_0: record = PageItemRecord2_0(AsOld(crafted, 2, 0)), format = {2, 0}; break;
+    case Route::kPreset2_0: record = PresetRecord2_0(presetName, AsOld(crafted, 2, 0)), format = {2, 0}; break;
+  }
+  const IDFile file = folders_.File("stored.tsldoc");
+  std::vector<UID> uids = preset ? WriteOldDocument(file, format, {{Bytes{}}}, {{presetName, record}})
+                                 : WriteOldDocument(file, format, {{record}});
+  ASSERT_EQ(uids.size(), 1u);
+
+  host::ScriptedAlerts alerts;
+  UIDRef doc = host::OpenDocument(file);
+  ASSERT_NE(doc.GetDataBase(), nullptr);
+  IDataBase* db = doc.GetDataBase();
+  InterfacePtr<ITslMgrData> data(db, uids[0], IID_ITSLMGRDATA);
+  ASSERT_TRUE(data);
+  if (preset) {
+    InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
+    InterfacePtr<IWorkspace> ws(document->GetDocWorkSpace(), IID_IWORKSPACE);
+    InterfacePtr<ITslMgrPreset> read(Utils<ITslMgrPresetUtils>()->GetPresetUIDRef(ws, Value("Evil")), IID_ITSLMGRPRESET);
+    ASSERT_TRUE(read);
+    TslMgrPatternData applied = read->GetPattern();
+    applied.SetIsLinkedToPattern(kFalse);
+    data->Set(applied);
+  }
+  const TslMgrPatternData& read = *data->Get();
+  EXPECT_EQ(read.m_Template, current.m_Template);
+  ASSERT_EQ(read.m_Params.size(), current.m_Params.size());
+  for (size_t i = 0; i < read.m_Params.size(); ++i) EXPECT_EQ(read.m_Params[i].m_Type, current.m_Params[i].m_Type) << i;
+  if (payload.crafted) {
+    EXPECT_EQ(*read.FindParam(payload.crafted)->GetCurrentValue(), *current.FindParam(payload.crafted)->GetCurrentValue());
+    EXPECT_TRUE(Told(alerts, English(current.m_PatternName))) << "no alert names the pattern";
+  }
+  EXPECT_EQ(read.FindParam(payload.kept)->GetCurrentValue()->GetUTF8String(), "33");
+
+  ASSERT_EQ(data->MakeLink(kFalse), kSuccess);
+  const std::string eps = EmbeddedEPS(db, uids[0]);
+  EXPECT_NE(eps.find("%%BoundingBox"), std::string::npos);
+  EXPECT_EQ(eps.find("PWNED"), std::string::npos);
+  host::CloseDocument(doc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, StoredInput, ::testing::ValuesIn(AllCases()), [](const auto& info) {
+  return std::string(info.param.payload->name) + "_in_" + info.param.route->name;
+});
+
+// The application defaults are read by the application itself: a preset there
+// whose choice became text holding code is applied with its default.
+TEST_F(ConvertTest, AnApplicationDefaultsPresetIsCheckedLikeTypedValues) {
+  TslMgrPatternData crafted = StorePattern(kScallops);
+  ASSERT_FALSE(crafted.m_Params.empty());
+  kPayloads[0].craft(crafted);
+  {
+    InterfacePtr<IWorkspace> defaults(GetExecutionContextSession()->QueryWorkspace());
+    Utils<ITslMgrPresetUtils> presets;
+    ASSERT_EQ(presets->CreatePreset(defaults, Value("Evil"), PMString(kScallops), 0), kSuccess);
+    InterfacePtr<ITslMgrPreset> preset(presets->GetPresetUIDRef(defaults, Value("Evil")), IID_ITSLMGRPRESET);
+    ASSERT_TRUE(preset);
+    preset->SetPattern(crafted);
+    ASSERT_EQ(host::SaveApplicationDefaults(), kSuccess);
+  }
+  const IDFile doc = folders_.File("applied.tsldoc");
+  const IDFile eps = folders_.File("applied.eps");
+  auto run = harness::RunProgram(
+      {TESSALY_APP, "apply", "--preset", "Evil", "--doc", doc.string(), "--eps", eps.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+  EXPECT_NE(run.errors.find("Scallops"), std::string::npos) << run.errors;
+  std::ifstream in(eps, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("%%BoundingBox"), std::string::npos);
+  EXPECT_EQ(text.find("PWNED"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace convert_test
