@@ -38,13 +38,15 @@ namespace {
 // Groups: 1-4 the numbers, 5 "setcmykcolor", 6 the name, 7 the tint, 8 the
 // white space at the end.
 bool MatchColor(std::string const& text, boost::smatch* m) {
+  // The name holds printable ASCII and escapes only, as the system writes it:
+  // a raw line break would start a comment line of its own in the EPS header.
   // A number as PostScript reads it; ".4" as well as "0.4" (the decorative
   // fills give their defaults so).
   static const std::string n = "(-?(?:\\d+(?:\\.\\d+)?|\\.\\d+))";
   static const boost::regex form(
       "\\s*" + n + "\\s+" + n + "\\s+" + n + "\\s+" + n +
           "(?:\\s+(setcmykcolor)"
-          "|\\s+(\\((?:[^()\\\\]|\\\\[()\\\\]|\\\\[0-7]{3})*\\))\\s+findcmykcustomcolor\\s+" +
+          "|\\s+(\\((?:[\\x20-\\x27\\x2A-\\x5B\\x5D-\\x7E]|\\\\[()\\\\]|\\\\[0-7]{3})*\\))\\s+findcmykcustomcolor\\s+" +
           n + "\\s+setcustomcolor)?(\\s*)",
       boost::regex::perl | boost::regex::no_mod_m);
   try {

@@ -189,6 +189,12 @@ const HostileCase kHostile[] = {
     {"colour with code after the operator", ITslMgrData::kColorParam, "1 0 0 0 setcmykcolor quit", nullptr},
     {"colour with an unescaped name", ITslMgrData::kColorParam,
      "0 0 0 1 (a) quit (b) findcmykcustomcolor 1 setcustomcolor", nullptr},
+    {"colour with line breaks in its name", ITslMgrData::kColorParam,
+     "0 0 0 1 (Spot\n%%EOF\n) findcmykcustomcolor 1 setcustomcolor", nullptr},
+    {"colour with a control byte in its name", ITslMgrData::kColorParam,
+     "0 0 0 1 (Spot\x1b]0;x\x07) findcmykcustomcolor 1 setcustomcolor", nullptr},
+    {"colour with a raw byte outside ASCII in its name", ITslMgrData::kColorParam,
+     "0 0 0 1 (Sp\xC3\xA9t) findcmykcustomcolor 1 setcustomcolor", nullptr},
     // four bare numbers (the built-in fills' defaults) set the CMYK colour they name
     {"colour as four bare numbers", ITslMgrData::kColorParam, "0 0 0 100", "0 0 0 100 setcmykcolor  "},
 };
