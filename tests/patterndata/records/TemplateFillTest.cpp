@@ -171,6 +171,8 @@ const HostileCase kHostile[] = {
     {"text: valid digits, a line break and PostScript", ITslMgrData::kTextParam, "5901234123457\n) quit (",
      "(5901234123457\\012\\) quit \\()"},
     {"text: line break and bytes outside ASCII", ITslMgrData::kTextParam, "a\nb\xC3\xA9", "(a\\012b\\303\\251)"},
+    {"text: the template's placeholders", ITslMgrData::kTextParam, "w=~!~w x=~!~1 translateXplaceholder alttextoption",
+     "(w=\\176!~w x=\\176!~1 translateX\\160laceholder \\141lttextoption)"},
     {"choice: closes the string", ITslMgrData::kChoiceParam, "x) quit (", nullptr},
     {"choice: a possible value and more", ITslMgrData::kChoiceParam, "1 /PWNED = flush", nullptr},
     {"choice: a comment", ITslMgrData::kChoiceParam, "% 1", nullptr},
