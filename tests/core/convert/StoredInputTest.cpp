@@ -17,6 +17,7 @@
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "harness/Harness.h"
+#include "harness/TestSupport.h"
 #include "host/model/Documents.h"
 #include "host/model/IPageItem.h"
 #include "host/objects/InterfacePtr.h"
@@ -232,6 +233,44 @@ TEST_F(ConvertTest, AnApplicationDefaultsPresetIsCheckedLikeTypedValues) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("%%BoundingBox"), std::string::npos);
   EXPECT_EQ(text.find("PWNED"), std::string::npos);
+}
+
+// Control bytes a file holds in its text reach no terminal: show, presets and
+// panel print them escaped.
+TEST_F(ConvertTest, ControlBytesOfStoredTextArePrintedEscaped) {
+  const std::string hostile = "A\x1b]0;PWNED\x07\x1b[2J\xc2\x9b" "1m";
+  TslMgrPatternData pattern = StorePattern("0xA9B001kEAN13PatternName");
+  ASSERT_GE(pattern.m_Params.size(), 2u);
+  pattern.m_Params[1].m_CurrentValue = Value(hostile.c_str());  // the alternative text
+  const IDFile file = folders_.File("terminal.tsldoc");
+  UID frameUID = kInvalidUID;
+  {
+    UIDRef doc = host::test::NewDocument();
+    UIDRef frame = host::test::AddRectangleFrame(doc, PMRect(0, 0, 144, 72));
+    frameUID = frame.GetUID();
+    InterfacePtr<ITslMgrData> data(frame, IID_ITSLMGRDATA);
+    ASSERT_TRUE(data);
+    pattern.SetIsLinkedToPattern(kTrue);
+    data->Set(pattern);
+    InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
+    InterfacePtr<IWorkspace> ws(document->GetDocWorkSpace(), IID_IWORKSPACE);
+    Utils<ITslMgrPresetUtils> presets;
+    ASSERT_EQ(presets->CreatePreset(ws, Value(hostile.c_str()), PMString("0xA9B001kEAN13PatternName"), 0), kSuccess);
+    ASSERT_EQ(host::SaveDocument(doc, file), kSuccess);
+    host::CloseDocument(doc);
+  }
+  const std::vector<std::vector<std::string>> commands = {
+      {TESSALY_APP, "show", file.string()},
+      {TESSALY_APP, "presets", "--doc", file.string()},
+      {TESSALY_APP, "panel", "--doc", file.string(), "--select", std::to_string(frameUID)}};
+  for (const auto& command : commands) {
+    auto run = harness::RunProgram(command);
+    EXPECT_EQ(run.exitCode, 0) << command[1] << run.errors;
+    EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << command[1];
+    EXPECT_EQ(run.output.find('\x07'), std::string::npos) << command[1];
+    EXPECT_EQ(run.output.find("\xc2\x9b"), std::string::npos) << command[1];
+    EXPECT_NE(run.output.find("A\\x1B]0;PWNED\\x07\\x1B[2J\\x9B1m"), std::string::npos) << command[1] << run.output;
+  }
 }
 
 }  // namespace
