@@ -155,6 +155,36 @@ TEST_F(ConvertTest, Format2_0PresetKeepsItsDataVersion) {
   host::CloseDocument(doc);
 }
 
+// A preset whose record cannot be read leaves the table too: no nameless
+// preset is listed, and the presets after it are all there.
+TEST_F(ConvertTest, ADamagedPresetLeavesTheTableAndTheOthersStay) {
+  OldPattern damaged = OldEAN13();
+  damaged.paramCount = 2147483647;
+  IDFile file = folders_.File("ghost.tsldoc");
+  WriteOldDocument(file, {2, 0}, {},
+                   {{"First", PresetRecord2_0("First", OldEAN13())},
+                    {"Broken", PresetRecord2_0("Broken", damaged)},
+                    {"Last", PresetRecord2_0("Last", OldEAN13())}});
+  host::ScriptedAlerts alerts;
+  UIDRef doc = host::OpenDocument(file);
+  ASSERT_NE(doc.GetDataBase(), nullptr);
+  InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
+  InterfacePtr<IWorkspace> ws(document->GetDocWorkSpace(), IID_IWORKSPACE);
+  Utils<ITslMgrPresetUtils> presets;
+  std::vector<std::string> names;
+  for (int32 i = 0; i < presets->GetNumberOfPresets(ws); ++i) {
+    InterfacePtr<ITslMgrPreset> p(ws->GetDataBase(), presets->GetPresetUID(ws, i), IID_ITSLMGRPRESET);
+    names.push_back(p ? p->GetPresetName().GetUTF8String() + " " + p->GetPatternName().GetUTF8String() : "?");
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"First 0xA9B001kEAN13PatternName", "Last 0xA9B001kEAN13PatternName"}));
+  EXPECT_EQ(alerts.Count(host::AlertRecord::kError), 1u);
+  ASSERT_EQ(host::SaveDocument(doc), kSuccess);
+  host::CloseDocument(doc);
+  auto listed = harness::RunProgram({TESSALY_APP, "presets", "--doc", file.string()});
+  EXPECT_EQ(listed.output.find(":  ()"), std::string::npos) << listed.output;
+  EXPECT_NE(listed.output.find("Last: "), std::string::npos) << listed.output;
+}
+
 struct DamageCase {
   const char* name;
   Format format;
