@@ -357,6 +357,19 @@ TEST_F(ModelTest, DamagedDefaultsAreSetAsideAndFreshOnesUsed) {
   EXPECT_NE(Utils<ISwatchUtils>()->GetDefaultSwatchUID(defaults), kInvalidUID);
   EXPECT_TRUE(std::filesystem::exists(ApplicationDefaultsFile().string() + ".damaged"));
   EXPECT_EQ(alerts.Count(AlertRecord::kSystemNotice), 1u);
+
+  // A second damage keeps the first copy and sets the second aside beside it.
+  Application::Instance().Shutdown();
+  WriteAll(ApplicationDefaultsFile(), {'T', 'S', 'L', 'Y', 'D', 'B', '0', '1', 9, 9});
+  LoadTestPlugIn({2, 0});
+  ASSERT_TRUE(GetExecutionContextSession()->GetApplicationDataBase());
+  const std::string first = ApplicationDefaultsFile().string() + ".damaged";
+  const std::string second = first + ".1";
+  EXPECT_EQ(std::filesystem::file_size(first), 13u);
+  ASSERT_TRUE(std::filesystem::exists(second));
+  EXPECT_EQ(std::filesystem::file_size(second), 10u);
+  ASSERT_EQ(alerts.Count(AlertRecord::kSystemNotice), 2u);
+  EXPECT_NE(alerts.Alerts().back().message.find(second), std::string::npos) << alerts.Alerts().back().message;
 }
 
 }  // namespace
