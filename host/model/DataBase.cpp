@@ -408,6 +408,50 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
   return kSuccess;
 }
 
+namespace {
+
+// The record table walked with seeks before anything is read whole: every
+// count and length must fit the bytes that follow it, and the records must
+// end where the checksum starts. A file whose table says otherwise costs
+// neither the time nor the memory of reading it.
+bool RecordTableFitsFile(const IDFile& file, uint64_t size) {
+  if (size < 8 + 4) return false;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  const uint64_t end = size - 4;
+  uint64_t at = 8;
+  auto next = [&](uint64_t* value) {
+    if (end - at < 4) return false;
+    unsigned char b[4];
+    in.seekg(std::streamoff(at));
+    if (!in.read(reinterpret_cast<char*>(b), 4)) return false;
+    *value = uint64_t(b[0]) | uint64_t(b[1]) << 8 | uint64_t(b[2]) << 16 | uint64_t(b[3]) << 24;
+    at += 4;
+    return true;
+  };
+  // Skips `count` entries of `bytes` each when the file holds them.
+  auto skip = [&](uint64_t count, uint64_t bytes) {
+    if (count > (end - at) / bytes) return false;
+    at += count * bytes;
+    return true;
+  };
+  uint64_t kind = 0, versions = 0, root = 0, nextUID = 0, objects = 0;
+  if (!next(&kind) || !next(&versions) || !skip(versions, 12) || !next(&root) || !next(&nextUID) || !next(&objects))
+    return false;
+  if (objects > (end - at) / 12) return false;
+  for (uint64_t i = 0; i < objects; ++i) {
+    uint64_t uid = 0, cls = 0, impls = 0;
+    if (!next(&uid) || !next(&cls) || !next(&impls) || impls > (end - at) / 8) return false;
+    for (uint64_t k = 0; k < impls; ++k) {
+      uint64_t impl = 0, length = 0;
+      if (!next(&impl) || !next(&length) || !skip(length, 1)) return false;
+    }
+  }
+  return at == end;
+}
+
+}  // namespace
+
 std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString* error) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<DataBase> {
     if (error) *error = PMString("Cannot open \"" + file.string() + "\": " + why, PMString::kNotTranslatable);
@@ -429,6 +473,7 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
   uint64_t size = std::filesystem::file_size(file, ec);
   if (ec) return fail("the file cannot be read");
   if (size > kMaxFileBytes) return fail("it is larger than a Tessaly document can be");
+  if (!RecordTableFitsFile(file, size)) return fail("the file is damaged or incomplete");
   auto stream = ReadFileStream(file);
   if (!stream) return fail("the file cannot be read");
   std::vector<uchar> bytes = stream->TakeBytes();

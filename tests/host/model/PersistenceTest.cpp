@@ -190,6 +190,18 @@ TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
         << error.GetUTF8String();
     std::filesystem::remove(huge);
   }
+  // Just under the size cap, with a sound table at its start: the table does
+  // not reach the end, so it is refused from the table, without being read.
+  {
+    IDFile padded = folders_.File("padded.tsl");
+    WriteAll(padded, good);
+    std::filesystem::resize_file(padded, (2ull << 30) - 1);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(OpenDocument(padded, &error), UIDRef::gNull);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_NE(error.GetUTF8String().find("damaged or incomplete"), std::string::npos) << error.GetUTF8String();
+    std::filesystem::remove(padded);
+  }
   EXPECT_TRUE(GetOpenDocuments().empty());
   EXPECT_EQ(Counters().reads, 0);  // nothing of a refused file was read
   // The good file still opens.
