@@ -101,6 +101,11 @@ class TslMgrDataPersist : public CTslMgrData, public host::Persistent {
     m_PatternData.SetVersion(major, minor);
     m_PatternData.ReadWrite(stream);
     if (stream->IsWriting()) return;
+    // A damaged record is kept by the host as it is; nothing half read is used.
+    if (stream->IsBad()) {
+      m_PatternData = TslMgrPatternData();
+      return;
+    }
     // The document is outside input: it supplies values, the provider the rest.
     std::vector<PMString> notes;
     m_PatternData.TakeCurrentPattern(&notes);

@@ -64,6 +64,11 @@ class TslMgrPresetPersist : public CTslMgrPreset, public host::Persistent {
     m_Pattern.SetVersion(major, minor);
     m_Pattern.ReadWrite(stream);
     if (stream->IsWriting()) return;
+    // A damaged record is kept by the host as it is; nothing half read is used.
+    if (stream->IsBad()) {
+      m_Pattern = TslMgrPatternData();
+      return;
+    }
     // A preset file is outside input: it supplies values, the provider the rest.
     std::vector<PMString> notes;
     m_Pattern.TakeCurrentPattern(&notes);

@@ -16,6 +16,7 @@
 #include "host/objects/Application.h"
 #include "host/objects/ObjectModel.h"
 #include "host/place/FileUtils.h"
+#include "host/ui/CAlert.h"
 
 const UIDRef UIDRef::gNull;
 
@@ -194,7 +195,7 @@ DataBase::Object* DataBase::Find(Boss* boss) {
   return it != objects_.end() && it->second.boss == boss ? &it->second : nullptr;
 }
 
-void DataBase::ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes) {
+bool DataBase::ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes) {
   // Reading may run commands (a reader that upgrades old data regenerates
   // artwork); what it changes is kept but is no step the user can undo.
   reading_.insert({uid, impl});
@@ -203,6 +204,7 @@ void DataBase::ReadInto(UID uid, ImplementationID impl, Persistent* p, const std
   p->ReadWrite(&in, impl);
   ChangeLog::Instance().Commit();
   reading_.erase({uid, impl});
+  return !in.IsBad() && in.Remaining() == 0;
 }
 
 void DataBase::ReadPersistent(Boss* boss, ImplementationID impl, Persistent* p) {
@@ -212,7 +214,19 @@ void DataBase::ReadPersistent(Boss* boss, ImplementationID impl, Persistent* p) 
   auto s = o->stored.find(impl);
   if (s == o->stored.end() || s->second.empty()) return;
   std::vector<uchar> bytes = s->second;
-  ReadInto(boss->GetUID(), impl, p, bytes);
+  if (ReadInto(boss->GetUID(), impl, p, bytes)) return;
+  // Kept byte for byte and said so: a damaged record is never silently
+  // replaced by what its reader made of it.
+  o = Find(boss);
+  if (!o) return;
+  o->stored[impl] = std::move(bytes);
+  o->damaged.insert(impl);
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "Object %u (class 0x%X): its record 0x%X is damaged and could not be read. It is kept as it is and "
+                "saved unchanged.",
+                unsigned(boss->GetUID()), unsigned(o->cls.Get()), unsigned(impl.Get()));
+  CAlert::WarningAlert(PMString(text, PMString::kNotTranslatable));
 }
 
 void DataBase::PreDirty(Boss* boss, ImplementationID impl, Persistent* p) {
@@ -221,6 +235,8 @@ void DataBase::PreDirty(Boss* boss, ImplementationID impl, Persistent* p) {
   WillModify();
   o->live[impl] = p;
   if (reading_.count({boss->GetUID(), impl})) return;
+  // Changed by the user: from now on the object holds what is saved.
+  if (o->damaged.erase(impl)) o->stored.erase(impl);
   ChangeLog::Instance().WillChange(this, boss->GetUID(), impl, p);
 }
 
@@ -267,8 +283,9 @@ ObjectState DataBase::Capture(UID uid) const {
   st.complete = true;
   st.cls = o.cls;
   for (auto& [impl, bytes] : o.stored)
-    if (!o.live.count(impl)) st.impls.emplace(impl, bytes);
-  for (auto& [impl, p] : o.live) st.impls.emplace(impl, Serialize(p, impl));
+    if (!o.live.count(impl) || o.damaged.count(impl)) st.impls.emplace(impl, bytes);
+  for (auto& [impl, p] : o.live)
+    if (!o.damaged.count(impl)) st.impls.emplace(impl, Serialize(p, impl));
   return st;
 }
 
@@ -295,7 +312,10 @@ void DataBase::Restore(UID uid, const ObjectState& st) {
     }
     // A live implementation holds its state itself; a stored copy would only be a second one.
     o.stored.erase(impl);
-    ReadInto(uid, impl, l->second, bytes.Bytes());
+    o.damaged.erase(impl);
+    if (ReadInto(uid, impl, l->second, bytes.Bytes())) continue;
+    o.stored[impl] = bytes.Bytes();
+    o.damaged.insert(impl);
   }
 }
 
@@ -339,7 +359,8 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
   body.XferInt32(count);
   for (auto& [uid, o] : objects_) {
     std::map<ImplementationID, std::vector<uchar>> impls = o.stored;
-    for (auto& [impl, p] : o.live) impls[impl] = Serialize(p, impl);
+    for (auto& [impl, p] : o.live)
+      if (!o.damaged.count(impl)) impls[impl] = Serialize(p, impl);
     UID u = uid;
     uint32 cls = o.cls.Get();
     int32 n = int32(impls.size());

@@ -273,5 +273,52 @@ TEST_F(ConvertTest, ControlBytesOfStoredTextArePrintedEscaped) {
   }
 }
 
+// A record its reader cannot read is reported and kept byte for byte through
+// an edit and a save; a frame whose pattern cannot be made again on opening
+// stays linked to its old artwork, and the user is told which frame.
+TEST_F(ConvertTest, DamagedRecordsAreReportedAndSavedByteForByte) {
+  TslMgrPatternData crosses = StorePattern(kCrosses);
+  crosses.SetIsLinkedToPattern(kTrue);
+  crosses.SetWidth(144);
+  crosses.SetHeight(72);
+  const Bytes good = CurrentRecord(crosses, 8, nullptr);
+  const Bytes cut(good.begin(), good.end() - 6);
+  Bytes longer = good;
+  longer.insert(longer.end(), {1, 2, 3});
+  TslMgrPatternData gone = crosses;
+  gone.SetName(PMString("0xA9B00kNoSuchPatternKey"));
+  const Bytes unknown = CurrentRecord(gone, 4, nullptr);  // regenerated on opening
+  const IDFile file = folders_.File("damaged.tsldoc");
+  auto uids = WriteOldDocument(file, {2, 1}, {{good}, {cut}, {longer}, {unknown}});
+  ASSERT_EQ(uids.size(), 4u);
+
+  auto shown = harness::RunProgram({TESSALY_APP, "show", file.string()});
+  ASSERT_EQ(shown.exitCode, 0) << shown.errors;
+  for (UID uid : {uids[1], uids[2]})
+    EXPECT_NE(shown.errors.find("Object " + std::to_string(uid) + " "), std::string::npos) << shown.errors;
+  EXPECT_NE(shown.errors.find("frame " + std::to_string(uids[3]) + " "), std::string::npos) << shown.errors;
+  EXPECT_NE(shown.output.find("frame " + std::to_string(uids[3]) + ": "), std::string::npos) << shown.output;
+
+  // Another frame is added and the document saved: nothing unread is lost.
+  auto applied = harness::RunProgram({TESSALY_APP, "apply", "Crosses", "--doc", file.string()});
+  ASSERT_EQ(applied.exitCode, 0) << applied.errors;
+  auto raw = host::DataBase::Open(file, host::DataBase::kDocument, nullptr);
+  ASSERT_TRUE(raw);
+  const Bytes* keptCut = raw->StoredBytes(uids[1], kTslMgrDataPersistImpl);
+  const Bytes* keptLonger = raw->StoredBytes(uids[2], kTslMgrDataPersistImpl);
+  ASSERT_TRUE(keptCut && keptLonger);
+  EXPECT_EQ(*keptCut, cut);
+  EXPECT_EQ(*keptLonger, longer);
+  raw.reset();
+  UIDRef doc = host::OpenDocument(file);
+  ASSERT_NE(doc.GetDataBase(), nullptr);
+  InterfacePtr<ITslMgrData> kept(doc.GetDataBase(), uids[3], IID_ITSLMGRDATA);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->IsPatternApplied());
+  InterfacePtr<IHierarchy> artwork(doc.GetDataBase(), uids[3], IID_IHIERARCHY);
+  EXPECT_EQ(artwork ? artwork->GetChildCount() : 0, 1);
+  host::CloseDocument(doc);
+}
+
 }  // namespace
 }  // namespace convert_test
