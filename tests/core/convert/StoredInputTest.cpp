@@ -47,7 +47,8 @@ struct Payload {
   const char* pattern;
   std::function<void(TslMgrPatternData&)> craft;
   int crafted;
-  int kept;  // parameter holding the ordinary value "33"
+  int kept;  // parameter holding an ordinary changed value
+  const char* keptValue = "33";
 };
 
 const Payload kPayloads[] = {
@@ -69,6 +70,12 @@ const Payload kPayloads[] = {
        p.m_WorkingText = p.m_Template;
      },
      0, 2},
+    {"code_in_a_barcodes_stored_template", "0xA9B001kEAN13PatternName",
+     [](TslMgrPatternData& p) {
+       p.m_Template = "%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h\n(PWNED) print\n";
+       p.m_WorkingText = p.m_Template;
+     },
+     0, 7, "12"},  // the font size
 };
 
 // The record of the current layout at a data version.
@@ -149,7 +156,7 @@ TEST_P(StoredInput, NeverRunsWhatTheFileHoldsAndKeepsTheRest) {
   const TslMgrPatternData current = StorePattern(payload.pattern);
   ASSERT_FALSE(current.m_Params.empty());
   TslMgrPatternData crafted = current;
-  crafted.m_Params[size_t(payload.kept) - 1].m_CurrentValue = Value("33");
+  crafted.m_Params[size_t(payload.kept) - 1].m_CurrentValue = Value(payload.keptValue);
   payload.craft(crafted);
   crafted.SetIsLinkedToPattern(kTrue);
   crafted.SetWidth(144);
@@ -195,7 +202,7 @@ TEST_P(StoredInput, NeverRunsWhatTheFileHoldsAndKeepsTheRest) {
     EXPECT_EQ(*read.FindParam(payload.crafted)->GetCurrentValue(), *current.FindParam(payload.crafted)->GetCurrentValue());
     EXPECT_TRUE(Told(alerts, English(current.m_PatternName))) << "no alert names the pattern";
   }
-  EXPECT_EQ(read.FindParam(payload.kept)->GetCurrentValue()->GetUTF8String(), "33");
+  EXPECT_EQ(read.FindParam(payload.kept)->GetCurrentValue()->GetUTF8String(), payload.keptValue);
 
   ASSERT_EQ(data->MakeLink(kFalse), kSuccess);
   const std::string eps = EmbeddedEPS(db, uids[0]);
