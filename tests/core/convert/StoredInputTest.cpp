@@ -165,18 +165,27 @@ TEST_P(StoredInput, NeverRunsWhatTheFileHoldsAndKeepsTheRest) {
   const bool preset = route == Route::kPreset2_8 || route == Route::kPreset2_0;
   const std::string presetName = "Evil";
   Bytes record;
-  host::FormatVersion format{2, 1};
   switch (route) {
     case Route::kFrame2_8: record = CurrentRecord(crafted, 8, nullptr); break;
     case Route::kFrame2_4: record = CurrentRecord(crafted, 4, nullptr); break;
     case Route::kPreset2_8: record = CurrentRecord(crafted, 8, &presetName); break;
-    case Route::kFrame1_3: record = PageItemRecord1_3(AsOld(crafted, 1, 3)), format = {1, 3}; break;
-    case Route::kFrame2_0: record = PageItemRecord2_0(AsOld(crafted, 2, 0)), format = {2, 0}; break;
-    case Route::kPreset2_0: record = PresetRecord2_0(presetName, AsOld(crafted, 2, 0)), format = {2, 0}; break;
+    case Route::kFrame1_3: record = PageItemRecord1_3(AsOld(crafted, 1, 3)); break;
+    case Route::kFrame2_0: record = PageItemRecord2_0(AsOld(crafted, 2, 0)); break;
+    case Route::kPreset2_0: record = PresetRecord2_0(presetName, AsOld(crafted, 2, 0)); break;
   }
+  const host::FormatVersion format = route == Route::kFrame1_3 ? host::FormatVersion{1, 3}
+                                     : route == Route::kFrame2_0 || route == Route::kPreset2_0
+                                         ? host::FormatVersion{2, 0}
+                                         : host::FormatVersion{2, 1};
   const IDFile file = folders_.File("stored.tsldoc");
-  std::vector<UID> uids = preset ? WriteOldDocument(file, format, {{Bytes{}}}, {{presetName, record}})
-                                 : WriteOldDocument(file, format, {{record}});
+  std::vector<OldFrame> frames(1);
+  std::vector<OldPreset> presets;
+  if (preset) {
+    presets.push_back(OldPreset{presetName, record});
+  } else {
+    frames[0].record = record;
+  }
+  std::vector<UID> uids = WriteOldDocument(file, format, frames, presets);
   ASSERT_EQ(uids.size(), 1u);
 
   host::ScriptedAlerts alerts;
@@ -216,30 +225,46 @@ INSTANTIATE_TEST_SUITE_P(Routes, StoredInput, ::testing::ValuesIn(AllCases()), [
 });
 
 // The application defaults are read by the application itself: a preset there
-// whose choice became text holding code is applied with its default.
+// whose choice became text holding code, or whose number is below its minimum,
+// is applied with the parameter's default, and the user is told.
 TEST_F(ConvertTest, AnApplicationDefaultsPresetIsCheckedLikeTypedValues) {
-  TslMgrPatternData crafted = StorePattern(kScallops);
-  ASSERT_FALSE(crafted.m_Params.empty());
-  kPayloads[0].craft(crafted);
-  {
+  struct {
+    const Payload* payload;
+    const char* preset;
+  } const cases[] = {{&kPayloads[0], "Evil"}, {&kPayloads[2], "Narrow"}};
+  for (const auto& c : cases) {
+    TslMgrPatternData crafted = StorePattern(c.payload->pattern);
+    ASSERT_FALSE(crafted.m_Params.empty());
+    c.payload->craft(crafted);
     InterfacePtr<IWorkspace> defaults(GetExecutionContextSession()->QueryWorkspace());
     Utils<ITslMgrPresetUtils> presets;
-    ASSERT_EQ(presets->CreatePreset(defaults, Value("Evil"), PMString(kScallops), 0), kSuccess);
-    InterfacePtr<ITslMgrPreset> preset(presets->GetPresetUIDRef(defaults, Value("Evil")), IID_ITSLMGRPRESET);
+    ASSERT_EQ(presets->CreatePreset(defaults, Value(c.preset), PMString(c.payload->pattern), 0), kSuccess);
+    InterfacePtr<ITslMgrPreset> preset(presets->GetPresetUIDRef(defaults, Value(c.preset)), IID_ITSLMGRPRESET);
     ASSERT_TRUE(preset);
     preset->SetPattern(crafted);
-    ASSERT_EQ(host::SaveApplicationDefaults(), kSuccess);
   }
-  const IDFile doc = folders_.File("applied.tsldoc");
-  const IDFile eps = folders_.File("applied.eps");
-  auto run = harness::RunProgram(
-      {TESSALY_APP, "apply", "--preset", "Evil", "--doc", doc.string(), "--eps", eps.string()});
-  ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
-  EXPECT_NE(run.errors.find("Scallops"), std::string::npos) << run.errors;
-  std::ifstream in(eps, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("%%BoundingBox"), std::string::npos);
-  EXPECT_EQ(text.find("PWNED"), std::string::npos);
+  ASSERT_EQ(host::SaveApplicationDefaults(), kSuccess);
+  // Every preset of the defaults is read (and told about) on the first run.
+  std::string told;
+  for (const auto& c : cases) {
+    const IDFile doc = folders_.File(std::string(c.preset) + ".tsldoc");
+    const IDFile eps = folders_.File(std::string(c.preset) + ".eps");
+    auto run = harness::RunProgram(
+        {TESSALY_APP, "apply", "--preset", c.preset, "--doc", doc.string(), "--eps", eps.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+    told += run.errors;
+    std::ifstream in(eps, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("%%BoundingBox"), std::string::npos);
+    EXPECT_EQ(text.find("PWNED"), std::string::npos);
+    const TslMgrPatternData current = StorePattern(c.payload->pattern);
+    const TslMgrParamInfo& param = *current.FindParam(c.payload->crafted);
+    const std::string shown = "  " + std::to_string(c.payload->crafted) + " " + English(param.m_ParamName) + " = " +
+                              param.m_CurrentValue.GetUTF8String() + "\n";
+    auto listed = harness::RunProgram({TESSALY_APP, "show", doc.string()});
+    EXPECT_NE(listed.output.find(shown), std::string::npos) << shown << listed.output;
+  }
+  for (const auto& c : cases) EXPECT_NE(told.find(English(PMString(c.payload->pattern))), std::string::npos) << told;
 }
 
 // Control bytes a file holds in its text reach no terminal: show, presets and
