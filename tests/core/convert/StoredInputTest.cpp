@@ -49,6 +49,7 @@ struct Payload {
   int crafted;
   int kept;  // parameter holding an ordinary changed value
   const char* keptValue = "33";
+  bool told = false;  // the user is told even though no value changes
 };
 
 const Payload kPayloads[] = {
@@ -70,6 +71,16 @@ const Payload kPayloads[] = {
        p.m_WorkingText = p.m_Template;
      },
      0, 2},
+    {"parameter_the_pattern_does_not_have", kCrosses,
+     [](TslMgrPatternData& p) {
+       TslMgrParamInfo extra = p.m_Params[0];
+       extra.m_ParamName = Value("Extra (PWNED) print");
+       extra.m_Type = ITslMgrData::kTextParam;
+       extra.m_Number = int32(p.m_Params.size()) + 1;
+       extra.m_CurrentValue = Value("(PWNED) print");
+       p.m_Params.push_back(extra);
+     },
+     0, 1, "33", true},
     {"code_in_a_barcodes_stored_template", "0xA9B001kEAN13PatternName",
      [](TslMgrPatternData& p) {
        p.m_Template = "%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h\n(PWNED) print\n";
@@ -209,6 +220,8 @@ TEST_P(StoredInput, NeverRunsWhatTheFileHoldsAndKeepsTheRest) {
   for (size_t i = 0; i < read.m_Params.size(); ++i) EXPECT_EQ(read.m_Params[i].m_Type, current.m_Params[i].m_Type) << i;
   if (payload.crafted) {
     EXPECT_EQ(*read.FindParam(payload.crafted)->GetCurrentValue(), *current.FindParam(payload.crafted)->GetCurrentValue());
+  }
+  if (payload.crafted || payload.told) {
     EXPECT_TRUE(Told(alerts, English(current.m_PatternName))) << "no alert names the pattern";
   }
   EXPECT_EQ(read.FindParam(payload.kept)->GetCurrentValue()->GetUTF8String(), payload.keptValue);
