@@ -2,6 +2,7 @@
 // older releases upgrades it and regenerates the frame where an older release
 // left its artwork stale.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "CTslMgrData.h"
@@ -37,6 +38,11 @@ void TellNotRegenerated(TslMgrPatternData const& pattern, UID frameUID) {
   frame.AppendNumber(int32(frameUID));
   PMString name(*pattern.GetName());
   if (name.IsTranslatable()) name.Translate();
+  // The name comes from the file: no control characters into the message.
+  std::string text = name.GetUTF8String();
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  name = PMString(text, PMString::kNotTranslatable);
   PMString message(pattern.m_TemplateFromFile ? "0xA9B00kTslMgrOldPatternUnknownKey"
                                               : "0xA9B00kTslMgrOldPatternNotMadeKey");
   message.Translate();
