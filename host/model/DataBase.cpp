@@ -507,7 +507,10 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
   bytes.resize(n);
 
   const std::string damaged = "the file is damaged or incomplete";
-  MemoryStream in(std::vector<uchar>(bytes.begin() + 8, bytes.end()));
+  // The bytes move into the stream (no second copy of the file is held).
+  MemoryStream in(std::move(bytes));
+  uchar magic[8];
+  in.XferBytes(magic, 8);
   auto db = std::make_unique<DataBase>(kind);
   int32 storedKind = 0, nv = 0;
   in.XferInt32(storedKind);
