@@ -18,6 +18,7 @@
 #include "ITslMgrUtils.h"
 #include "LayoutHelper.h"
 #include "PendingFile.h"
+#include "PrintableText.h"
 #include "Presets.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
@@ -331,12 +332,14 @@ class PatternLister : public ItemManipulator {
     ++count;
     UID uid = GetUID(item);
     const TslMgrPatternData* p = data->Get();
-    std::printf("frame %u: %s (%s), %gx%g pt, %s\n", uid, Translated(*data->GetPatternName()).c_str(),
-                data->GetPatternName()->GetUTF8String().c_str(), p ? double(*p->GetWidth()) : 0.0,
+    std::printf("frame %u: %s (%s), %gx%g pt, %s\n", uid, PrintableText(Translated(*data->GetPatternName())).c_str(),
+                PrintableText(data->GetPatternName()->GetUTF8String()).c_str(), p ? double(*p->GetWidth()) : 0.0,
                 p ? double(*p->GetHeight()) : 0.0, data->IsLinkedToPattern() ? "linked" : "not linked");
     for (int i = 1; i <= data->GetNumberOfParams(); ++i) {
       const PMString* name = data->GetParamName(i);
-      std::printf("  %d %s = %s\n", i, name ? Translated(*name).c_str() : "?", ShownValue(data, i).c_str());
+      std::printf("  %d %s = %s
+", i, name ? PrintableText(Translated(*name)).c_str() : "?",
+                  PrintableText(ShownValue(data, i)).c_str());
     }
     return kTrue;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HostSession.h"
+#include "PrintableText.h"
 #include "host/model/Documents.h"
 #include "host/model/IDataBase.h"
 #include "host/model/ISelection.h"
@@ -72,7 +73,7 @@ int Run(const PanelOptions& o) {
     if (!db->IsValidUID(o.select)) return Fail("the document has no object " + std::to_string(o.select));
     host::SelectItems(UIDList(UIDRef(db, o.select)));
   }
-  std::fputs(host::ui::DumpWidgetTree(panel).c_str(), stdout);
+  std::fputs(PrintableText(host::ui::DumpWidgetTree(panel), true).c_str(), stdout);
   if (!o.png.empty()) {
     auto r = host::ui::DrawWidgetTree(panel, o.png);
     if (!r.ok) return Fail("cannot draw the panel: " + r.errorMessage);

@@ -6,6 +6,7 @@
 #include "HostSession.h"
 #include "ITslMgrData.h"
 #include "ITslMgrPresetUtils.h"
+#include "PrintableText.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
@@ -41,12 +42,14 @@ void PrintPresets(IWorkspace* ws, const std::string& where) {
   for (int32 i = 0; i < count; ++i) {
     InterfacePtr<ITslMgrPreset> p(ws->GetDataBase(), presets->GetPresetUID(ws, i), IID_ITSLMGRPRESET);
     if (!p) continue;
-    std::printf("  %s: %s (%s)\n", p->GetPresetName().GetUTF8String().c_str(), Translated(p->GetPatternName()).c_str(),
-                p->GetPatternName().GetUTF8String().c_str());
+    std::printf("  %s: %s (%s)\n", PrintableText(p->GetPresetName().GetUTF8String()).c_str(),
+                PrintableText(Translated(p->GetPatternName())).c_str(),
+                PrintableText(p->GetPatternName().GetUTF8String()).c_str());
     for (int n = 1; n <= p->GetNumberOfParams(); ++n) {
       const PMString* name = p->GetParamName(n);
       const PMString* value = p->GetCurrentValue(n);
-      std::printf("    %d %s = %s\n", n, name ? Translated(*name).c_str() : "?", value ? value->GetUTF8String().c_str() : "");
+      std::printf("    %d %s = %s\n", n, name ? PrintableText(Translated(*name)).c_str() : "?",
+                  value ? PrintableText(value->GetUTF8String()).c_str() : "");
     }
   }
 }

@@ -2,14 +2,18 @@
 // older releases upgrades it and regenerates the frame where an older release
 // left its artwork stale.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "CTslMgrData.h"
 #include "ITslMgrData.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternDataStore.h"
 #include "host/base/ErrorUtils.h"
+#include "host/base/StringUtils.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/PlugIn.h"
+#include "host/ui/CAlert.h"
 
 namespace {
 
@@ -23,6 +27,28 @@ bool SwatchesDiffer(TslMgrPatternData const& a, TslMgrPatternData const& b) {
   for (size_t i = 0; i < a.m_Params.size(); ++i)
     if (a.m_Params[i].GetColorUID() != b.m_Params[i].GetColorUID()) return true;
   return false;
+}
+
+void TellStoredValueNotes(std::vector<PMString> const& notes) {
+  for (PMString const& note : notes) CAlert::WarningAlert(note);
+}
+
+void TellNotRegenerated(TslMgrPatternData const& pattern, UID frameUID) {
+  PMString frame;
+  frame.AppendNumber(int32(frameUID));
+  PMString name(*pattern.GetName());
+  if (name.IsTranslatable()) name.Translate();
+  // The name comes from the file: no control characters into the message.
+  std::string text = name.GetUTF8String();
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  name = PMString(text, PMString::kNotTranslatable);
+  PMString message(pattern.m_TemplateFromFile ? "0xA9B00kTslMgrOldPatternUnknownKey"
+                                              : "0xA9B00kTslMgrOldPatternNotMadeKey");
+  message.Translate();
+  StringUtils::ReplaceStringParameters(&message, frame, name);
+  message.SetTranslatable(kFalse);
+  CAlert::WarningAlert(message);
 }
 
 }  // namespace
@@ -80,7 +106,17 @@ class TslMgrDataPersist : public CTslMgrData, public host::Persistent {
     }
     m_PatternData.SetVersion(major, minor);
     m_PatternData.ReadWrite(stream);
-    if (stream->IsWriting() || !m_PatternData.IsLinkedToPattern()) return;
+    if (stream->IsWriting()) return;
+    // A damaged record is kept by the host as it is; nothing half read is used.
+    if (stream->IsBad()) {
+      m_PatternData = TslMgrPatternData();
+      return;
+    }
+    // The document is outside input: it supplies values, the provider the rest.
+    std::vector<PMString> notes;
+    m_PatternData.TakeCurrentPattern(&notes);
+    TellStoredValueNotes(notes);
+    if (!m_PatternData.IsLinkedToPattern()) return;
 
     if (takeTemplate) {
       TslMgrPatternDataStore* store = TslMgrPatternDataStore::Instance();
@@ -90,8 +126,13 @@ class TslMgrDataPersist : public CTslMgrData, public host::Persistent {
     }
     if (regenerate) {
       bool16 measure = std::fabs(*m_PatternData.GetWidth()) < 1e-8 || std::fabs(*m_PatternData.GetHeight()) < 1e-8;
-      // A failed regeneration never makes reading the document fail.
-      if (MakeLink(measure) != kSuccess) ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+      // A failed regeneration never makes reading the document fail, and
+      // never costs the frame its pattern: it stays linked to its old artwork.
+      if (MakeLink(measure) != kSuccess) {
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        m_PatternData.SetIsLinkedToPattern(kTrue);
+        TellNotRegenerated(m_PatternData, ::GetUIDRef(this).GetUID());
+      }
     }
   }
 };

@@ -3,6 +3,8 @@
 // patterns, loads every page item's pattern data and starts swatch tracking;
 // before closing it stops it. A new document gets the application's presets
 // and swatch tracking too.
+#include <vector>
+
 #include "ITslMgrPreset.h"
 #include "ITslMgrPresetUtils.h"
 #include "ITslMgrPrivateUtils.h"
@@ -52,6 +54,7 @@ class TslMgrDocResponder : public CResponder {
     if (service == kBeforeOpenDocSignalResponderService) {
       if (Utils<ITslMgrPrivateUtils> utils; utils) utils->SetAfterDocResponderINXState(0);
     } else if (service == kAfterOpenDocSignalResponderService) {
+      dropPresetsWithoutPattern(doc);
       checkForINXDocument(doc);
       if (Utils<ITslMgrUtils> utils; utils) utils->VisitAllPatterns(doc, kCheckAppliedMode);
       attachDocObserver(doc);
@@ -88,6 +91,22 @@ class TslMgrDocResponder : public CResponder {
     if (attach) observer->AutoAttach();
     else observer->AutoDetach();
     return kSuccess;
+  }
+
+  // A preset whose stored record could not be read (dropped when the document
+  // was converted) has no name and no pattern: it leaves the table as well, so
+  // nothing lists it and the presets after it still load.
+  static void dropPresetsWithoutPattern(UIDRef const& doc) {
+    InterfacePtr<IWorkspace> ws = WorkspaceOf(doc);
+    InterfacePtr<ITslMgrStyleNameTable> table(ws, IID_ITSLMGRSTYLENAMETABLE);
+    if (!table) return;
+    std::vector<UID> ghosts;
+    for (int32 i = 0; i < table->GetNumStyles(); ++i) {
+      UID const uid = table->GetNthStyle(i);
+      InterfacePtr<ITslMgrPreset> preset(doc.GetDataBase(), uid, IID_ITSLMGRPRESET);
+      if (!preset || preset->GetPatternName().IsEmpty()) ghosts.push_back(uid);
+    }
+    for (UID uid : ghosts) table->RemoveStyle(uid);
   }
 
   // Every application preset, in table order, without replacing; the first failure ends it.

@@ -5,12 +5,42 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
 
 #include <boost/regex.hpp>
 
 #include "TslMgrParamInfo.h"
 
 namespace mossgate {
+
+namespace {
+
+// Words a template's placeholders are made of; a value holding one whole would
+// be filled again by a later step of making the EPS.
+constexpr std::string_view kPlaceholderWords[] = {"~!~", "placeholder", "Placeholder", "alttextoption"};
+
+// The body of a PostScript string in which no placeholder word stands whole:
+// the first character of each is written as its octal escape, which the
+// interpreter reads as the same character.
+std::string BreakPlaceholders(std::string const& body) {
+  std::string out;
+  out.reserve(body.size());
+  for (size_t i = 0; i < body.size(); ++i) {
+    bool const starts = std::any_of(std::begin(kPlaceholderWords), std::end(kPlaceholderWords),
+                                    [&](std::string_view word) { return body.compare(i, word.size(), word) == 0; });
+    if (!starts) {
+      out += body[i];
+      continue;
+    }
+    char buf[5];
+    std::snprintf(buf, sizeof buf, "\\%03o", unsigned((unsigned char)body[i]));
+    out += buf;
+  }
+  return out;
+}
+
+}  // namespace
 
 std::string EscapePostScriptString(std::string const& bytes) {
   std::string out;
@@ -27,7 +57,7 @@ std::string EscapePostScriptString(std::string const& bytes) {
       out += char(c);
     }
   }
-  return out;
+  return BreakPlaceholders(out);
 }
 
 namespace {
@@ -38,13 +68,15 @@ namespace {
 // Groups: 1-4 the numbers, 5 "setcmykcolor", 6 the name, 7 the tint, 8 the
 // white space at the end.
 bool MatchColor(std::string const& text, boost::smatch* m) {
+  // The name holds printable ASCII and escapes only, as the system writes it:
+  // a raw line break would start a comment line of its own in the EPS header.
   // A number as PostScript reads it; ".4" as well as "0.4" (the decorative
   // fills give their defaults so).
   static const std::string n = "(-?(?:\\d+(?:\\.\\d+)?|\\.\\d+))";
   static const boost::regex form(
       "\\s*" + n + "\\s+" + n + "\\s+" + n + "\\s+" + n +
           "(?:\\s+(setcmykcolor)"
-          "|\\s+(\\((?:[^()\\\\]|\\\\[()\\\\]|\\\\[0-7]{3})*\\))\\s+findcmykcustomcolor\\s+" +
+          "|\\s+(\\((?:[\\x20-\\x27\\x2A-\\x5B\\x5D-\\x7E]|\\\\[()\\\\]|\\\\[0-7]{3})*\\))\\s+findcmykcustomcolor\\s+" +
           n + "\\s+setcustomcolor)?(\\s*)",
       boost::regex::perl | boost::regex::no_mod_m);
   try {
@@ -66,7 +98,8 @@ bool NormalizedColorText(std::string const& text, std::string* normalized) {
     boost::smatch m;
     if (!MatchColor(text, &m) || (!m[5].matched && !m[6].matched)) return false;
     out = Numbers(m);
-    out += m[5].matched ? std::string("setcmykcolor") : m.str(6) + " findcmykcustomcolor " + m.str(7) + " setcustomcolor";
+    out += m[5].matched ? std::string("setcmykcolor")
+                        : BreakPlaceholders(m.str(6)) + " findcmykcustomcolor " + m.str(7) + " setcustomcolor";
     if (m[8].length() > 0) out += ' ';
   }
   if (normalized) *normalized = out;

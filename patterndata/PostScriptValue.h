@@ -11,7 +11,9 @@ class TslMgrParamInfo;
 namespace mossgate {
 
 // The body of a PostScript string: "\", "(" and ")" get a backslash, bytes
-// outside 0x20-0x7E become "\ooo".
+// outside 0x20-0x7E become "\ooo", and no placeholder of a template ("~!~",
+// "placeholder", "alttextoption") stands whole in it (its first character
+// becomes "\ooo" too), so a value written is never filled again.
 std::string EscapePostScriptString(std::string const& bytes);
 
 // True for the colour texts the system writes: empty, four numbers and

@@ -65,6 +65,18 @@ class TslMgrPatternData {
   [[nodiscard]] ErrorCode checkAssociatedParameters(TslMgrParamInfo const& param, PMString const& value);
   // Restores the fields the persisted form does not hold from the store's pattern.
   void initNonPersistentData();
+  // A record read from a file supplies values only: its pattern becomes the
+  // given one (the provider's current pattern of the same key: template,
+  // types, possible values, limits, rules), and each stored value of a
+  // parameter of the same name passes the checks of SetParam before it is
+  // taken. The frame size, link state and file fields stay the record's.
+  // Each value refused and each stored parameter the pattern no longer has is
+  // described in *notes (the pattern's default stays).
+  void TakeStoredValuesInto(TslMgrPatternData const& current, std::vector<PMString>* notes);
+  // The same with the store's pattern of the record's key, for a record just
+  // read from a file. Without one the record stays as read, its template is
+  // marked as the file's (never written as EPS), and the result is false.
+  bool TakeCurrentPattern(std::vector<PMString>* notes);
   void SetShouldUseParameterInFileName(short flag, int n);
   void SetShouldNotUseParameterInFileName(short flag, int n);
   void InitParams(IDataBase* db);
@@ -123,4 +135,7 @@ class TslMgrPatternData {
   bool16 m_UseParamsInFileName = kFalse;
   std::vector<int32> m_FileNameParams;
   bool16 m_TemplateTaken = kFalse;
+  // Read from a file whose pattern no provider has: the template is the
+  // file's, not this system's, and no EPS is ever written from it.
+  bool16 m_TemplateFromFile = kFalse;
 };

@@ -74,6 +74,8 @@ ErrorCode TslMgrPatternData::setItemLock(UIDRef const& frame, short lock) {
 }
 
 ErrorCode TslMgrPatternData::LinkData(UIDRef const& frame, short measure) {
+  // A template read from a file is not this system's to run.
+  if (m_TemplateFromFile) return kFailure;
   struct ResetWorkingText {
     TslMgrPatternData* p;
     ~ResetWorkingText() { p->m_WorkingText = p->m_Template; }

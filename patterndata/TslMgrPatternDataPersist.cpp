@@ -11,6 +11,7 @@
 #include "TslMgrFontUtils.h"
 #include "TslMgrPatternData.h"
 #include "TslMgrWidgetFlags.h"
+#include "host/base/StringUtils.h"
 #include "host/objects/Utils.h"
 
 namespace {
@@ -144,7 +145,62 @@ void UpgradeOlderRecord(TslMgrPatternData& pattern, bool providerPresent) {
   if (minor <= 7 && Is(name, kCode39)) SortByNumber(pattern.m_Params);
 }
 
+PMString Translated(PMString text) {
+  if (text.IsTranslatable()) text.Translate();
+  return text;
+}
+
+// A name read from a file goes into a message: no control characters.
+PMString Printable(PMString const& name) {
+  std::string text = Translated(name).GetUTF8String();
+  for (char& c : text)
+    if ((unsigned char)c < 0x20 || c == 0x7F) c = '?';
+  return PMString(text, PMString::kNotTranslatable);
+}
+
+PMString Note(const char* key, PMString const& pattern, PMString const& detail) {
+  PMString message = Translated(PMString(key));
+  StringUtils::ReplaceStringParameters(&message, Printable(pattern), Translated(detail));
+  message.SetTranslatable(kFalse);
+  return message;
+}
+
 }  // namespace
+
+void TslMgrPatternData::TakeStoredValuesInto(TslMgrPatternData const& current, std::vector<PMString>* notes) {
+  std::vector<TslMgrParamInfo> stored = std::move(m_Params);
+  m_Template = current.m_Template;
+  m_WorkingText = current.m_WorkingText;
+  m_Params = current.m_Params;
+  m_TemplateFromFile = kFalse;
+
+  // The k-th parameter of a name takes the k-th stored parameter of that name.
+  std::vector<bool> used(stored.size(), false);
+  std::vector<size_t> match(m_Params.size(), stored.size());
+  for (size_t i = 0; i < m_Params.size(); ++i) {
+    for (size_t j = 0; j < stored.size(); ++j) {
+      if (used[j] || stored[j].m_ParamName != m_Params[i].m_ParamName) continue;
+      used[j] = true;
+      match[i] = j;
+      break;
+    }
+  }
+  // Parameters that others depend on first: a font decides its styles.
+  for (bool leading : {true, false}) {
+    for (size_t i = 0; i < m_Params.size(); ++i) {
+      if (match[i] == stored.size() || m_Params[i].m_Associations.empty() != !leading) continue;
+      TslMgrParamInfo const& from = stored[match[i]];
+      m_Params[i].m_ColorUID = from.m_ColorUID;
+      if (from.m_CurrentValue == m_Params[i].m_CurrentValue) continue;
+      PMString error;
+      if (SetParam(int(i) + 1, from.m_CurrentValue, &error) == kSuccess || !notes) continue;
+      notes->push_back(Note("0xA9B00kStoredValueRefusedKey", m_PatternName, error));
+    }
+  }
+  if (!notes) return;
+  for (size_t j = 0; j < stored.size(); ++j)
+    if (!used[j]) notes->push_back(Note("0xA9B00kStoredParamDroppedKey", m_PatternName, Printable(stored[j].m_ParamName)));
+}
 
 void TslMgrPatternData::readWriteStandardString(IPMStream* stream, std::string* text) {
   if (!stream || !text) return;
@@ -236,6 +292,13 @@ void TslMgrPatternData::ReadWrite(IPMStream* stream) {
   initNonPersistentData();
   // Older DataBar records lack the application identifier; this does not need the provider.
   if (m_VersionMinor <= 4 && (Is(m_PatternName, kRSS14) || Is(m_PatternName, kRSSLimited))) convertRSSData();
+}
+
+bool TslMgrPatternData::TakeCurrentPattern(std::vector<PMString>* notes) {
+  TslMgrPatternData const* current = StorePattern(m_PatternName);
+  m_TemplateFromFile = current ? kFalse : kTrue;
+  if (current) TakeStoredValuesInto(*current, notes);
+  return current != nullptr;
 }
 
 void TslMgrPatternData::convertTemplate() {

@@ -55,7 +55,7 @@ ErrorCode TslMgrPatternData::ReplaceInTemplate(std::string const& token, PMStrin
 
 ErrorCode TslMgrPatternData::writePostscriptToFile(UIDRef const& frame) {
   boost::mutex::scoped_lock lock(ts_PatternData_Mutex);
-  if (m_File == IDFile()) return kFailure;
+  if (m_File == IDFile() || m_TemplateFromFile) return kFailure;
 
   // Every value is turned into its PostScript text before anything is replaced:
   // one value that cannot be written safely leaves the text and the disk alone.

@@ -1,9 +1,11 @@
 #include "FontCatalog.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +95,18 @@ std::filesystem::path FontsCacheFile() {
   return folder / "interpreter-fonts.txt";
 }
 
+// A PostScript font name as the interpreter's font resources spell them: it
+// goes into the EPS as a name, so nothing that could end or leave it.
+bool IsFontName(const std::string& name) {
+  if (name.size() > 127) return false;
+  return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == '+';
+  });
+}
+
+// The file is outside input like any other: an answer that is no font name is
+// not taken, and the interpreter is asked again.
 bool ReadCachedOcrB(const std::string& key, std::string* name) {
   std::filesystem::path file = FontsCacheFile();
   if (file.empty()) return false;
@@ -104,28 +118,33 @@ bool ReadCachedOcrB(const std::string& key, std::string* name) {
   if (content.size() <= key.size() + 2 || content.compare(0, key.size(), key) != 0 ||
       content.compare(key.size(), 2, "\n\n") != 0)
     return false;
-  *name = content.substr(key.size() + 2);
-  if (!name->empty() && name->back() == '\n') name->pop_back();
-  return name->find_first_of(" \n") == std::string::npos;
+  std::string cached = content.substr(key.size() + 2);
+  if (!cached.empty() && cached.back() == '\n') cached.pop_back();
+  if (!IsFontName(cached)) return false;
+  *name = cached;
+  return true;
 }
 
 void CacheOcrB(const std::string& key, const std::string& name) {
   std::filesystem::path file = FontsCacheFile();
   if (file.empty()) return;
-  std::filesystem::path temporary = file;
-  temporary += "." + std::to_string(getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << key << "\n\n" << name << "\n";
-    if (!out.flush()) {
-      std::error_code ec;
-      std::filesystem::remove(temporary, ec);
-      return;
-    }
+  // A name of its own, made by the system and opened exclusively: a planted
+  // file or symbolic link in a shared cache folder is never written through.
+  std::string temporary = file.string() + ".XXXXXX";
+  int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return;
+  const std::string text = key + "\n\n" + name + "\n";
+  bool ok = true;
+  for (size_t done = 0; ok && done < text.size();) {
+    ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += size_t(n);
   }
+  ok = close(fd) == 0 && ok;
   std::error_code ec;
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
+  if (ok) std::filesystem::rename(temporary, file, ec);
+  if (!ok || ec) std::filesystem::remove(temporary, ec);
 }
 
 // OCR-B under one of its usual PostScript names, when the interpreter has it.
@@ -138,7 +157,7 @@ void AddOcrB(std::vector<FontFamilyInfo>* families) {
         5);
     // An interpreter that could not answer is asked again next time.
     if (!r.ok) return;
-    if (r.output.find_first_of(" \n") == std::string::npos) name = r.output;
+    if (IsFontName(r.output)) name = r.output;
     CacheOcrB(key, name);
   }
   if (!name.empty()) families->push_back({"OCR-B", {{"Regular", name}}});

@@ -16,6 +16,7 @@
 #include "host/objects/Application.h"
 #include "host/objects/ObjectModel.h"
 #include "host/place/FileUtils.h"
+#include "host/ui/CAlert.h"
 
 const UIDRef UIDRef::gNull;
 
@@ -194,7 +195,7 @@ DataBase::Object* DataBase::Find(Boss* boss) {
   return it != objects_.end() && it->second.boss == boss ? &it->second : nullptr;
 }
 
-void DataBase::ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes) {
+bool DataBase::ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes) {
   // Reading may run commands (a reader that upgrades old data regenerates
   // artwork); what it changes is kept but is no step the user can undo.
   reading_.insert({uid, impl});
@@ -203,6 +204,7 @@ void DataBase::ReadInto(UID uid, ImplementationID impl, Persistent* p, const std
   p->ReadWrite(&in, impl);
   ChangeLog::Instance().Commit();
   reading_.erase({uid, impl});
+  return !in.IsBad() && in.Remaining() == 0;
 }
 
 void DataBase::ReadPersistent(Boss* boss, ImplementationID impl, Persistent* p) {
@@ -212,7 +214,19 @@ void DataBase::ReadPersistent(Boss* boss, ImplementationID impl, Persistent* p) 
   auto s = o->stored.find(impl);
   if (s == o->stored.end() || s->second.empty()) return;
   std::vector<uchar> bytes = s->second;
-  ReadInto(boss->GetUID(), impl, p, bytes);
+  if (ReadInto(boss->GetUID(), impl, p, bytes)) return;
+  // Kept byte for byte and said so: a damaged record is never silently
+  // replaced by what its reader made of it.
+  o = Find(boss);
+  if (!o) return;
+  o->stored[impl] = std::move(bytes);
+  o->damaged.insert(impl);
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "Object %u (class 0x%X): its record 0x%X is damaged and could not be read. It is kept as it is and "
+                "saved unchanged.",
+                unsigned(boss->GetUID()), unsigned(o->cls.Get()), unsigned(impl.Get()));
+  CAlert::WarningAlert(PMString(text, PMString::kNotTranslatable));
 }
 
 void DataBase::PreDirty(Boss* boss, ImplementationID impl, Persistent* p) {
@@ -221,6 +235,8 @@ void DataBase::PreDirty(Boss* boss, ImplementationID impl, Persistent* p) {
   WillModify();
   o->live[impl] = p;
   if (reading_.count({boss->GetUID(), impl})) return;
+  // Changed by the user: from now on the object holds what is saved.
+  if (o->damaged.erase(impl)) o->stored.erase(impl);
   ChangeLog::Instance().WillChange(this, boss->GetUID(), impl, p);
 }
 
@@ -267,8 +283,9 @@ ObjectState DataBase::Capture(UID uid) const {
   st.complete = true;
   st.cls = o.cls;
   for (auto& [impl, bytes] : o.stored)
-    if (!o.live.count(impl)) st.impls.emplace(impl, bytes);
-  for (auto& [impl, p] : o.live) st.impls.emplace(impl, Serialize(p, impl));
+    if (!o.live.count(impl) || o.damaged.count(impl)) st.impls.emplace(impl, bytes);
+  for (auto& [impl, p] : o.live)
+    if (!o.damaged.count(impl)) st.impls.emplace(impl, Serialize(p, impl));
   return st;
 }
 
@@ -295,7 +312,10 @@ void DataBase::Restore(UID uid, const ObjectState& st) {
     }
     // A live implementation holds its state itself; a stored copy would only be a second one.
     o.stored.erase(impl);
-    ReadInto(uid, impl, l->second, bytes.Bytes());
+    o.damaged.erase(impl);
+    if (ReadInto(uid, impl, l->second, bytes.Bytes())) continue;
+    o.stored[impl] = bytes.Bytes();
+    o.damaged.insert(impl);
   }
 }
 
@@ -339,7 +359,8 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
   body.XferInt32(count);
   for (auto& [uid, o] : objects_) {
     std::map<ImplementationID, std::vector<uchar>> impls = o.stored;
-    for (auto& [impl, p] : o.live) impls[impl] = Serialize(p, impl);
+    for (auto& [impl, p] : o.live)
+      if (!o.damaged.count(impl)) impls[impl] = Serialize(p, impl);
     UID u = uid;
     uint32 cls = o.cls.Get();
     int32 n = int32(impls.size());
@@ -408,6 +429,50 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
   return kSuccess;
 }
 
+namespace {
+
+// The record table walked with seeks before anything is read whole: every
+// count and length must fit the bytes that follow it, and the records must
+// end where the checksum starts. A file whose table says otherwise costs
+// neither the time nor the memory of reading it.
+bool RecordTableFitsFile(const IDFile& file, uint64_t size) {
+  if (size < 8 + 4) return false;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  const uint64_t end = size - 4;
+  uint64_t at = 8;
+  auto next = [&](uint64_t* value) {
+    if (end - at < 4) return false;
+    unsigned char b[4];
+    in.seekg(std::streamoff(at));
+    if (!in.read(reinterpret_cast<char*>(b), 4)) return false;
+    *value = uint64_t(b[0]) | uint64_t(b[1]) << 8 | uint64_t(b[2]) << 16 | uint64_t(b[3]) << 24;
+    at += 4;
+    return true;
+  };
+  // Skips `count` entries of `bytes` each when the file holds them.
+  auto skip = [&](uint64_t count, uint64_t bytes) {
+    if (count > (end - at) / bytes) return false;
+    at += count * bytes;
+    return true;
+  };
+  uint64_t kind = 0, versions = 0, root = 0, nextUID = 0, objects = 0;
+  if (!next(&kind) || !next(&versions) || !skip(versions, 12) || !next(&root) || !next(&nextUID) || !next(&objects))
+    return false;
+  if (objects > (end - at) / 12) return false;
+  for (uint64_t i = 0; i < objects; ++i) {
+    uint64_t uid = 0, cls = 0, impls = 0;
+    if (!next(&uid) || !next(&cls) || !next(&impls) || impls > (end - at) / 8) return false;
+    for (uint64_t k = 0; k < impls; ++k) {
+      uint64_t impl = 0, length = 0;
+      if (!next(&impl) || !next(&length) || !skip(length, 1)) return false;
+    }
+  }
+  return at == end;
+}
+
+}  // namespace
+
 std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString* error) {
   auto fail = [&](const std::string& why) -> std::unique_ptr<DataBase> {
     if (error) *error = PMString("Cannot open \"" + file.string() + "\": " + why, PMString::kNotTranslatable);
@@ -429,6 +494,7 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
   uint64_t size = std::filesystem::file_size(file, ec);
   if (ec) return fail("the file cannot be read");
   if (size > kMaxFileBytes) return fail("it is larger than a Tessaly document can be");
+  if (!RecordTableFitsFile(file, size)) return fail("the file is damaged or incomplete");
   auto stream = ReadFileStream(file);
   if (!stream) return fail("the file cannot be read");
   std::vector<uchar> bytes = stream->TakeBytes();
@@ -441,7 +507,10 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
   bytes.resize(n);
 
   const std::string damaged = "the file is damaged or incomplete";
-  MemoryStream in(std::vector<uchar>(bytes.begin() + 8, bytes.end()));
+  // The bytes move into the stream (no second copy of the file is held).
+  MemoryStream in(std::move(bytes));
+  uchar magic[8];
+  in.XferBytes(magic, 8);
   auto db = std::make_unique<DataBase>(kind);
   int32 storedKind = 0, nv = 0;
   in.XferInt32(storedKind);

@@ -121,10 +121,14 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
     Boss* boss = nullptr;
     std::map<ImplementationID, std::vector<uchar>> stored;
     std::map<ImplementationID, Persistent*> live;
+    // Stored records their reader could not read: their bytes stay in
+    // `stored` and are saved as they are until the object is changed.
+    std::set<ImplementationID> damaged;
   };
   Object* Find(Boss* boss);
   void Remove(UID uid);
-  void ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes);
+  // False when the reader did not read the bytes to their end and no further.
+  bool ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes);
   bool Convert(PMString* error);
 
   friend class UndoHistory;

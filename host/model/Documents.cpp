@@ -2,9 +2,13 @@
 
 #include "DocSignals.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "DataBase.h"
 #include "ISelection.h"
@@ -282,6 +286,25 @@ UndoHistory* GetUndoHistory(IDataBase* db) {
   return d ? &d->History() : nullptr;
 }
 
+namespace {
+
+// Moves the file to "<name>.damaged", or "<name>.damaged.N" when that is
+// taken; a hard link refuses a name that exists. Empty when it stays.
+IDFile SetAsideDamaged(const IDFile& file) {
+  for (int n = 0; n < 1000; ++n) {
+    IDFile aside = file;
+    aside += n == 0 ? std::string(".damaged") : ".damaged." + std::to_string(n);
+    if (link(file.c_str(), aside.c_str()) == 0) {
+      unlink(file.c_str());
+      return aside;
+    }
+    if (errno != EEXIST) break;
+  }
+  return IDFile();
+}
+
+}  // namespace
+
 IDFile ApplicationDefaultsFile() { return ConfigDir() / "defaults.tsldb"; }
 
 IDataBase* GetApplicationDefaults() {
@@ -294,11 +317,11 @@ IDataBase* GetApplicationDefaults() {
     PMString why;
     s.defaults = DataBase::Open(file, DataBase::kDefaults, &why);
     if (!s.defaults) {
-      // Keep the unreadable file for the user; start from fresh defaults.
-      IDFile aside = file;
-      aside += ".damaged";
-      std::filesystem::rename(file, aside, ec);
-      ShowSystemNotice("Application defaults", why.GetUTF8String() + "; fresh defaults are used", "OK");
+      // Keep the unreadable file for the user under a name of its own (an
+      // earlier damaged copy is never replaced); start from fresh defaults.
+      IDFile aside = SetAsideDamaged(file);
+      std::string kept = aside.empty() ? std::string() : "; the file is kept as " + aside.string();
+      ShowSystemNotice("Application defaults", why.GetUTF8String() + kept + "; fresh defaults are used", "OK");
     }
   }
   if (!s.defaults) s.defaults = BuildDefaults();

@@ -141,6 +141,9 @@ std::vector<DrawCase> const kCases = {
     {"leitcode_computed_check", kLeitcode, {{1, "2134807501640"}}, kBoth, "21348075016401", "21348.075.016.401"},
     {"leitcode_default", kLeitcode, {}, kBoth, "21348075016401", "21348.075.016.401"},
     {"pharmacode_default", kPharmacode, {}, 0, "", "100000"},
+    // An alternative text is drawn as typed, never filled like the template.
+    {"pharmacode_alternative_text_holding_placeholders", kPharmacode, {{2, "w=~!~w x=~!~1 translateXplaceholder"}}, 0,
+     "", "w=~!~wx=~!~1translateXplaceholder"},
     {"pharmacode_smallest", kPharmacode, {{1, "3"}}},
     {"pharmacode_largest_wide_bars", kPharmacode, {{1, "131070"}, {12, "6"}}},
     {"pharmacode2_default", kPharmacode2, {}, 0, "", "117480"},

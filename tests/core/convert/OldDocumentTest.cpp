@@ -61,7 +61,7 @@ TEST_F(ConvertTest, Format1_3OpensShowsEveryFrameWithItsKeyAndParameters) {
   IDFile file = folders_.File("release13.tsldoc");
   OldPattern code128;
   code128.name = "Barcode Code-128 and UCC-EAN-128";
-  code128.params = {{"Code-128", 11, "TESSALY", 1}};
+  code128.params = {{"Code-128", 11, "^104TESSALY", 1}};
   auto uids = WriteOldDocument(file, {1, 3},
                                {{PageItemRecord1_3(OldCrosses())}, {PageItemRecord1_3(code128)}, {Bytes{}}});
   ASSERT_EQ(uids.size(), 3u);
@@ -72,11 +72,11 @@ TEST_F(ConvertTest, Format1_3OpensShowsEveryFrameWithItsKeyAndParameters) {
   for (const char* line : {"  1 Cross Size = 12\n", "  2 Element Gap = 18\n", "  3 Pattern Angle = 30\n",
                            "  4 Shape Angle = 0\n", "  5 Stroke Weight = 2\n", "  6 Stroke Color = 0 0 0 1 setcmykcolor"})
     EXPECT_NE(shown.output.find(line), std::string::npos) << line << shown.output;
-  // Its provider is not installed yet: kept as stored, under its key.
+  // Under its key, on today's pattern of that key, with its stored value.
   EXPECT_NE(shown.output.find("frame " + std::to_string(uids[1]) + ": Barcode Code-128 (0xA9B001kCode128PatternName)"),
             std::string::npos)
       << shown.output;
-  EXPECT_NE(shown.output.find("  1 Code-128 = TESSALY\n"), std::string::npos) << shown.output;
+  EXPECT_NE(shown.output.find("  1 Code-128 = ^104TESSALY\n"), std::string::npos) << shown.output;
   EXPECT_EQ(shown.output.find("frame " + std::to_string(uids[2]) + ":"), std::string::npos) << shown.output;
 
   // Opened, saved and opened again, the document is of today's format and unchanged.
@@ -153,6 +153,36 @@ TEST_F(ConvertTest, Format2_0PresetKeepsItsDataVersion) {
   EXPECT_EQ(preset->GetNumberOfParams(), int32(ean13->m_Params.size()));
   EXPECT_EQ(preset->GetCurrentValue(1)->GetUTF8String(), "590123412345");
   host::CloseDocument(doc);
+}
+
+// A preset whose record cannot be read leaves the table too: no nameless
+// preset is listed, and the presets after it are all there.
+TEST_F(ConvertTest, ADamagedPresetLeavesTheTableAndTheOthersStay) {
+  OldPattern damaged = OldEAN13();
+  damaged.paramCount = 2147483647;
+  IDFile file = folders_.File("ghost.tsldoc");
+  WriteOldDocument(file, {2, 0}, {},
+                   {{"First", PresetRecord2_0("First", OldEAN13())},
+                    {"Broken", PresetRecord2_0("Broken", damaged)},
+                    {"Last", PresetRecord2_0("Last", OldEAN13())}});
+  host::ScriptedAlerts alerts;
+  UIDRef doc = host::OpenDocument(file);
+  ASSERT_NE(doc.GetDataBase(), nullptr);
+  InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
+  InterfacePtr<IWorkspace> ws(document->GetDocWorkSpace(), IID_IWORKSPACE);
+  Utils<ITslMgrPresetUtils> presets;
+  std::vector<std::string> names;
+  for (int32 i = 0; i < presets->GetNumberOfPresets(ws); ++i) {
+    InterfacePtr<ITslMgrPreset> p(ws->GetDataBase(), presets->GetPresetUID(ws, i), IID_ITSLMGRPRESET);
+    names.push_back(p ? p->GetPresetName().GetUTF8String() + " " + p->GetPatternName().GetUTF8String() : "?");
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"First 0xA9B001kEAN13PatternName", "Last 0xA9B001kEAN13PatternName"}));
+  EXPECT_EQ(alerts.Count(host::AlertRecord::kError), 1u);
+  ASSERT_EQ(host::SaveDocument(doc), kSuccess);
+  host::CloseDocument(doc);
+  auto listed = harness::RunProgram({TESSALY_APP, "presets", "--doc", file.string()});
+  EXPECT_EQ(listed.output.find(":  ()"), std::string::npos) << listed.output;
+  EXPECT_NE(listed.output.find("Last: "), std::string::npos) << listed.output;
 }
 
 struct DamageCase {

@@ -107,8 +107,8 @@ TEST_F(SuiteTest, ReadingStoredDataByVersion) {
     EXPECT_EQ(reopened.GetDataBase()->IsModified(), row.dirty);
     EXPECT_EQ(Control()->Modifications(), row.regenerations);
     EXPECT_EQ(*DataOf(again)->Get()->GetWidth(), row.width);
-    // Records up to 2.4 of a known pattern take today's template (a 1.1 record reads as 1.2).
-    const bool templateTaken = row.major <= 2 && row.minor <= 4 && row.name == std::string(kCountedPattern);
+    // A record of a known pattern always takes today's template: a stored one is never run.
+    const bool templateTaken = row.name == std::string(kCountedPattern);
     EXPECT_EQ(DataOf(again)->Get()->m_Template.find("% stale") == std::string::npos, templateTaken);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
     // Writing always stores the current version.

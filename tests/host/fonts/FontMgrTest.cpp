@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "harness/Harness.h"
 #include "host/fonts/FontCatalog.h"
@@ -180,6 +184,50 @@ TEST_F(FontMgrTest, TheInterpretersFontAnswerIsKeptForTheNextStart) {
   catalog.Reset();
   ocrb = catalog.FindFamily("OCR-B");
   EXPECT_TRUE(ocrb == nullptr || ocrb->faces.at(0).postScriptName != "TslKeptOCRB");
+}
+
+// The kept answer is outside input: a name that could end the PostScript name
+// it becomes is not taken, the interpreter is asked again and its answer kept.
+TEST_F(FontMgrTest, AKeptAnswerThatIsNoFontNameIsAskedAgain) {
+  auto& catalog = host::FontCatalog::Instance();
+  catalog.Families();
+  const std::filesystem::path kept = dir_ / "cache" / "interpreter-fonts.txt";
+  ASSERT_TRUE(std::filesystem::exists(kept));
+  std::string content;
+  {
+    std::ifstream in(kept);
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::string key = content.substr(0, content.find("\n\n"));
+  for (const std::string& crafted : std::vector<std::string>{"Helvetica)(PWNED)print/x(", "OCRB/x", "OCR B", "OCRB{}", "OCRB\tx",
+                                    std::string(200, 'A')}) {
+    std::ofstream(kept, std::ios::trunc) << key << "\n\n" << crafted << "\n";
+    catalog.Reset();
+    const host::FontFamilyInfo* ocrb = catalog.FindFamily("OCR-B");
+    EXPECT_TRUE(ocrb == nullptr || ocrb->faces.at(0).postScriptName != crafted) << crafted.size();
+    std::ifstream in(kept);
+    std::string again((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(again, content) << crafted.size();
+  }
+}
+
+// Saving the answer never writes through a name planted in the cache folder.
+TEST_F(FontMgrTest, SavingTheAnswerWritesThroughNoPlantedLink) {
+  const std::filesystem::path cache = dir_ / "cache";
+  std::filesystem::create_directories(cache);
+  const std::filesystem::path target = dir_ / "victim.txt";
+  std::ofstream(target) << "keep me\n";
+  std::filesystem::create_symlink(target, cache / ("interpreter-fonts.txt." + std::to_string(getpid())));
+  host::FontCatalog::Instance().Families();
+  std::ifstream in(target);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "keep me\n");
+  EXPECT_TRUE(std::filesystem::exists(cache / "interpreter-fonts.txt"));
+  // No temporary is left behind.
+  for (const auto& entry : std::filesystem::directory_iterator(cache))
+    if (entry.path().filename().string().rfind("interpreter-fonts.txt.", 0) == 0) {
+      EXPECT_TRUE(entry.is_symlink()) << entry.path();
+    }
 }
 
 }  // namespace

@@ -190,6 +190,18 @@ TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
         << error.GetUTF8String();
     std::filesystem::remove(huge);
   }
+  // Just under the size cap, with a sound table at its start: the table does
+  // not reach the end, so it is refused from the table, without being read.
+  {
+    IDFile padded = folders_.File("padded.tsl");
+    WriteAll(padded, good);
+    std::filesystem::resize_file(padded, (2ull << 30) - 1);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(OpenDocument(padded, &error), UIDRef::gNull);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_NE(error.GetUTF8String().find("damaged or incomplete"), std::string::npos) << error.GetUTF8String();
+    std::filesystem::remove(padded);
+  }
   EXPECT_TRUE(GetOpenDocuments().empty());
   EXPECT_EQ(Counters().reads, 0);  // nothing of a refused file was read
   // The good file still opens.
@@ -357,6 +369,19 @@ TEST_F(ModelTest, DamagedDefaultsAreSetAsideAndFreshOnesUsed) {
   EXPECT_NE(Utils<ISwatchUtils>()->GetDefaultSwatchUID(defaults), kInvalidUID);
   EXPECT_TRUE(std::filesystem::exists(ApplicationDefaultsFile().string() + ".damaged"));
   EXPECT_EQ(alerts.Count(AlertRecord::kSystemNotice), 1u);
+
+  // A second damage keeps the first copy and sets the second aside beside it.
+  Application::Instance().Shutdown();
+  WriteAll(ApplicationDefaultsFile(), {'T', 'S', 'L', 'Y', 'D', 'B', '0', '1', 9, 9});
+  LoadTestPlugIn({2, 0});
+  ASSERT_TRUE(GetExecutionContextSession()->GetApplicationDataBase());
+  const std::string first = ApplicationDefaultsFile().string() + ".damaged";
+  const std::string second = first + ".1";
+  EXPECT_EQ(std::filesystem::file_size(first), 13u);
+  ASSERT_TRUE(std::filesystem::exists(second));
+  EXPECT_EQ(std::filesystem::file_size(second), 10u);
+  ASSERT_EQ(alerts.Count(AlertRecord::kSystemNotice), 2u);
+  EXPECT_NE(alerts.Alerts().back().message.find(second), std::string::npos) << alerts.Alerts().back().message;
 }
 
 }  // namespace

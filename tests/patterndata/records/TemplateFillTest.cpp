@@ -171,6 +171,8 @@ const HostileCase kHostile[] = {
     {"text: valid digits, a line break and PostScript", ITslMgrData::kTextParam, "5901234123457\n) quit (",
      "(5901234123457\\012\\) quit \\()"},
     {"text: line break and bytes outside ASCII", ITslMgrData::kTextParam, "a\nb\xC3\xA9", "(a\\012b\\303\\251)"},
+    {"text: the template's placeholders", ITslMgrData::kTextParam, "w=~!~w x=~!~1 translateXplaceholder alttextoption",
+     "(w=\\176!~w x=\\176!~1 translateX\\160laceholder \\141lttextoption)"},
     {"choice: closes the string", ITslMgrData::kChoiceParam, "x) quit (", nullptr},
     {"choice: a possible value and more", ITslMgrData::kChoiceParam, "1 /PWNED = flush", nullptr},
     {"choice: a comment", ITslMgrData::kChoiceParam, "% 1", nullptr},
@@ -189,6 +191,12 @@ const HostileCase kHostile[] = {
     {"colour with code after the operator", ITslMgrData::kColorParam, "1 0 0 0 setcmykcolor quit", nullptr},
     {"colour with an unescaped name", ITslMgrData::kColorParam,
      "0 0 0 1 (a) quit (b) findcmykcustomcolor 1 setcustomcolor", nullptr},
+    {"colour with line breaks in its name", ITslMgrData::kColorParam,
+     "0 0 0 1 (Spot\n%%EOF\n) findcmykcustomcolor 1 setcustomcolor", nullptr},
+    {"colour with a control byte in its name", ITslMgrData::kColorParam,
+     "0 0 0 1 (Spot\x1b]0;x\x07) findcmykcustomcolor 1 setcustomcolor", nullptr},
+    {"colour with a raw byte outside ASCII in its name", ITslMgrData::kColorParam,
+     "0 0 0 1 (Sp\xC3\xA9t) findcmykcustomcolor 1 setcustomcolor", nullptr},
     // four bare numbers (the built-in fills' defaults) set the CMYK colour they name
     {"colour as four bare numbers", ITslMgrData::kColorParam, "0 0 0 100", "0 0 0 100 setcmykcolor  "},
 };
