@@ -337,8 +337,7 @@ class PatternLister : public ItemManipulator {
                 p ? double(*p->GetHeight()) : 0.0, data->IsLinkedToPattern() ? "linked" : "not linked");
     for (int i = 1; i <= data->GetNumberOfParams(); ++i) {
       const PMString* name = data->GetParamName(i);
-      std::printf("  %d %s = %s
-", i, name ? PrintableText(Translated(*name)).c_str() : "?",
+      std::printf("  %d %s = %s\n", i, name ? PrintableText(Translated(*name)).c_str() : "?",
                   PrintableText(ShownValue(data, i)).c_str());
     }
     return kTrue;
