@@ -18,7 +18,7 @@ void SetInvalidNumber(PMString* error) {
 }  // namespace
 
 TslMgrPatternData::TslMgrPatternData(std::string const& postscriptTemplate)
-    : m_Template(postscriptTemplate), m_WorkingText(postscriptTemplate), m_FileNameParams{1} {}
+    : m_Template(postscriptTemplate), m_WorkingText(m_Template), m_FileNameParams{1} {}
 
 bool TslMgrPatternData::operator==(TslMgrPatternData const& other) const {
   if (m_Template != other.m_Template) return false;
