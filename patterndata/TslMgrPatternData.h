@@ -32,7 +32,7 @@ class TslMgrPatternData {
  public:
   TslMgrPatternData() = default;
   // The way every provider builds a pattern: working text := template, file-name parameters [1].
-  explicit TslMgrPatternData(std::string const& postscriptTemplate);
+  explicit TslMgrPatternData(std::string postscriptTemplate);
   TslMgrPatternData(TslMgrPatternData const&) = default;
   TslMgrPatternData& operator=(TslMgrPatternData const&) = default;
   virtual ~TslMgrPatternData() = default;
