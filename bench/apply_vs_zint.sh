@@ -34,7 +34,7 @@ field() { sed -n "s/^$1.*median \([0-9.]*\) ms.*/\1/p"; }
 # The median of a hyperfine run, in ms.
 hyper_ms() {
   local json="$tmp/hyperfine.json"
-  hyperfine -N --style none --warmup 3 --runs "$1" --export-json "$json" "${@:2}" >/dev/null
+  hyperfine -N --style none --warmup 3 --runs "$1" --export-json "$json" "${@:2}" >/dev/null 2>&1
   python3 -c 'import json,sys; print("%.3f" % (json.load(open(sys.argv[1]))["results"][0]["median"] * 1000))' "$json"
 }
 
