@@ -32,26 +32,31 @@ void BarcodeLibraryText::initPostScriptCode(std::string* out, std::string const&
   *out = StripLibraryComments(text);
 }
 
-namespace {
+bool BarcodeLibraryText::CarriedText::Is(std::string const& text, std::string_view carried) const {
+  // Compared whole once for each buffer and length the member is seen with:
+  // a provider looks up hundreds of sections in the same 640 KB text.
+  if (text.data() == data && text.size() == size) return same;
+  data = text.data();
+  size = text.size();
+  same = std::string_view(text) == carried;
+  return same;
+}
 
 // The index of the carried text's sections when text is that text as the
 // build stripped it; nullptr otherwise.
-const std::string_view* IndexedSection(std::string const& text, std::string const& name,
-                                       std::string const* full, std::string const* legacy) {
-  if (&text == full && std::string_view(text) == StrippedLibraryText())
+const std::string_view* BarcodeLibraryText::IndexedSection(std::string const& text, std::string const& name) const {
+  if (&text == &m_PostScriptCode && m_FullIsCarried.Is(text, StrippedLibraryText()))
     return FindLibrarySection(LibrarySections(), name);
-  if (&text == legacy && std::string_view(text) == StrippedLegacyLibraryText())
+  if (&text == &m_LegacyPostScriptCode && m_LegacyIsCarried.Is(text, StrippedLegacyLibraryText()))
     return FindLibrarySection(LegacyLibrarySections(), name);
   return nullptr;
 }
-
-}  // namespace
 
 std::string BarcodeLibraryText::getPostScriptSegment(std::string const* text, std::string name) const {
   if (text == nullptr)
     return {};
   // The carried texts were cut at build time; any other text is cut now, the same way.
-  const std::string_view* indexed = IndexedSection(*text, name, &m_PostScriptCode, &m_LegacyPostScriptCode);
+  const std::string_view* indexed = IndexedSection(*text, name);
   std::string segment = indexed ? std::string(*indexed) : CutLibrarySection(*text, name);
   // Templates carry the sections of the full text as they are cut here: the
   // host's interpreter keeps them loaded instead of running them in every job.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace mossgate {
 
@@ -8,7 +10,9 @@ namespace mossgate {
 // templates are made of: the stripped full and older texts, their EPS headers
 // and the sections that many symbols share. The barcode provider base derives
 // from this and runs the Init steps from its constructor; builders read the
-// members directly. All texts are 8-bit.
+// members directly. All texts are 8-bit. The two library texts are changed
+// only by assigning them (or through initPostScriptCode), never edited in
+// place: whether one is the carried text is known by its buffer and length.
 class BarcodeLibraryText {
  public:
   // Builds the full library text and keeps it stripped in m_PostScriptCode.
@@ -41,6 +45,17 @@ class BarcodeLibraryText {
   std::string m_LegacyRenMatrix;
   std::string m_LegacyCode128;
   std::string m_LegacyDataMatrix;
+
+ private:
+  // Whether a member text was the carried one when last seen at this buffer and length.
+  struct CarriedText {
+    bool Is(std::string const& text, std::string_view carried) const;
+    mutable const char* data = nullptr;
+    mutable std::size_t size = 0;
+    mutable bool same = false;
+  };
+  const std::string_view* IndexedSection(std::string const& text, std::string const& name) const;
+  CarriedText m_FullIsCarried, m_LegacyIsCarried;
 };
 
 }  // namespace mossgate

@@ -139,7 +139,7 @@ void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data,
 TslMgrPatternData BuildBarcodePattern(CBarcodePatternProvider const& provider, BarcodePatternRow const& row) {
   std::ostringstream text;
   for (TemplatePiece const& piece : row.pieces) WritePiece(provider, piece, text);
-  TslMgrPatternData data(text.str());
+  TslMgrPatternData data(std::move(text).str());
   int counter = 0;
   for (BarcodeParamRow const& param : row.params) AddParams(provider, data, param, counter);
   data.SetShouldUseParameterInFileName(1, 1);

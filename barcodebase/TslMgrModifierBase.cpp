@@ -157,7 +157,7 @@ void TslMgrModifierBase::ReplaceDataInPostscript(TslMgrPatternData& data, std::s
   // Inside a string the core's filling of free-standing tokens may not reach
   // the token; "~!~10" and up are other parameters' tokens.
   std::string const value = mossgate::EscapePostScriptString(bytes);
-  std::string& text = data.m_WorkingText;
+  std::string& text = data.m_WorkingText.Edit();
   std::string const token = "~!~1";
   for (size_t pos = text.find(token); pos != std::string::npos; pos = text.find(token, pos)) {
     size_t const end = pos + token.size();

@@ -3,7 +3,9 @@
 // link, one undo step per frame), then regenerates them all. Prints the
 // median time per frame of each phase, the interpreter jobs and bytes sent
 // per apply, the peak memory and what the document and its undo history
-// hold per frame.
+// hold per frame. Beside them the floor: the interpreter's own time for the
+// last frame's EPS (the library already loaded, as for an apply; no job round
+// trip), and the ratios of apply and regenerate to it, measured in this run.
 //
 //   apply_bench [PATTERN] [N] [DATA-PARAMETER]
 //   (defaults: "Barcode EAN-13", 200, parameter 1; the data counts up from 590123412345)
@@ -30,6 +32,7 @@
 #include "host/model/DataBase.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
+#include "host/model/IPageItem.h"
 #include "host/model/ModelIDs.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
@@ -132,9 +135,41 @@ int main(int argc, char** argv) {
     }
     regenerateMs.push_back(bench::Millis(t0, t1));
   }
+  // The floor: what the interpreter itself takes for the symbol an apply makes.
+  std::string eps;
+  {
+    InterfacePtr<IHierarchy> h(frames.back(), IID_IHIERARCHY);
+    InterfacePtr<IGraphicItemData> g(db, h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID,
+                                     IID_IGRAPHICITEMDATA);
+    if (g) eps.assign(g->GetBytes().begin(), g->GetBytes().end());
+  }
+  // One job runs the symbol once, another 101 times (each in its own save):
+  // their difference over 100 is the interpreter's own time per symbol, without
+  // what a job's round trip costs.
+  auto timeJob = [&](int times, double* ms) {
+    const std::string job = "/tslbenchsymbol {\n" + eps + "\n} def\n" + std::to_string(times) +
+                            " { save /showpage {} def tslbenchsymbol restore } repeat\n";
+    auto t0 = std::chrono::steady_clock::now();
+    host::InterpreterResult r = host::Interpreter::Instance().Run(job);
+    *ms = bench::Millis(t0, std::chrono::steady_clock::now());
+    if (!r.ok) std::fprintf(stderr, "apply_bench: running the frame's EPS alone failed: %s\n", r.errorMessage.c_str());
+    return r.ok;
+  };
+  std::vector<double> floorMs;
+  for (int i = 0; !eps.empty() && i < 7; ++i) {
+    double once = 0, many = 0;
+    if (!timeJob(1, &once) || !timeJob(101, &many)) return 1;
+    floorMs.push_back((many - once) / 100);
+  }
+  const double floor = bench::Median(floorMs);
   std::printf("%s, %d frames\n", name.c_str(), n);
   std::printf("apply (pattern with its data): median %.2f ms per frame\n", bench::Median(applyMs));
   std::printf("regenerate:                    median %.2f ms per frame\n", bench::Median(regenerateMs));
+  if (floor > 0) {
+    std::printf("floor (the interpreter runs the EPS, in its own save): median %.3f ms per symbol\n", floor);
+    std::printf("apply / floor: %.1f; regenerate / floor: %.1f\n", bench::Median(applyMs) / floor,
+                bench::Median(regenerateMs) / floor);
+  }
   std::printf("interpreter per apply:         %.2f jobs, %.0f bytes sent\n",
               double(countsApplied.jobs - countsBefore.jobs) / n,
               double(countsApplied.bytesSent - countsBefore.bytesSent) / n);

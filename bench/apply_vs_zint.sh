@@ -1,62 +1,79 @@
 #!/usr/bin/env bash
 # The benchmark figures of applying a pattern, in one run on one machine:
-#  - EAN-13 apply per frame (median, apply_bench at 200 frames) beside zint
-#    (Debian package zint) making one EAN-13 EPS as a separate process
-#    (median of as many runs): only their ratio means anything on a busy machine;
-#  - apply per frame at 2000 frames beside 200 (the cost per frame stays flat);
-#  - memory per frame after 1000 and 2000 undoable applies;
-#  - start-up: `tessaly patterns` (every plug-in loaded, the catalogue listed), median of 21 runs.
+#  - EAN-13 apply and regenerate per frame (medians, apply_bench at FRAMES
+#    frames) beside the interpreter's own time for the same symbol with the
+#    library loaded (the floor apply_bench measures in the same run);
+#  - zint (Debian package zint) making one EAN-13 EPS, timed two ways:
+#    one process per symbol (hyperfine, no shell: that is mostly zint's
+#    start-up), and its encoder alone (--batch of 1000 symbols into files on
+#    tmpfs, less a batch of one, per symbol);
+#  - apply and regenerate per frame at 5000 frames beside FRAMES (flat: the
+#    same per frame), memory per further undoable frame (200 -> 2000 frames);
+#  - QR Code apply per frame beside its floor;
+#  - start-up: `tessaly patterns`, warm (hyperfine).
+# Only ratios taken in one run mean anything on a busy machine.
 #
 #   bench/apply_vs_zint.sh [BUILD-DIR] [FRAMES]     (defaults: build, 200)
 set -euo pipefail
 build=${1:-build}
 frames=${2:-200}
 bin="$build/out/bin"
-command -v zint >/dev/null || { echo "apply_vs_zint: needs zint (Debian: sudo apt-get install zint)" >&2; exit 1; }
+for tool in zint hyperfine python3; do
+  command -v "$tool" >/dev/null || { echo "apply_vs_zint: needs $tool (Debian: apt-get install $tool)" >&2; exit 1; }
+done
 [ -x "$bin/apply_bench" ] || { echo "apply_vs_zint: build first (no $bin/apply_bench)" >&2; exit 1; }
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+shm=$(mktemp -d /dev/shm/apply-vs-zint-XXXXXX)
+trap 'rm -rf "$tmp" "$shm"' EXIT
 export TESSALY_CACHE_DIR="$tmp/cache" TESSALY_CONFIG_DIR="$tmp/config"
 mkdir -p "$TESSALY_CACHE_DIR" "$TESSALY_CONFIG_DIR"
 
-# Median of microsecond counts.
-median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-micros() { local t=${1/./}; echo $((10#$t)); }
 # "apply (...): median 1.57 ms per frame" -> 1.57
 field() { sed -n "s/^$1.*median \([0-9.]*\) ms.*/\1/p"; }
+# The median of a hyperfine run, in ms.
+hyper_ms() {
+  local json="$tmp/hyperfine.json"
+  hyperfine -N --style none --warmup 3 --runs "$1" --export-json "$json" "${@:2}" >/dev/null 2>&1
+  python3 -c 'import json,sys; print("%.3f" % (json.load(open(sys.argv[1]))["results"][0]["median"] * 1000))' "$json"
+}
 
-zint_us=()
-for ((i = 0; i < frames; i++)); do
-  t0=$EPOCHREALTIME
-  zint -b EANX -d $((590123412345 + i)) --filetype=EPS -o "$tmp/zint.eps"
-  t1=$EPOCHREALTIME
-  zint_us+=($(($(micros "$t1") - $(micros "$t0"))))
-done
-zint_ms=$(awk -v us="$(median "${zint_us[@]}")" 'BEGIN { printf "%.2f", us / 1000 }')
-
-run200=$("$bin/apply_bench" "Barcode EAN-13" "$frames")
+run=$("$bin/apply_bench" "Barcode EAN-13" "$frames")
+run5000=$("$bin/apply_bench" "Barcode EAN-13" 5000)
 run2000=$("$bin/apply_bench" "Barcode EAN-13" 2000)
-run1000=$("$bin/apply_bench" "Barcode EAN-13" 1000)
-echo "$run200"
-apply200=$(field apply <<<"$run200")
-apply2000=$(field apply <<<"$run2000")
+runqr=$("$bin/apply_bench" "Barcode QR Code" 100)
+echo "$run"
+apply=$(field apply <<<"$run")
+regen=$(field regenerate <<<"$run")
+floor=$(field floor <<<"$run")
+
+zint_process=$(hyper_ms 50 "zint -b EANX -d 590123412345 --filetype=EPS -o $shm/one.eps")
+seq 590123412345 590123413344 >"$shm/batch.txt"
+head -1 "$shm/batch.txt" >"$shm/single.txt"
+zint_batch=$(hyper_ms 20 "zint -b EANX --filetype=EPS --batch -o $shm/~~~~~.eps -i $shm/batch.txt")
+zint_single=$(hyper_ms 20 "zint -b EANX --filetype=EPS --batch -o $shm/s~~~~~.eps -i $shm/single.txt")
+zint_symbol=$(awk -v b="$zint_batch" -v s="$zint_single" 'BEGIN { printf "%.4f", (b - s) / 999 }')
 
 "$bin/tessaly" patterns >/dev/null  # the first start fills the cache folder
-start_us=()
-for ((i = 0; i < 21; i++)); do
-  t0=$EPOCHREALTIME
-  "$bin/tessaly" patterns >/dev/null
-  t1=$EPOCHREALTIME
-  start_us+=($(($(micros "$t1") - $(micros "$t0"))))
-done
-start_ms=$(awk -v us="$(median "${start_us[@]}")" 'BEGIN { printf "%.1f", us / 1000 }')
+start=$(hyper_ms 30 "$bin/tessaly patterns")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+memory_slope() {
+  local m200 m2000
+  m200=$(sed -n 's/^memory after.*(peak \([0-9.]*\) MiB).*/\1/p' <<<"$run")
+  m2000=$(sed -n 's/^memory after.*(peak \([0-9.]*\) MiB).*/\1/p' <<<"$run2000")
+  awk -v a="$m200" -v b="$m2000" -v n="$frames" 'BEGIN { printf "%.1f", (b - a) * 1024 / (2000 - n) }'
+}
 
 echo
-echo "zint -b EANX, one EAN-13 EPS per process: median $zint_ms ms"
-awk -v a="$apply200" -v z="$zint_ms" 'BEGIN { printf "EAN-13 apply per frame / zint per symbol: %.2f\n", a / z }'
-awk -v a="$apply200" -v b="$apply2000" -v n="$frames" \
-  'BEGIN { printf "apply per frame at 2000 frames / at %d: %.2f (%s ms, %s ms)\n", n, b / a, b, a }'
-grep "^memory" <<<"$run1000"
-grep "^memory" <<<"$run2000"
-echo "start-up, tessaly patterns: median $start_ms ms"
+echo "EAN-13, $frames frames: apply $apply ms, regenerate $regen ms, floor $floor ms per symbol"
+echo "  apply / floor:      $(ratio "$apply" "$floor")   (the interpreter's own time for the symbol: our overhead)"
+echo "  regenerate / floor: $(ratio "$regen" "$floor")"
+echo "zint, one process per symbol: median $zint_process ms   apply / that: $(ratio "$apply" "$zint_process")"
+echo "zint --batch, per symbol:     $zint_symbol ms   apply / that: $(ratio "$apply" "$zint_symbol")"
+echo "per frame at 5000 frames / at $frames: apply $(ratio "$(field apply <<<"$run5000")" "$apply")," \
+  "regenerate $(ratio "$(field regenerate <<<"$run5000")" "$regen")"
+echo "memory per further undoable frame ($frames -> 2000 frames): $(memory_slope) KiB"
+echo "QR Code: apply $(field apply <<<"$runqr") ms, floor $(field floor <<<"$runqr") ms;" \
+  "apply / floor: $(ratio "$(field apply <<<"$runqr")" "$(field floor <<<"$runqr")")"
+echo "start-up, tessaly patterns (warm): median $start ms"

@@ -25,7 +25,7 @@ ErrorCode TslMgrPatternData::GetPatternBounds(PMRect* bounds, UIDRef const& item
   // Whatever happens, the pattern is as it was.
   struct Restore {
     TslMgrPatternData* p;
-    std::string text;
+    SharedText text;
     PMReal w, h;
     ~Restore() {
       p->m_WorkingText = text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrUtils.h"
@@ -17,8 +18,8 @@ void SetInvalidNumber(PMString* error) {
 }
 }  // namespace
 
-TslMgrPatternData::TslMgrPatternData(std::string const& postscriptTemplate)
-    : m_Template(postscriptTemplate), m_WorkingText(postscriptTemplate), m_FileNameParams{1} {}
+TslMgrPatternData::TslMgrPatternData(std::string postscriptTemplate)
+    : m_Template(std::move(postscriptTemplate)), m_WorkingText(m_Template), m_FileNameParams{1} {}
 
 bool TslMgrPatternData::operator==(TslMgrPatternData const& other) const {
   if (m_Template != other.m_Template) return false;

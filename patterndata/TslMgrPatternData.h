@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SharedText.h"
 #include "TslMgrParamInfo.h"
 #include "host/base/IDFile.h"
 #include "host/base/PMReal.h"
@@ -31,7 +32,7 @@ class TslMgrPatternData {
  public:
   TslMgrPatternData() = default;
   // The way every provider builds a pattern: working text := template, file-name parameters [1].
-  explicit TslMgrPatternData(std::string const& postscriptTemplate);
+  explicit TslMgrPatternData(std::string postscriptTemplate);
   TslMgrPatternData(TslMgrPatternData const&) = default;
   TslMgrPatternData& operator=(TslMgrPatternData const&) = default;
   virtual ~TslMgrPatternData() = default;
@@ -89,6 +90,8 @@ class TslMgrPatternData {
   void ReadWrite(IPMStream* stream);
   // An int32 byte count, then exactly that many raw bytes.
   void readWriteStandardString(IPMStream* stream, std::string* text);
+  // The same, a long text read back shared with equal ones.
+  void readWriteStandardString(IPMStream* stream, SharedText* text);
 
   // Upgrade steps of reading older records; ReadWrite runs them.
   void convertEANBarcodes();
@@ -122,10 +125,10 @@ class TslMgrPatternData {
   void deleteFile();
   [[nodiscard]] ErrorCode setItemLock(UIDRef const& frame, short lock);
 
-  std::string m_Template;
+  SharedText m_Template;
   std::vector<TslMgrParamInfo> m_Params;
   IDFile m_File;
-  std::string m_WorkingText;
+  SharedText m_WorkingText;
   bool16 m_IsLinked = kFalse;
   PMString m_PatternName;
   PMReal m_Width = 0.0;

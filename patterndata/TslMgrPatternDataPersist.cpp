@@ -222,6 +222,19 @@ void TslMgrPatternData::readWriteStandardString(IPMStream* stream, std::string* 
   *text = std::move(bytes);
 }
 
+void TslMgrPatternData::readWriteStandardString(IPMStream* stream, SharedText* text) {
+  if (!stream || !text) return;
+  if (stream->IsWriting()) {
+    int32 count = int32(text->size());
+    stream->XferInt32(count);
+    if (count > 0) stream->XferBytes(reinterpret_cast<uchar*>(const_cast<char*>(text->data())), count);
+    return;
+  }
+  std::string bytes;
+  readWriteStandardString(stream, &bytes);
+  *text = SharedText::Interned(std::move(bytes));
+}
+
 void TslMgrPatternData::ReadWrite(IPMStream* stream) {
   if (!stream) return;
   m_TemplateTaken = kFalse;

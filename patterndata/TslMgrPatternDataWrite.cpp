@@ -46,7 +46,7 @@ ErrorCode TslMgrPatternData::ReplaceInTemplate(std::string const& token, PMStrin
         continue;
       }
     }
-    m_WorkingText.replace(pos, token.size(), text);
+    m_WorkingText.Edit().replace(pos, token.size(), text);
     // Resume behind the inserted text, so a value holding the token is inserted once.
     pos = m_WorkingText.find(token, pos + text.size());
   }

@@ -6,13 +6,15 @@ namespace host::interp {
 
 const char* const kDriverText = R"PS(%!
 % Job loop of the host's interpreter. Each job comes on standard input as a
-% line "<id> <setup length>" followed by that many bytes of setup, our own
-% PostScript that prepares the job and runs its file; see Interpreter.cpp.
+% line "<id> <setup length>"; its file (job-<id>.ps in the scratch folder) starts with that
+% many bytes of setup, our own PostScript that prepares the job and runs the
+% rest of the file (userdict's TslJobFile); see Interpreter.cpp.
 % A line "L <id> <setup length>" brings definitions that stay loaded.
 userdict /TslDriver 60 dict put
 TslDriver begin
 /in (%stdin) (r) file def
 /nonce (@NONCE@) def
+/jobprefix (@JOBPREFIX@) def
 /line 512 string def
 /num 64 string def
 /c1 1 string def
@@ -200,13 +202,24 @@ end
   { countdictstack //TslDriver /dictcount get gt { end } { exit } ifelse } loop
   (\n) print //TslDriver /nonce get print ( E ) print //TslDriver /id get //TslDriver /num get cvs print (\n) print flush
 } bind def
+% The file of a job: id -> its name
+/JobPath {
+  //TslDriver /num get cvs
+  //TslDriver /jobprefix get length 1 index length add 3 add string
+  dup 0 //TslDriver /jobprefix get putinterval
+  dup //TslDriver /jobprefix get length 3 index putinterval
+  dup dup length 3 sub (.ps) putinterval
+  exch pop
+} bind def
 /Loop {
   {
     //TslDriver /in get //TslDriver /line get readline not { quit } if
     token pop dup /L eq { pop token pop true } { false } ifelse //TslDriver exch /resident exch put
     //TslDriver exch /id exch put
     token pop exch pop
-    //TslDriver /in get exch string readstring pop
+    //TslDriver /id get //TslDriver /JobPath get exec (r) file
+    userdict /TslJobFile 2 index put
+    exch string readstring pop
     //TslDriver /dictcount countdictstack put
     //TslDriver /resident get { //TslDriver /Resident get exec } {
     save //TslDriver exch /jsave exch put

@@ -69,9 +69,10 @@ InterpreterResult Failure(const std::string& name, const std::string& message) {
   return r;
 }
 
-bool WriteFile(const std::filesystem::path& p, std::string_view data) {
+bool WriteFile(const std::filesystem::path& p, std::string_view data, std::string_view more = {}) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out.write(data.data(), std::streamsize(data.size()));
+  out.write(more.data(), std::streamsize(more.size()));
   return bool(out);
 }
 
@@ -173,6 +174,7 @@ struct Interpreter::Impl {
     nonce = n.str();
     std::string driver = interp::kDriverText;
     driver.replace(driver.find("@NONCE@"), 7, nonce);
+    driver.replace(driver.find("@JOBPREFIX@"), 11, EscapePostScriptString((scratch / "job-").string()));
     std::filesystem::path driverPath = scratch / "driver.ps";
     if (!WriteFile(driverPath, driver)) {
       *problem = "cannot write the interpreter's job loop";
@@ -358,11 +360,13 @@ struct Interpreter::Impl {
                          std::string* boxLine, long long* idOut = nullptr, bool* restarted = nullptr) {
     long long id = ++jobId;
     if (idOut) *idOut = id;
+    // The setup goes at the head of the job file, not through standard
+    // input: the interpreter reads that a byte per read(), a file in blocks.
     std::filesystem::path jobPath = scratch / ("job-" + std::to_string(id) + ".ps");
-    if (!WriteFile(jobPath, job)) return Failure("interpreter", "cannot write the job file");
-    std::string fullSetup = setup + " (" + EscapePostScriptString(jobPath.string()) + ") (r) file cvx exec\n";
+    std::string fullSetup = setup + " userdict /TslJobFile get cvx exec\n";
+    if (!WriteFile(jobPath, fullSetup, job)) return Failure("interpreter", "cannot write the job file");
     std::string request = std::string(*kind ? kind : "") + (*kind ? " " : "") + std::to_string(id) + " " +
-                          std::to_string(fullSetup.size()) + "\n" + fullSetup;
+                          std::to_string(fullSetup.size()) + "\n";
     counts.bytesSent += (long long)(job.size() + fullSetup.size());
 
     std::string buf;

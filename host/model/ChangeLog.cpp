@@ -59,13 +59,13 @@ void ChangeLog::WillChange(DataBase* db, UID uid, ImplementationID impl, Persist
     ObjectState st;
     st.exists = true;
     st.cls = db->GetClass(uid);
-    st.impls[impl] = DataBase::Serialize(p, impl);
+    st.impls[impl] = DataBase::Snapshot(p, impl);
     f->before.emplace(std::make_pair(db, uid), std::move(st));
     return;
   }
   ObjectState& st = it->second;
   if (!st.exists || st.complete || st.impls.count(impl)) return;
-  st.impls[impl] = DataBase::Serialize(p, impl);
+  st.impls[impl] = DataBase::Snapshot(p, impl);
 }
 
 void ChangeLog::WillCreate(DataBase* db, UID uid) {

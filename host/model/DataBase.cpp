@@ -274,6 +274,11 @@ std::vector<uchar> DataBase::Serialize(Persistent* p, ImplementationID impl) {
   return bytes;
 }
 
+SnapshotBytes DataBase::Snapshot(Persistent* p, ImplementationID impl) {
+  if (const auto* source = dynamic_cast<const SnapshotSource*>(p)) return source->Snapshot(impl);
+  return Serialize(p, impl);
+}
+
 ObjectState DataBase::Capture(UID uid) const {
   ObjectState st;
   auto it = objects_.find(uid);
@@ -285,7 +290,7 @@ ObjectState DataBase::Capture(UID uid) const {
   for (auto& [impl, bytes] : o.stored)
     if (!o.live.count(impl) || o.damaged.count(impl)) st.impls.emplace(impl, bytes);
   for (auto& [impl, p] : o.live)
-    if (!o.damaged.count(impl)) st.impls.emplace(impl, Serialize(p, impl));
+    if (!o.damaged.count(impl)) st.impls.emplace(impl, Snapshot(p, impl));
   return st;
 }
 

@@ -105,6 +105,9 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   ObjectState Capture(UID uid) const;
   void Restore(UID uid, const ObjectState& state);
   static std::vector<uchar> Serialize(Persistent* p, ImplementationID impl);
+  // The image for undo: the bytes Serialize gives, made by the record itself
+  // when it keeps them in chunks (a long list changed at one place).
+  static SnapshotBytes Snapshot(Persistent* p, ImplementationID impl);
 
   // What is stored of an object: one implementation's bytes, and the plug-ins'
   // format versions the database was read with (for tests that look at a file).

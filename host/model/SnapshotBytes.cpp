@@ -109,6 +109,14 @@ SnapshotBytes::SnapshotBytes(const std::vector<uchar>& bytes) : size_(bytes.size
   }
 }
 
+SnapshotBytes SnapshotBytes::FromChunks(std::vector<std::shared_ptr<const Chunk>> chunks) {
+  SnapshotBytes s;
+  std::erase_if(chunks, [](const auto& c) { return !c || c->empty(); });
+  for (const auto& c : chunks) s.size_ += c->size();
+  s.chunks_ = std::move(chunks);
+  return s;
+}
+
 std::vector<uchar> SnapshotBytes::Bytes() const {
   std::vector<uchar> out;
   out.reserve(size_);

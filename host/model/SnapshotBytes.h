@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "host/base/IDs.h"
 #include "host/base/Types.h"
 
 namespace host {
@@ -16,6 +17,10 @@ class HOST_API SnapshotBytes {
  public:
   SnapshotBytes() = default;
   SnapshotBytes(const std::vector<uchar>& bytes);  // NOLINT: stands for its bytes
+  using Chunk = std::vector<uchar>;
+  // The bytes of the chunks one after the other, the chunks held as they are
+  // (a record that keeps its own image in chunks shares them with it).
+  static SnapshotBytes FromChunks(std::vector<std::shared_ptr<const Chunk>> chunks);
 
   bool operator==(const std::vector<uchar>& bytes) const { return size_ == bytes.size() && Bytes() == bytes; }
 
@@ -25,9 +30,16 @@ class HOST_API SnapshotBytes {
   size_t MemoryBytes(std::set<const void*>* seen) const;
 
  private:
-  using Chunk = std::vector<uchar>;
   std::vector<std::shared_ptr<const Chunk>> chunks_;
   size_t size_ = 0;
+};
+
+// A persistent implementation whose image for undo costs less to make than
+// writing its record whole: Snapshot gives exactly the bytes ReadWrite writes.
+class HOST_API SnapshotSource {
+ public:
+  virtual ~SnapshotSource() = default;
+  virtual SnapshotBytes Snapshot(ImplementationID impl) const = 0;
 };
 
 }  // namespace host

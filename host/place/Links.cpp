@@ -18,6 +18,7 @@
 #include "host/model/IPMStream.h"
 #include "host/model/IPageItem.h"
 #include "host/model/Layout.h"
+#include "host/model/SnapshotBytes.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
@@ -81,7 +82,59 @@ class LinkImpl : public CPMUnknown<ILink>, public Persistent {
   UID object_ = kInvalidUID, resource_ = kInvalidUID;
 };
 
-class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent {
+// The link list's record as ReadWrite writes it (a count, then each link as a
+// little-endian 32-bit number), kept in blocks of a few links, each block's
+// bytes shared by every undo image taken while that block did not change: an
+// image of a list of thousands costs a pointer per block, and a link added or
+// removed copies one block, so a change costs what it changes.
+class LinkListImage {
+ public:
+  void Assign(const std::vector<UID>& links) {
+    blocks_.clear();
+    for (UID l : links) Append(l);
+  }
+  void Append(UID link) {
+    bool const fresh = blocks_.empty() || blocks_.back()->size() >= kBlockBytes;
+    auto block = fresh ? std::make_shared<Chunk>() : std::make_shared<Chunk>(*blocks_.back());
+    block->reserve(block->size() + 4);
+    for (int i = 0; i < 4; ++i) block->push_back(uchar(link >> (8 * i)));
+    if (fresh) blocks_.push_back(std::move(block));
+    else blocks_.back() = std::move(block);
+  }
+  void Erase(size_t position) {
+    size_t offset = position * 4;
+    for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
+      if (offset >= (*it)->size()) {
+        offset -= (*it)->size();
+        continue;
+      }
+      if ((*it)->size() == 4) {
+        blocks_.erase(it);
+        return;
+      }
+      auto block = std::make_shared<Chunk>(**it);
+      block->erase(block->begin() + std::ptrdiff_t(offset), block->begin() + std::ptrdiff_t(offset) + 4);
+      *it = std::move(block);
+      return;
+    }
+  }
+  SnapshotBytes Image(size_t count) const {
+    std::vector<std::shared_ptr<const Chunk>> chunks;
+    chunks.reserve(blocks_.size() + 1);
+    auto head = std::make_shared<Chunk>(4);
+    for (int i = 0; i < 4; ++i) (*head)[size_t(i)] = uchar(uint32(count) >> (8 * i));
+    chunks.push_back(std::move(head));
+    chunks.insert(chunks.end(), blocks_.begin(), blocks_.end());
+    return SnapshotBytes::FromChunks(std::move(chunks));
+  }
+
+ private:
+  using Chunk = SnapshotBytes::Chunk;
+  static constexpr size_t kBlockBytes = 128 * 4;
+  std::vector<std::shared_ptr<const Chunk>> blocks_;
+};
+
+class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent, public SnapshotSource {
  public:
   using CPMUnknown::CPMUnknown;
   int32 GetLinkCount() const override { return int32(links_.size()); }
@@ -105,12 +158,14 @@ class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent {
     if (std::find(links_.begin(), links_.end(), link) != links_.end()) return;
     PreDirty();
     links_.push_back(link);
+    image_.Append(link);
     if (indexed_) Enter(link);
   }
   void RemoveLink(UID link) override {
     auto it = std::find(links_.begin(), links_.end(), link);
     if (it == links_.end()) return;
     PreDirty();
+    image_.Erase(size_t(it - links_.begin()));
     links_.erase(it);
     if (indexed_) Leave(link);
   }
@@ -120,8 +175,11 @@ class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent {
   }
   void ReadWrite(IPMStream* s, ImplementationID) override {
     s->XferUIDs(links_);
-    if (s->IsReading()) indexed_ = false;
+    if (!s->IsReading()) return;
+    image_.Assign(links_);
+    indexed_ = false;
   }
+  SnapshotBytes Snapshot(ImplementationID) const override { return image_.Image(links_.size()); }
 
  private:
   // Listed links by object, and how many show each resource, kept up to date
@@ -156,6 +214,7 @@ class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent {
   }
 
   std::vector<UID> links_;
+  LinkListImage image_;  // links_ as ReadWrite writes it
   mutable std::unordered_map<UID, std::pair<UID, UID>> entries_;  // link -> object, resource
   mutable std::unordered_map<UID, std::vector<UID>> byObject_;     // in list order
   mutable std::unordered_map<UID, int32> shown_;

@@ -172,7 +172,7 @@ TEST(LinearProvider, EveryPatternKeepsTheTemplateAndParameterConventions) {
     }
     boost::smatch size;
     if (!fim) {
-      ASSERT_TRUE(boost::regex_search(p.m_Template, size, boost::regex("/textsize ~!~([0-9]+) ")));
+      ASSERT_TRUE(boost::regex_search(p.m_Template.str(), size, boost::regex("/textsize ~!~([0-9]+) ")));
       ASSERT_NE(p.FindParam(std::stoi(size[1])), nullptr);
       EXPECT_EQ(*p.FindParam(std::stoi(size[1]))->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
       EXPECT_EQ(p.FindParam(1)->GetParamType(), ITslMgrData::kTextParam);

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "PlaceSteps.h"
 #include "harness/Harness.h"
@@ -16,6 +17,7 @@
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/ILinks.h"
+#include "host/place/PlaceIDs.h"
 #include "host/place/PlacedGraphics.h"
 #include "host/place/URI.h"
 
@@ -276,6 +278,62 @@ TEST_F(LinksTest, WorkspacesDefaultToHelveticaRegular) {
     EXPECT_EQ(face->GetPostScriptName().GetUTF8String(), "Helvetica");
     EXPECT_EQ(attrs->QueryByClassID(kSplineItemBoss, IID_ITEXTATTRUID), nullptr);
   }
+}
+
+// The list's undo image is kept in blocks as links come and go: it must stay
+// the record ReadWrite writes, through appends, removals at either end and
+// inside a block, a block emptied, and undo and redo that read images back.
+TEST_F(LinksTest, TheLinkListsUndoImageIsItsRecordThroughEveryChange) {
+  InterfacePtr<ILinkManager> mgr(doc_, IID_ILINKMANAGER);
+  auto* record = dynamic_cast<host::Persistent*>(mgr.get());
+  ASSERT_TRUE(record);
+  auto expectImageIsRecord = [&](const char* after) {
+    EXPECT_TRUE(host::DataBase::Snapshot(record, kLinkManagerImpl) == host::DataBase::Serialize(record, kLinkManagerImpl))
+        << after << ", " << mgr->GetLinkCount() << " links";
+  };
+  expectImageIsRecord("no link yet");
+  std::vector<UID> listed;
+  for (UID l = 70000; l < 70000 + 300; ++l) {  // past two blocks; numbers no object has
+    mgr->AddLink(l);
+    listed.push_back(l);
+  }
+  expectImageIsRecord("appending");
+  std::mt19937 gen(7);
+  for (size_t at : {size_t(0), size_t(298), size_t(130), size_t(5)}) {  // the first, the last, inside
+    ASSERT_LT(at, listed.size());
+    mgr->RemoveLink(listed[at]);
+    listed.erase(listed.begin() + std::ptrdiff_t(at));
+    expectImageIsRecord("removing");
+  }
+  while (listed.size() > 100) {  // the first block emptied, then more in any order
+    size_t const at = listed.size() > 200 ? 0 : gen() % listed.size();
+    mgr->RemoveLink(listed[at]);
+    listed.erase(listed.begin() + std::ptrdiff_t(at));
+  }
+  mgr->AddLink(99999);
+  listed.push_back(99999);
+  expectImageIsRecord("removing in any order, then appending");
+
+  auto expectListed = [&](const std::vector<UID>& links, const char* after) {
+    ASSERT_EQ(mgr->GetLinkCount(), int32(links.size())) << after;
+    for (size_t i = 0; i < links.size(); ++i) EXPECT_EQ(mgr->GetNthLinkUID(int32(i)), links[i]) << after << ", " << i;
+  };
+  expectListed(listed, "the changes");
+  ICommandSequence* seq = CmdUtils::BeginCommandSequence();
+  mgr->RemoveLink(listed[50]);
+  mgr->AddLink(88888);
+  ASSERT_EQ(CmdUtils::EndCommandSequence(seq), kSuccess);
+  std::vector<UID> changed = listed;
+  changed.erase(changed.begin() + 50);
+  changed.push_back(88888);
+  host::UndoHistory* history = host::GetUndoHistory(doc_.GetDataBase());
+  ASSERT_EQ(history->Undo(), kSuccess);
+  expectListed(listed, "undo");
+  expectImageIsRecord("undo");
+  ASSERT_EQ(history->Redo(), kSuccess);
+  expectListed(changed, "redo");
+  mgr->RemoveLink(changed[0]);
+  expectImageIsRecord("changing after a redo");
 }
 
 }  // namespace

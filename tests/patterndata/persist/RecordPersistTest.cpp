@@ -135,5 +135,24 @@ TEST(RecordPersist, NegativeFileNameCountReadsNoNumber) {
   EXPECT_EQ(p.m_Params.size(), 3u);
 }
 
+// Frames of one symbology hold the same long template: read back, they share
+// one copy of it, and a change to one frame's text stays that frame's.
+TEST(RecordPersist, EqualLongTextsReadBackAreSharedUntilOneChanges) {
+  OldRecord r = Code39Record();
+  r.templateText = std::string(4000, 'l') + " ~!~1\n";
+  r.workingText = r.templateText;
+  std::vector<unsigned char> const stored = WriteRecord(r);
+  TslMgrPatternData a = ReadRecord(stored, 2, 8), b = ReadRecord(stored, 2, 8);
+  EXPECT_EQ(a.m_Template.data(), b.m_Template.data());
+  EXPECT_EQ(a.m_WorkingText.data(), a.m_Template.data());
+  EXPECT_EQ(a.m_Template, r.templateText);
+
+  ASSERT_EQ(b.ReplaceInTemplate("~!~1", PMString("x"), 1), kSuccess);
+  EXPECT_EQ(b.m_WorkingText, std::string(4000, 'l') + " x\n");
+  EXPECT_EQ(a.m_WorkingText, r.templateText);
+  EXPECT_EQ(b.m_Template, r.templateText);
+  EXPECT_TRUE(Write(a) == stored);
+}
+
 }  // namespace
 }  // namespace persist_test
