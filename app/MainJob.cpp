@@ -248,7 +248,7 @@ int RunApply(const ApplyOptions& o) {
   std::string why;
   if (!CheckOutputFiles(&outputs, &why)) return Fail(why);
   host::FileLock lock;
-  if (!lock.Acquire(outputs[0].target, kDocumentWait, &why)) return Fail(why);
+  if (!lock.Acquire(o.doc, kDocumentWait, &why)) return Fail(why);
 
   // Every pattern writes its files into the cache folder.
   IDFile cache;

@@ -57,7 +57,9 @@ void DropFromCleanUp(int token) {
 
 void CleanUpNow() {
   Registry& r = TheRegistry();
-  std::lock_guard<std::mutex> lock(r.mutex);
+  // Kept locked for good: the run is about to end, and a thread that would
+  // start a new interpreter or keep a new file meanwhile waits instead.
+  r.mutex.lock();
   // Processes first: they may still be writing into the folders.
   for (auto& [token, k] : r.kept)
     if (k.pid > 0 && kill(k.pid, SIGKILL) == 0) waitpid(k.pid, nullptr, 0);

@@ -18,9 +18,9 @@ HOST_API int KeepForCleanUp(const std::filesystem::path& path);
 HOST_API int KeepProcessForCleanUp(pid_t pid);
 HOST_API void DropFromCleanUp(int token);
 
-// Kills every kept process and removes every kept path. Safe to call from any
-// thread that is not a signal handler; callers that keep or drop things
-// meanwhile wait.
+// Kills every kept process and removes every kept path, for a run that ends
+// right after. Safe to call from any thread that is not a signal handler;
+// whoever keeps or drops things afterwards waits until the process ends.
 HOST_API void CleanUpNow();
 
 }  // namespace host
