@@ -40,13 +40,15 @@ std::set<std::string> Names(const fs::path& dir) {
   return names;
 }
 
-// The children of a process, from /proc.
+// The interpreter processes a process started, from /proc (not the helpers
+// a sanitizer forks).
 std::vector<pid_t> Children(pid_t pid) {
   std::vector<pid_t> out;
   std::error_code ec;
   for (auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
     std::istringstream in(Read(task.path() / "children"));
-    for (pid_t c; in >> c;) out.push_back(c);
+    for (pid_t c; in >> c;)
+      if (Read("/proc/" + std::to_string(c) + "/comm") == "gs\n") out.push_back(c);
   }
   return out;
 }

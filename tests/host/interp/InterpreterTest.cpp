@@ -146,7 +146,11 @@ TEST_F(InterpreterTest, TroubleWithTheInterpreterIsTriedAgainAndNamed) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     for (auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
       std::ifstream in(task.path() / "children");
-      for (int child; in >> child;) kill(child, SIGKILL);
+      for (int child; in >> child;) {
+        std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
+        std::string name;
+        if (comm >> name && name == "gs") kill(child, SIGKILL);
+      }
     }
     done = true;
   });
