@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "harness/Harness.h"
@@ -144,13 +147,18 @@ TEST_F(InterpreterTest, TroubleWithTheInterpreterIsTriedAgainAndNamed) {
   std::atomic<bool> done{false};
   std::thread killer([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // Read with plain calls: a file under /proc fails to read once its process is gone.
+    auto read = [](const std::string& file) {
+      char text[4096] = {};
+      int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd >= 0 && ::read(fd, text, sizeof text - 1) < 0) text[0] = 0;
+      if (fd >= 0) close(fd);
+      return std::string(text);
+    };
     for (auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-      std::ifstream in(task.path() / "children");
-      for (int child; in >> child;) {
-        std::ifstream comm("/proc/" + std::to_string(child) + "/comm");
-        std::string name;
-        if (comm >> name && name == "gs") kill(child, SIGKILL);
-      }
+      std::istringstream in(read((task.path() / "children").string()));
+      for (int child; in >> child;)
+        if (read("/proc/" + std::to_string(child) + "/comm") == "gs\n") kill(child, SIGKILL);
     }
     done = true;
   });
