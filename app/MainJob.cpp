@@ -1,5 +1,7 @@
 #include "MainJob.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -10,6 +12,7 @@
 
 #include "ColourValue.h"
 #include "HostSession.h"
+#include "OutputFiles.h"
 #include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrErrorMessageCache.h"
@@ -32,6 +35,8 @@
 #include "host/objects/Application.h"
 #include "host/interp/Interpreter.h"
 #include "host/objects/InterfacePtr.h"
+#include "host/place/FileLock.h"
+#include "host/place/FileUtils.h"
 #include "host/place/PlacedGraphics.h"
 
 namespace tessaly {
@@ -51,6 +56,9 @@ struct ApplyOptions {
 // White around the artwork in the picture, as barcode readers want it.
 constexpr double kQuietZone = 12;
 
+// How long a run waits for another run on the same document.
+constexpr double kDocumentWait = 60;
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "tessaly: %s\n", message.c_str());
   return 1;
@@ -69,13 +77,24 @@ std::string FormatNumber(double v) {
 
 std::string FormatSize(double w, double h) { return FormatNumber(w) + "x" + FormatNumber(h); }
 
-bool ParseSize(const std::string& text, double* w, double* h) {
+// A frame's sides, in points: smaller ones round to nothing in the EPS box.
+constexpr double kMinSide = 0.001, kMaxSide = 10000;
+
+bool ParseSize(const std::string& text, double* w, double* h, std::string* error) {
   auto x = text.find('x');
-  if (x == std::string::npos) return false;
-  bool bad1 = false, bad2 = false;
-  *w = PMString(text.substr(0, x)).GetAsDouble(&bad1);
-  *h = PMString(text.substr(x + 1)).GetAsDouble(&bad2);
-  return !bad1 && !bad2 && *w > 0 && *h > 0 && *w <= 10000 && *h <= 10000;
+  bool bad1 = x == std::string::npos, bad2 = bad1;
+  if (!bad1) {
+    *w = PMString(text.substr(0, x)).GetAsDouble(&bad1);
+    *h = PMString(text.substr(x + 1)).GetAsDouble(&bad2);
+  }
+  if (bad1 || bad2) {
+    *error = "--size takes WxH in points, for example 144x72";
+    return false;
+  }
+  if (*w >= kMinSide && *h >= kMinSide && *w <= kMaxSide && *h <= kMaxSide) return true;
+  *error = "--size " + text + ": the width and the height must each be from " + FormatNumber(kMinSide) + " to " +
+           FormatNumber(kMaxSide) + " points";
+  return false;
 }
 
 bool ParseApply(int argc, char** argv, ApplyOptions* o, std::string* error) {
@@ -100,10 +119,7 @@ bool ParseApply(int argc, char** argv, ApplyOptions* o, std::string* error) {
       o->sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
     } else if (a == "--size") {
       if (!value(&v)) return false;
-      if (!ParseSize(v, &o->width, &o->height)) {
-        *error = "--size takes WxH in points, for example 144x72";
-        return false;
-      }
+      if (!ParseSize(v, &o->width, &o->height, error)) return false;
     } else if (a == "--preset") {
       if (!value(&o->preset)) return false;
     } else if (a == "--doc") {
@@ -187,6 +203,13 @@ std::string ShownValue(ITslMgrData* data, int n) {
   return value->GetUTF8String();
 }
 
+// What went wrong with the interpreter itself since the last call, as a
+// sentence about the interpreter; empty when nothing did.
+std::string InterpreterTrouble() {
+  std::string trouble = host::Interpreter::Instance().TakeTrouble();
+  return trouble.empty() ? trouble : "the pattern could not be made: " + trouble;
+}
+
 std::string GlobalErrorText() {
   PMString s = ErrorUtils::PMGetGlobalErrorString();
   return s.IsEmpty() ? std::string("the pattern could not be made") : Translated(s);
@@ -239,6 +262,23 @@ int RunApply(const ApplyOptions& o) {
   if (o.preset.empty() && !FindPattern(o.pattern, &key))
     return Fail("no pattern is called \"" + o.pattern + "\" (tessaly patterns lists them)");
 
+  // Every file the run writes is checked before the document is touched,
+  // and the document stays locked from reading it to saving it, so runs on
+  // one document take turns and none loses another's frame.
+  std::vector<OutputFile> outputs = {{"--doc", o.doc, {}}};
+  if (!o.eps.empty()) outputs.push_back({"--eps", o.eps, {}});
+  if (!o.png.empty()) outputs.push_back({"--png", o.png, {}});
+  std::string why;
+  if (!CheckOutputFiles(&outputs, &why)) return Fail(why);
+  host::FileLock lock;
+  if (!lock.Acquire(o.doc, kDocumentWait, &why)) return Fail(why);
+
+  // Every pattern writes its files into the cache folder.
+  IDFile cache;
+  if (!FileUtils::GetAppLocalCachedDataFolder(&cache) || access(cache.c_str(), W_OK | X_OK) != 0)
+    return Fail("the cache folder " + cache.string() + " (TESSALY_CACHE_DIR, else XDG_CACHE_HOME/tessaly, else " +
+                "~/.cache/tessaly) is not a folder that can be written");
+
   PMString error;
   UIDRef doc;
   if (std::filesystem::exists(o.doc)) {
@@ -259,7 +299,6 @@ int RunApply(const ApplyOptions& o) {
   if (!pattern || !utils) return Fail("the core plug-in is not loaded");
   InterfacePtr<ITslMgrPreset> preset;
   if (!o.preset.empty()) {
-    std::string why;
     preset = FindPresetFor(doc, o.preset, &why);
     if (!preset) return Fail(why);
     key = preset->GetPatternName();
@@ -280,22 +319,26 @@ int RunApply(const ApplyOptions& o) {
       continue;
     }
     ColourValue colour;
-    std::string why;
     if (!ParseColourValue(doc, value, Translated(*name), &colour, &why)) return Fail(why);
     if (colour.swatch == kInvalidUID) values[*name] = colour.text;
     else swatchColours.emplace_back(n, colour);
   }
   PMString message;
+  InterpreterTrouble();  // only what goes wrong from here on
   ErrorCode applied = preset ? ApplyPresetToSelection(suite, preset, values, &message)
                              : utils->ApplyPattern(key, frame, values, &message);
+  // When the interpreter failed, the data are not to blame.
+  if (applied != kSuccess && !(why = InterpreterTrouble()).empty()) return Fail(why);
   if (applied != kSuccess) return Fail(WhyNotMade(*pattern->Get(), values, message));
   ErrorUtils::PMSetGlobalErrorCode(kSuccess);
   // A preset whose pattern's plug-in is missing has said so and applied nothing.
   if (InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA); !stored || !stored->IsPatternApplied())
     return Fail("the pattern \"" + Translated(key) + "\" is not available");
   for (const auto& [n, colour] : swatchColours) {
-    if (suite->SetParamSelection(ITslMgrData::kColorParam, n, colour.text, &message, &colour.swatch) != kSuccess)
+    if (suite->SetParamSelection(ITslMgrData::kColorParam, n, colour.text, &message, &colour.swatch) != kSuccess) {
+      if (!(why = InterpreterTrouble()).empty()) return Fail(why);
       return Fail(message.IsEmpty() ? GlobalErrorText() : Translated(message));
+    }
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
   }
 
@@ -317,7 +360,6 @@ int RunApply(const ApplyOptions& o) {
     if (!epsFile->Write(eps)) return Fail("cannot write " + o.eps);
   }
   if (host::SaveDocument(doc, IDFile(o.doc), &error) != kSuccess) return Fail(Translated(error));
-  std::string why;
   if (epsFile && !epsFile->Commit(&why)) return Fail(why);
   if (png && !png->Commit(&why)) return Fail(why);
   std::printf("applied %s to frame %u of %s\n", Translated(key).c_str(), frame.GetUID(), o.doc.c_str());

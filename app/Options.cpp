@@ -66,6 +66,19 @@ int Options(int argc, char** argv) {
     settings.push_back(s);
   }
 
+  // A change holds the defaults' lock from before they are read until they
+  // are saved: a change another run makes meanwhile waits and is not undone.
+  struct Locked {
+    bool held = false;
+    ~Locked() {
+      if (held) host::UnlockApplicationDefaults();
+    }
+  } locked;
+  std::string why;
+  if (!settings.empty() && !(locked.held = host::LockApplicationDefaults(&why))) {
+    std::fprintf(stderr, "tessaly: the options could not be saved: %s\n", why.c_str());
+    return 1;
+  }
   HostSession session;
   InterfacePtr<IWorkspace> defaults(GetExecutionContextSession()->QueryWorkspace());
   InterfacePtr<ITslMgrBarCodeOptions> table(defaults, IID_ITSLMGRBARCODEOPTIONS);
@@ -84,9 +97,9 @@ int Options(int argc, char** argv) {
       carried->AddOption(s.id, kTslMgrOnOffOptionType,
                          PMString(s.on ? "true" : "false", PMString::kNotTranslatable));
     cmd->SetItemList(UIDList(::GetUIDRef(defaults)));
-    PMString why;
-    if (CmdUtils::ProcessCommand(cmd) != kSuccess || host::SaveApplicationDefaults(&why) != kSuccess) {
-      std::fprintf(stderr, "tessaly: the options could not be saved: %s\n", why.GetUTF8String().c_str());
+    PMString error;
+    if (CmdUtils::ProcessCommand(cmd) != kSuccess || host::SaveApplicationDefaults(&error) != kSuccess) {
+      std::fprintf(stderr, "tessaly: the options could not be saved: %s\n", error.GetUTF8String().c_str());
       return 1;
     }
   }

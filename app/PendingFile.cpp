@@ -7,13 +7,16 @@
 #include <cstring>
 #include <vector>
 
+#include "host/base/CleanUp.h"
 #include "host/place/FileUtils.h"
 
 namespace tessaly {
 
 PendingFile::PendingFile(const std::filesystem::path& target) : target_(target) {
-  std::filesystem::path dir = target.parent_path();
-  std::string name = (dir.empty() ? std::filesystem::path(".") : dir) / ("." + target.filename().string() + ".tessaly-XXXXXX");
+  // A symbolic link stays a link: the file takes its target's name.
+  if (!FileUtils::WriteTarget(target, &target_)) return;
+  std::filesystem::path dir = target_.parent_path();
+  std::string name = (dir.empty() ? std::filesystem::path(".") : dir) / ("." + target_.filename().string() + ".tessaly-XXXXXX");
   std::vector<char> buf(name.begin(), name.end());
   buf.push_back('\0');
   int fd = mkstemp(buf.data());
@@ -24,9 +27,11 @@ PendingFile::PendingFile(const std::filesystem::path& target) : target_(target) 
   fchmod(fd, 0666 & ~mask);
   close(fd);
   path_ = buf.data();
+  cleanUp_ = host::KeepForCleanUp(path_);
 }
 
 PendingFile::~PendingFile() {
+  host::DropFromCleanUp(cleanUp_);
   if (committed_ || path_.empty()) return;
   std::error_code ec;
   std::filesystem::remove(path_, ec);

@@ -1,7 +1,9 @@
 #pragma once
 // A file that is written beside its target under a name of its own (created
 // exclusively, so parallel runs never share it) and takes the target's name
-// only when committed; uncommitted, it is removed when the object goes.
+// only when committed; uncommitted, it is removed when the object goes (or
+// when a terminating signal ends the run). A target that is a symbolic link
+// is written through: the file takes the link's target's name.
 #include <filesystem>
 #include <string>
 
@@ -25,6 +27,7 @@ class PendingFile {
  private:
   std::filesystem::path target_, path_;
   bool committed_ = false;
+  int cleanUp_ = 0;
 };
 
 }  // namespace tessaly

@@ -11,6 +11,7 @@
 #include "Presets.h"
 #include "PanelCommand.h"
 #include "HostSession.h"
+#include "Signals.h"
 #include "host/objects/Application.h"
 
 namespace {
@@ -56,6 +57,7 @@ int ListPlugIns() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tessaly::HandleTerminatingSignals();
   // A file-size limit ends a write with an error instead of the process, so a
   // failed save cleans up after itself like any other failed write.
   std::signal(SIGXFSZ, SIG_IGN);

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "host/base/CleanUp.h"
 #include "host/place/FileUtils.h"
 
 namespace mossgate {
@@ -27,6 +28,7 @@ class RunFolder {
       buf.push_back('\0');
       if (!mkdtemp(buf.data())) return false;
       path_ = buf.data();
+      cleanUp_ = host::KeepForCleanUp(path_);
     }
     *folder = path_;
     return true;
@@ -38,8 +40,11 @@ class RunFolder {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
     path_.clear();
+    host::DropFromCleanUp(cleanUp_);
+    cleanUp_ = 0;
   }
   std::filesystem::path path_;
+  int cleanUp_ = 0;  // removed also when a signal ends the run
 };
 
 RunFolder& ThisRun() {

@@ -16,7 +16,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +36,7 @@
 
 #include "DriverText.h"
 #include "ResidentTexts.h"
+#include "host/base/CleanUp.h"
 
 extern char** environ;
 
@@ -60,6 +61,14 @@ std::string Num(double v) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
   return std::string(buf, r.ptr);
+}
+
+// A time in seconds as a person writes it: "10", "0.5".
+std::string Seconds(double v) {
+  std::string text = Num(std::round(v * 10) / 10);
+  text.erase(text.find('.') + 2);
+  if (text.back() == '0') text.erase(text.size() - 2);
+  return text;
 }
 
 InterpreterResult Failure(const std::string& name, const std::string& message) {
@@ -98,11 +107,14 @@ struct Interpreter::Impl {
   long long renders = 0;
   interp::ResidentTexts residents;
   Interpreter::Counts counts;
+  int pidCleanUp = 0, scratchCleanUp = 0;
+  std::string trouble;  // the last failure of the interpreter itself, until taken
 
   ~Impl() {
     Kill(true);
     std::error_code ec;
     if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
+    DropFromCleanUp(scratchCleanUp);
   }
 
   bool Alive() {
@@ -110,6 +122,8 @@ struct Interpreter::Impl {
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) {
       pid = 0;
+      DropFromCleanUp(pidCleanUp);
+      pidCleanUp = 0;
       CloseFds();
       return false;
     }
@@ -142,6 +156,8 @@ struct Interpreter::Impl {
         pid = 0;
       }
     }
+    DropFromCleanUp(pidCleanUp);
+    pidCleanUp = 0;
     CloseFds();
   }
 
@@ -162,7 +178,65 @@ struct Interpreter::Impl {
       return false;
     }
     scratch = buf.data();
+    DropFromCleanUp(scratchCleanUp);
+    scratchCleanUp = KeepForCleanUp(scratch);
     return true;
+  }
+
+  // Starts gs with its standard input and output on the given ends. The
+  // process ends with the thread that started it (a run that is killed
+  // leaves no interpreter behind) and gets a clear signal mask whatever ours
+  // blocks. An error number when it cannot be started.
+  int Spawn(char* const* argv, char* const* envp, int input, int output, pid_t* child) {
+    std::string exe;
+    if (const char* path = std::getenv("PATH")) {
+      std::istringstream dirs(path);
+      for (std::string dir; exe.empty() && std::getline(dirs, dir, ':');) {
+        std::string candidate = (dir.empty() ? std::string(".") : dir) + "/gs";
+        if (access(candidate.c_str(), X_OK) == 0) exe = candidate;
+      }
+    }
+    if (exe.empty()) return ENOENT;
+    int report[2];  // the child's errno when exec fails; closed by a successful exec
+    if (pipe2(report, O_CLOEXEC) != 0) return errno;
+    pid_t const parent = getpid();
+    const char* dir = scratch.c_str();
+    pid_t p = fork();
+    if (p < 0) {
+      int const e = errno;
+      close(report[0]);
+      close(report[1]);
+      return e;
+    }
+    if (p == 0) {
+      // Only async-signal-safe calls from here to exec.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != parent) _exit(127);
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+      int e = 0;
+      if (dup2(input, 0) < 0 || dup2(output, 1) < 0 || dup2(output, 2) < 0 || chdir(dir) != 0) e = errno;
+      if (e == 0) {
+        execve(exe.c_str(), argv, envp);
+        e = errno;
+      }
+      ssize_t ignored = write(report[1], &e, sizeof e);
+      (void)ignored;
+      _exit(127);
+    }
+    close(report[1]);
+    int e = 0;
+    ssize_t n;
+    do n = read(report[0], &e, sizeof e);
+    while (n < 0 && errno == EINTR);
+    close(report[0]);
+    if (n == ssize_t(sizeof e)) {
+      waitpid(p, nullptr, 0);
+      return e ? e : ECHILD;
+    }
+    *child = p;
+    return 0;
   }
 
   bool Start(std::string* problem) {
@@ -214,15 +288,8 @@ struct Interpreter::Impl {
     for (auto& s : args) argv.push_back(s.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, sv[1], 0);
-    posix_spawn_file_actions_adddup2(&fa, po[1], 1);
-    posix_spawn_file_actions_adddup2(&fa, po[1], 2);
-    posix_spawn_file_actions_addchdir_np(&fa, scratch.c_str());
     pid_t child = 0;
-    int rc = posix_spawnp(&child, "gs", &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
+    int rc = Spawn(argv.data(), envp.data(), sv[1], po[1], &child);
     close(sv[1]);
     close(po[1]);
     if (rc != 0) {
@@ -232,6 +299,8 @@ struct Interpreter::Impl {
       return false;
     }
     pid = child;
+    DropFromCleanUp(pidCleanUp);
+    pidCleanUp = KeepProcessForCleanUp(pid);
     residents.ForgetLoaded();
     in = sv[0];
     out = po[0];
@@ -324,13 +393,36 @@ struct Interpreter::Impl {
     return false;
   }
 
-  // Runs one job: setup is our PostScript, placed before running the job file.
+  // Runs one job: setup is our PostScript, placed before running the job
+  // file. A job that failed for the interpreter's sake (it died, did not
+  // start, or ran past the limit) is tried once more on a fresh process; when
+  // that fails too, the failure is kept for TakeTrouble.
   InterpreterResult RunJob(const std::string& setup, std::string_view job, double limit, std::string* boxLine,
                            long long* idOut = nullptr) {
     if (limit <= 0) limit = timeLimit;
+    InterpreterResult r = RunJobOnce(setup, job, limit, boxLine, idOut);
+    if (!IsTrouble(r)) return r;
+    Kill();
+    r = RunJobOnce(setup, job, limit, boxLine, idOut);
+    if (!IsTrouble(r)) return r;
+    r.errorMessage += " (tried twice, the second time on a fresh interpreter)";
+    trouble = r.errorMessage;
+    return r;
+  }
+
+  static bool IsTrouble(const InterpreterResult& r) {
+    return !r.ok && (r.errorName == "timeout" || r.errorName == "interpreter");
+  }
+
+  static InterpreterResult NotStarted(const std::string& problem) {
+    return Failure("interpreter", "the interpreter (Ghostscript) did not start: " + problem);
+  }
+
+  InterpreterResult RunJobOnce(const std::string& setup, std::string_view job, double limit, std::string* boxLine,
+                               long long* idOut) {
     if (!Alive()) {
       std::string problem;
-      if (!Start(&problem)) return Failure("interpreter", problem);
+      if (!Start(&problem)) return NotStarted(problem);
     }
     interp::ResidentTexts::Cut cut;
     bool const carries = residents.CutFrom(job, &cut);
@@ -343,7 +435,7 @@ struct Interpreter::Impl {
         // Ended after loading: a new process would lack what the cut job needs.
         if (sent.size() != job.size()) continue;
         std::string problem;
-        if (!Start(&problem)) return Failure("interpreter", problem);
+        if (!Start(&problem)) return NotStarted(problem);
       }
       ++counts.jobs;
       bool restarted = false;
@@ -375,7 +467,7 @@ struct Interpreter::Impl {
     if (!done && !timedOut && buf.empty()) {
       // The process had ended before it took the job (killed from outside): once more on a new one.
       std::string problem;
-      if (!Start(&problem)) return Failure("interpreter", problem);
+      if (!Start(&problem)) return NotStarted(problem);
       if (restarted) *restarted = true;
       done = Exchange(request, EndMark(id), limit, &buf, &timedOut);
     }
@@ -391,10 +483,10 @@ struct Interpreter::Impl {
       Kill();
       if (timedOut) {
         r.errorName = "timeout";
-        r.errorMessage = "the job ran longer than " + Num(limit).substr(0, Num(limit).find('.') + 2) + " s";
+        r.errorMessage = "the drawing took longer than " + Seconds(limit) + " s, the interpreter's time limit";
       } else {
         r.errorName = "interpreter";
-        r.errorMessage = "the interpreter ended during the job";
+        r.errorMessage = "the interpreter (Ghostscript) died during the drawing";
       }
       return r;
     }
@@ -457,6 +549,13 @@ int Interpreter::ProcessId() const {
 void Interpreter::KeepLoaded(const std::string& text) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->residents.Add(text);
+}
+
+std::string Interpreter::TakeTrouble() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  std::string trouble;
+  trouble.swap(impl_->trouble);
+  return trouble;
 }
 
 Interpreter::Counts Interpreter::GetCounts() const {
@@ -546,7 +645,12 @@ InterpreterResult Interpreter::RenderEPS(const std::string& eps, const std::file
   // The scratch folder exists once the interpreter has run; start it if needed.
   if (!impl_->Alive()) {
     std::string problem;
-    if (!impl_->Start(&problem)) return Failure("interpreter", problem);
+    if (!impl_->Start(&problem)) impl_->Start(&problem);
+    if (!impl_->Alive()) {
+      InterpreterResult r = Impl::NotStarted(problem);
+      impl_->trouble = r.errorMessage;
+      return r;
+    }
   }
   // One file per job ("%d": the device closes each page's file after writing it).
   std::string prefix = "render-" + std::to_string(++impl_->renders) + "-";

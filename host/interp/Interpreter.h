@@ -7,7 +7,12 @@
 // only stops the job. What a job puts into global VM is not undone by its
 // restore; our jobs are our own generated EPS, in which input is only data.
 // A job that runs past its time limit has its process killed; the next job
-// starts a new one. Errors are read from the interpreter's own report:
+// starts a new one. A job that timed out or whose process died or would not
+// start is tried once more on a fresh process before it fails; its message
+// then names the interpreter ("the drawing took longer than 10 s, ...",
+// "the interpreter (Ghostscript) died ...", "... did not start: ..."),
+// and it is kept for TakeTrouble. The process ends with the thread that
+// started it, so a run that is killed leaves none behind. Errors are read from the interpreter's own report:
 // errorName is the PostScript error name ("rangecheck", or a barcode
 // library's "bwipp.ean13badCharacter"), errorMessage reads like
 // "/rangecheck in --get--" or "bwipp.ean13badCharacter: <its text>".
@@ -119,6 +124,12 @@ class HOST_API Interpreter {
     long long bytesSent = 0;
   };
   Counts GetCounts() const;
+
+  // The message of the last job that failed for the interpreter's sake (not
+  // for its PostScript), then forgotten; empty when none failed since the
+  // last call. Callers that turn a failure into words about their data ask
+  // first: the data are not to blame for this.
+  std::string TakeTrouble();
 
   // The process id of the running interpreter, 0 when none runs (tests watch
   // restarts by it).

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "IConversionProvider.h"
+#include "host/base/CleanUp.h"
 #include "host/objects/Application.h"
 #include "host/objects/ObjectModel.h"
 #include "host/place/FileUtils.h"
@@ -405,14 +406,22 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
   for (int i = 0; i < 4; ++i) bytes.push_back(uchar(sum >> (8 * i)));
 
   std::error_code ec;
-  if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
+  // A symbolic link stays a link: its target is what gets replaced.
+  IDFile target;
+  std::string why;
+  if (!FileUtils::WriteTarget(file, &target, &why)) return fail(why);
+  if (!target.parent_path().empty()) std::filesystem::create_directories(target.parent_path(), ec);
   if (bytes.size() > kMaxFileBytes) return fail("the document is larger than its format can hold");
   // A name of this save's own, created exclusively: saves running side by
   // side (two runs sharing a config folder) never write into one file.
-  std::string tmpName = file.string() + ".saving-XXXXXX";
+  std::string tmpName = target.string() + ".saving-XXXXXX";
   int fd = mkstemp(tmpName.data());
   if (fd < 0) return fail("the file cannot be written");
   IDFile tmp(tmpName);
+  struct Kept {
+    int token;
+    ~Kept() { DropFromCleanUp(token); }
+  } const kept{KeepForCleanUp(tmp)};
   bool written = FileUtils::WriteWhole(fd, bytes.data(), bytes.size());
   mode_t const mask = umask(0);
   umask(mask);
@@ -422,7 +431,7 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
     std::filesystem::remove(tmp, ec);
     return fail("the file cannot be written");
   }
-  std::filesystem::rename(tmp, file, ec);
+  std::filesystem::rename(tmp, target, ec);
   if (ec) {
     std::filesystem::remove(tmp, ec);
     return fail("the file cannot be replaced");

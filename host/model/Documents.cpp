@@ -2,6 +2,7 @@
 
 #include "DocSignals.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
+#include "host/place/FileLock.h"
 #include "host/place/PlaceClasses.h"
 #include "host/ui/CAlert.h"
 
@@ -34,6 +36,9 @@ void ReleaseSelection();
 void DropLazyNotifications();
 
 namespace {
+
+// How long a run waits for another that is changing the application defaults.
+constexpr double kDefaultsWait = 30;
 
 // The don't-show-again choices of alerts, kept with the defaults.
 class IAlertPreferences : public IPMUnknown {
@@ -56,9 +61,31 @@ class AlertPreferencesImpl : public CPMUnknown<IAlertPreferences>, public Persis
   std::vector<int32> ids_;
 };
 
+// The defaults file as this run read it: another run may write it meanwhile.
+struct FileSeen {
+  bool exists = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  struct timespec mtime {};
+  bool operator==(const FileSeen& o) const {
+    return exists == o.exists && (!exists || (dev == o.dev && ino == o.ino && size == o.size &&
+                                              mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec));
+  }
+};
+
+FileSeen Look(const IDFile& file) {
+  struct stat st {};
+  if (stat(file.c_str(), &st) != 0) return {};
+  return FileSeen{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
 struct ModelState {
   std::vector<std::unique_ptr<DataBase>> documents;
   std::unique_ptr<DataBase> defaults;
+  FileSeen defaultsSeen;
+  FileLock defaultsLock;
+  int defaultsLocks = 0;
   bool hooked = false;
 };
 ModelState& State() {
@@ -313,6 +340,7 @@ IDataBase* GetApplicationDefaults() {
   EnsureModel();
   IDFile file = ApplicationDefaultsFile();
   std::error_code ec;
+  s.defaultsSeen = Look(file);
   if (std::filesystem::exists(file, ec)) {
     PMString why;
     s.defaults = DataBase::Open(file, DataBase::kDefaults, &why);
@@ -331,15 +359,57 @@ IDataBase* GetApplicationDefaults() {
   return s.defaults.get();
 }
 
+bool LockApplicationDefaults(std::string* why) {
+  ModelState& s = State();
+  if (s.defaultsLocks > 0) {
+    ++s.defaultsLocks;
+    return true;
+  }
+  std::error_code ec;
+  IDFile const file = ApplicationDefaultsFile();
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (!s.defaultsLock.Acquire(file, kDefaultsWait, why)) return false;
+  s.defaultsLocks = 1;
+  return true;
+}
+
+void UnlockApplicationDefaults() {
+  ModelState& s = State();
+  if (s.defaultsLocks == 0 || --s.defaultsLocks > 0) return;
+  s.defaultsLock.Release();
+}
+
 ErrorCode SaveApplicationDefaults(PMString* error) {
   DataBase* db = static_cast<DataBase*>(GetApplicationDefaults());
   ApplyAlertPreferences(db, false);
-  return db->Save(ApplicationDefaultsFile(), error);
+  std::string why;
+  if (!LockApplicationDefaults(&why)) {
+    if (error) *error = PMString("Cannot save the application defaults: " + why, PMString::kNotTranslatable);
+    return kFailure;
+  }
+  ModelState& s = State();
+  IDFile const file = ApplicationDefaultsFile();
+  ErrorCode result = kSuccess;
+  // Another run saved newer defaults since these were read: writing these
+  // would undo that run's change, so theirs are kept.
+  if (!(Look(file) == s.defaultsSeen)) {
+    if (error) *error = PMString("The application defaults were changed by another run meanwhile; this run's "
+                                 "changes to them are not saved", PMString::kNotTranslatable);
+    result = kFailure;
+  } else {
+    result = db->Save(file, error);
+    if (result == kSuccess) s.defaultsSeen = Look(file);
+  }
+  UnlockApplicationDefaults();
+  return result;
 }
 
 void CloseApplicationDefaults(bool save) {
   if (!State().defaults) return;
-  if (save) {
+  // Saved only when this run changed them: a run that only read them must not
+  // write back what it read over another run's change.
+  if (save) ApplyAlertPreferences(State().defaults.get(), false);
+  if (save && State().defaults->IsModified()) {
     PMString why;
     if (SaveApplicationDefaults(&why) != kSuccess) ShowSystemNotice("Application defaults", why.GetUTF8String(), "OK");
   }

@@ -1,5 +1,6 @@
 #pragma once
 // Documents and the application defaults: making, opening, saving, closing.
+#include <string>
 #include <vector>
 
 #include "IDocument.h"
@@ -24,10 +25,17 @@ HOST_API bool IsOpenDataBase(const IDataBase* db);
 
 // The application defaults: read from the defaults file at first use (a file
 // that cannot be read is set aside as "<name>.damaged" and fresh defaults are
-// used), saved at shutdown.
+// used), saved at shutdown when this run changed them.
 HOST_API IDataBase* GetApplicationDefaults();
 HOST_API IDFile ApplicationDefaultsFile();
+// Saves under the defaults' lock; refused (the other run's defaults kept)
+// when another run saved the file since this one read it.
 HOST_API ErrorCode SaveApplicationDefaults(PMString* error = nullptr);
 HOST_API void CloseApplicationDefaults(bool save);
+// Locks the defaults file against other runs (waiting up to 30 s), so that
+// reading, changing and saving the defaults is one step: lock before the
+// defaults are first read. Nested calls count; false with the reason.
+HOST_API bool LockApplicationDefaults(std::string* why);
+HOST_API void UnlockApplicationDefaults();
 
 }  // namespace host

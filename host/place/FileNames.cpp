@@ -1,11 +1,13 @@
 // The one rule for file names made from data (pattern values, names kept in
-// documents): only characters that are safe in a file name; and writing a
-// file's bytes whole.
+// documents): only characters that are safe in a file name; writing a
+// file's bytes whole; and where a write to a path lands.
 #include "FileUtils.h"
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace FileUtils {
 
@@ -39,6 +41,23 @@ bool WriteWhole(int fd, const void* bytes, size_t size) {
     done += size_t(n);
   }
   return true;
+}
+
+bool WriteTarget(const IDFile& file, IDFile* target, std::string* why) {
+  constexpr int kMaxLinks = 40;  // as the system follows them
+  IDFile p = file;
+  for (int i = 0; i <= kMaxLinks; ++i) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) {
+      *target = p;
+      return true;
+    }
+    IDFile const to = std::filesystem::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  if (why) *why = file.string() + " is a symbolic link that cannot be followed to a file";
+  return false;
 }
 
 }  // namespace FileUtils

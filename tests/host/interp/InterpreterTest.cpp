@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "harness/Harness.h"
 #include "host/interp/Interpreter.h"
@@ -115,6 +120,54 @@ TEST_F(InterpreterTest, EndlessJobIsKilledAtItsLimitAndTheNextJobRuns) {
   r = gs().MeasureEPS(harness::MakeEPS(10, 10, "{ 0 0 1 1 rectfill } loop"), &bounds, &empty);
   gs().SetTimeLimit(10);
   EXPECT_EQ(r.errorName, "timeout");
+  ExpectUsable();
+}
+
+// A job that fails for the interpreter's sake is tried once more on a fresh
+// process, and its message then names the interpreter; PostScript errors are
+// the job's own and are neither tried again nor kept as trouble.
+TEST_F(InterpreterTest, TroubleWithTheInterpreterIsTriedAgainAndNamed) {
+  ExpectUsable();
+  gs().TakeTrouble();
+  EXPECT_FALSE(gs().Run("[1 2] 5 get").ok);
+  EXPECT_EQ(gs().TakeTrouble(), "");
+
+  auto start = std::chrono::steady_clock::now();
+  InterpreterResult r = gs().Run("{} loop", 0.3);
+  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(r.errorName, "timeout");
+  EXPECT_GE(took, 0.6) << "not tried twice";
+  EXPECT_EQ(r.errorMessage,
+            "the drawing took longer than 0.3 s, the interpreter's time limit (tried twice, the second time on a "
+            "fresh interpreter)");
+  EXPECT_EQ(gs().TakeTrouble(), r.errorMessage);
+  EXPECT_EQ(gs().TakeTrouble(), "") << "taken once";
+
+  // A job whose process is killed under it once still comes through.
+  std::atomic<bool> done{false};
+  std::thread killer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // Read with plain calls: a file under /proc fails to read once its process is gone.
+    auto read = [](const std::string& file) {
+      char text[4096] = {};
+      int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd >= 0 && ::read(fd, text, sizeof text - 1) < 0) text[0] = 0;
+      if (fd >= 0) close(fd);
+      return std::string(text);
+    };
+    for (auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+      std::istringstream in(read((task.path() / "children").string()));
+      for (int child; in >> child;)
+        if (read("/proc/" + std::to_string(child) + "/comm") == "gs\n") kill(child, SIGKILL);
+    }
+    done = true;
+  });
+  r = gs().Run("/t0 realtime def { realtime t0 sub 400 gt { exit } if } loop (survived) print", 5);
+  killer.join();
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(r.ok) << r.errorMessage;
+  EXPECT_EQ(r.output, "survived");
+  EXPECT_EQ(gs().TakeTrouble(), "");
   ExpectUsable();
 }
 

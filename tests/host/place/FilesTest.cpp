@@ -56,6 +56,32 @@ TEST_F(FilesTest, CacheFolderComesFromTheEnvironmentAndIsMade) {
   setenv("TESSALY_CACHE_DIR", cache.c_str(), 1);
 }
 
+// Where a write to a path lands: links followed from their own folder, the
+// path itself otherwise, a loop refused.
+TEST_F(FilesTest, AWriteLandsOnALinksTarget) {
+  fs::path dir = folders_.Root();
+  fs::create_directories(dir / "sub");
+  fs::create_symlink("sub/b", dir / "a");       // relative: from the link's folder
+  fs::create_symlink("c", dir / "sub" / "b");   // a link to a link, to a file not there yet
+  fs::create_symlink(dir / "sub", dir / "dirlink");
+  fs::create_symlink("loop2", dir / "loop1");
+  fs::create_symlink("loop1", dir / "loop2");
+  const std::pair<fs::path, fs::path> cases[] = {
+      {dir / "plain", dir / "plain"},
+      {dir / "a", dir / "sub" / "c"},
+      {dir / "dirlink" / "x", dir / "dirlink" / "x"},  // a link among the folders is left to the system
+  };
+  for (const auto& [given, lands] : cases) {
+    IDFile target;
+    ASSERT_TRUE(FileUtils::WriteTarget(given, &target)) << given;
+    EXPECT_EQ(target.lexically_normal(), lands.lexically_normal()) << given;
+  }
+  IDFile target;
+  std::string why;
+  EXPECT_FALSE(FileUtils::WriteTarget(dir / "loop1", &target, &why));
+  EXPECT_NE(why.find("cannot be followed"), std::string::npos) << why;
+}
+
 TEST_F(FilesTest, PathsAndTheirTexts) {
   fs::path dir = folders_.Root();
   std::ofstream(dir / "file.eps") << "x";
