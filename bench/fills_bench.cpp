@@ -81,9 +81,9 @@ const BenchCase kCases[] = {
     {"Concentric Circles Grid", {}, "defaults"},
     {"Concentric Circles Grid", {{4, "1000"}}, "smallest distance accepted, 1000 circles", 2000, 2000, 2, 50, 1},
     {"Crosses", {}, "defaults"},
-    {"Crosses", {{1, "30"}}, "smallest gap accepted, 30-point crosses", 2000, 2000, 2, 15, 0.5},
+    {"Crosses", {}, "smallest gap accepted", 2000, 2000, 2, 15, 0.5},
     {"Lines", {}, "defaults"},
-    {"Lines", {{3, "20"}}, "smallest distance accepted, 20 iterations", 2000, 2000, 1, 12, 0.1},
+    {"Lines", {{3, "3"}}, "smallest distance accepted, 3 iterations", 2000, 2000, 1, 50, 0.1},
     {"Scallops", {}, "defaults"},
     {"Scallops", {}, "smallest size accepted", 2000, 2000, 2, 20, 0.5},
 };

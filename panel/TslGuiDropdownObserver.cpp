@@ -56,9 +56,10 @@ class TslGuiDropdownObserver : public CTslGuiObserver {
 
   int updatePanel(ClassID const& change, ISubject*, PMIID const& protocol, void*) {
     if (change == kTextChangeStateMessage && protocol == IID_ITEXTCONTROLDATA) {
+      if (OrvGUIUtils::GetEditBoxText(Boss()).IsEmpty()) return NewValueSet(PMString());
       PMString number;
-      if (OrvGUIUtils::GetEditBoxText(Boss()).IsEmpty() || !NumericText(this, &number)) {
-        // A cleared box or text that is no number is not stored; the box shows the stored value again.
+      if (!NumericText(this, &number)) {
+        // Text that is no number is not stored; the box shows the stored value again.
         RefreshPanel();
         return 1;
       }
