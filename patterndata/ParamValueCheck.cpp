@@ -94,6 +94,7 @@ namespace {
 // A count as a message gives it: whole below ten million, else in millions.
 std::string Count(double v) {
   char text[32];
+  if (!std::isfinite(v)) return "endlessly many";
   if (v < 1e7) std::snprintf(text, sizeof text, "%.0f", v);
   else std::snprintf(text, sizeof text, "%.0f million", v / 1e6);
   return text;
