@@ -19,7 +19,8 @@ class TslMgrMakeLinkCmd : public Command {
       InterfacePtr<ITslMgrData> item(items_.GetRef(i), IID_ITSLMGRDATA);
       if (!item) return;
       if (ErrorCode r = item->MakeLink(measure->GetBool()); r != kSuccess) {
-        ErrorUtils::PMSetGlobalErrorCode(r);
+        // The item's own explanation, when it set one with its code, stays.
+        if (ErrorUtils::PMGetGlobalErrorCode() != r) ErrorUtils::PMSetGlobalErrorCode(r);
         return;
       }
     }

@@ -1,6 +1,11 @@
 // The core's own fills: Crosses, Lines and Scallops.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "ITslMgrData.h"
 #include "ITslMgrPatternProvider.h"
+#include "ParamValueCheck.h"
 #include "PatternRows.h"
 #include "TslMgrID.h"
 #include "TslMgrParamInfo.h"
@@ -35,6 +40,56 @@ TslMgrPatternData Build(const char* name, const std::string& body, const std::ve
   return mossgate::PatternFromRows(name, text, rows, &param);
 }
 
+// Sizes and weights beyond this make cells the interpreter cannot paint.
+constexpr double kMaximumSize = 1000;
+
+using mossgate::DrawingLoad;
+using mossgate::FillValues;
+
+// Crosses: a cell of half-width 1.3 x Cross Size + 2 x Stroke Weight every Element Gap.
+DrawingLoad CrossesLoad(FillValues const& v) {
+  double const half = 1.3 * v.Number(1) + 2 * v.Number(5);
+  DrawingLoad load;
+  if (!(half > 0)) {
+    load.refusal = v.Named(1) + " with " + v.Named(5) + " gives the cross no size: make either larger than 0.";
+    return load;
+  }
+  return mossgate::TilingLoad(v, v.Number(3), v.Number(2), v.Number(2), half, 2 * half, {2, 1, 5});
+}
+
+// Lines: Iterations passes, each a stroke per Line Distance over the turned
+// frame, cut into dashes of Dash Length and Gap Length when dashed. The angle
+// is reduced with integer arithmetic, so it must be whole.
+DrawingLoad LinesLoad(FillValues const& v) {
+  DrawingLoad load;
+  double const angle = v.Number(2);
+  if (std::trunc(angle) != angle) {
+    load.refusal = v.Named(2) + " is not a whole number of degrees, and the lines are turned by whole degrees only.";
+    return load;
+  }
+  // The frame turned by the angle: rows of its height every Line Distance, each across its width.
+  double const a = angle * M_PI / 180, c = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
+  double const across = v.Width() * c + v.Height() * sn + 2;
+  double const rows = v.Number(1) > 0 ? std::floor((v.Height() * c + v.Width() * sn) / v.Number(1)) + 3 : HUGE_VAL;
+  double const dash = v.Number(6) + v.Number(7);
+  double const pieces = v.Flag(5) && dash > 0 ? across / dash + 1 : 1;
+  double const passes = std::max(1.0, v.Number(3));
+  load.elements = passes * rows * pieces;
+  load.pixels = passes * rows *
+                mossgate::ClippedStrokePixels(across, v.Number(4), v.Width(), v.Height());
+  load.heavy = {1, 3, 4};
+  if (v.Flag(5)) load.heavy.insert(load.heavy.end(), {6, 7});
+  return load;
+}
+
+// Scallops: a cell of 2.5 x Scallop Size every Scallop Size, widened by the horizontal scale.
+DrawingLoad ScallopsLoad(FillValues const& v) {
+  double const size = v.Number(2), scale = v.Number(6) / 100, half = 1.25 * size;
+  // The cell's box, widened as the scale widens it, stands for its area.
+  return mossgate::TilingLoad(v, v.Number(3), size * scale, size, half * std::max(scale, 1.0),
+                              2 * half * std::sqrt(std::max(scale, 1e-9)), {2, 6, 4}, 15);
+}
+
 TslMgrPatternData Crosses(TslMgrParamInfo& param) {
   std::string body =
       "/tpa9 { gsave tpr9 dup translate tpn9 rotate 0 tpr9 neg moveto 0 tpq9 rlineto tpr9 neg 0 moveto tpq9 0 "
@@ -52,12 +107,12 @@ TslMgrPatternData Crosses(TslMgrParamInfo& param) {
       " tpg9 setlinewidth tps9 end } >> tpo9 matrix rotate makepattern /tpw9 exch def tpw9 setpattern fill ";
   using T = ITslMgrData;
   return Build("0xA9B00kTslMgrCrossesStringKey", body,
-               {{"0xA9B00kTslMgrCrossSizeKey", T::kMeasurementParam, "10"},
-                {"0xA9B00kTslMgrElementGapKey", T::kMeasurementParam, "15", {}, 0.5},
+               {{"0xA9B00kTslMgrCrossSizeKey", T::kMeasurementParam, "10", {}, {}, kMaximumSize},
+                {"0xA9B00kTslMgrElementGapKey", T::kMeasurementParam, "15", {}, 0.5, 1000000},
                 {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "45"},
                 {"0xA9B00kTslMgrShapeAngleKey", T::kAngleParam, "0", {}, 0},
-                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0.5},
-                {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 ", {}, 0.5}},
+                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0.5, kMaximumSize},
+                {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 ", {}, 0.5, 1000000}},
                param);
 }
 
@@ -119,10 +174,10 @@ TslMgrPatternData Scallops(TslMgrParamInfo& param) {
   const std::vector<PMString> types = mossgate::Choices({"1", "2", "3"});
   return Build("0xA9B00kTslMgrScallopsStringKey", body,
                {{"0xA9B00kTslMgrScallopTypeKey", T::kChoiceParam, "1", types},
-                {"0xA9B00kTslMgrScallopSizeKey", T::kMeasurementParam, "20", {}, 0.5},
-                {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "0", {}, 0},
-                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0.5},
-                {"0xA9B00kTslMgrInnerSrokePctKey", T::kPercentParam, "25.0", {}, 0.5},
+                {"0xA9B00kTslMgrScallopSizeKey", T::kMeasurementParam, "20", {}, 0.5, kMaximumSize},
+                {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "0", {}, 0, 1000000},
+                {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0.5, kMaximumSize},
+                {"0xA9B00kTslMgrInnerSrokePctKey", T::kPercentParam, "25.0", {}, 0.5, 1000000},
                 {"0xA9B00kTslMgrHorizontalScaleKey", T::kPercentParam, "100.0", {}, 2},
                 {"0xA9B00kTslMgrColorKey", T::kColorParam, "0 1 1 0 "}},
                param);
@@ -146,6 +201,10 @@ class TslMgrPatternProvider : public CPMUnknown<ITslMgrPatternProvider> {
     patterns_.push_back(Lines(shared));
     TslMgrParamInfo fresh;
     patterns_.push_back(Scallops(fresh));
+    for (auto [pattern, rule] : {std::pair{0, &CrossesLoad}, {1, &LinesLoad}, {2, &ScallopsLoad}}) {
+      checks_.push_back(std::make_unique<mossgate::DrawingCheck>(rule));
+      modifiers_[*patterns_[size_t(pattern)].GetName()] = checks_.back().get();
+    }
     return patterns_;
   }
 
@@ -154,6 +213,8 @@ class TslMgrPatternProvider : public CPMUnknown<ITslMgrPatternProvider> {
  private:
   std::vector<TslMgrPatternData> patterns_;
   std::map<PMString, PatternModifierInterface*> modifiers_;
+  // What the modifiers are: checks that refuse values the drawing could not finish.
+  std::vector<std::unique_ptr<PatternModifierInterface>> checks_;
 };
 
 REGISTER_PMINTERFACE(TslMgrPatternProvider, kTslMgrPatternProviderImpl);

@@ -312,7 +312,9 @@ ErrorCode TslMgrSuiteLayoutCSB::SetParamSelection(ITslMgrData::ParamType type, i
       result = data->MakeLink(kTrue);
       if (result == kSuccess) continue;
       InterfacePtr<ITslMgrErrorMessageCache> cache(GetExecutionContextSession(), IID_ITSLMGRERRORMESSAGECACHE);
-      if (cache && error) {
+      if (error && result == kTslMgrValuesNotDrawableError && !ErrorUtils::PMGetGlobalErrorString().IsEmpty()) {
+        *error = ErrorUtils::PMGetGlobalErrorString();
+      } else if (cache && error) {
         PMString message = cache->GetErrorMessage(paramKey);
         *error = message.IsEmpty() ? PMString("0xA9B00kTslMgrParamChangeErrorCodeStringKey") : message;
       }

@@ -202,9 +202,13 @@ ErrorCode TslMgrUtils::ApplyPattern(const PMString& name, const UIDRef& frame,
   ICommandSequence* seq = CmdUtils::BeginCommandSequence();
   if (!seq) return kFailure;
   ErrorCode result = MakePatternLink(UIDList(frame), &copy, measure);
+  // Values the drawing could not finish come with the fill's own account of them.
+  PMString const notDrawable =
+      result == kTslMgrValuesNotDrawableError ? ErrorUtils::PMGetGlobalErrorString() : PMString();
   // A failure abandons the sequence: the frame keeps what it had.
   result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kKeepError);
-  if (result != kSuccess && error && !values.empty()) *error = RegenerationMessage(values);
+  if (result != kSuccess && error && !notDrawable.IsEmpty()) *error = notDrawable;
+  else if (result != kSuccess && error && !values.empty()) *error = RegenerationMessage(values);
   return result;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ParamValueCheck.h"
 #include "PatternRows.h"
 
 namespace quiltra {
@@ -23,6 +24,8 @@ struct Fill {
   const char* box = "~!~w ~!~h ";  // of the %%BoundingBox line
   bool documentDataLine = true;
   Ending ending = Ending::kSpacedBlock;
+  // How heavy its drawing is for its values and frame; refused at the link above the budget.
+  mossgate::LoadRule load = {};
 };
 
 // The families, each in its catalogue order.

@@ -1,5 +1,9 @@
 // Fills of stroked lines only: Waves and Weave, computed from their
 // parameters, and Wiggles and Sparkles, tilings of a fixed hand-drawn cell.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "ITslMgrData.h"
 #include "Qltr1Fill.h"
 
@@ -11,6 +15,11 @@ namespace {
 
 using T = ITslMgrData;
 
+// Lengths beyond this make paths the interpreter cannot draw; weights beyond
+// the narrower limit cost more than they show.
+constexpr double kMaximumSize = 10000;
+constexpr double kMaximumWeight = 1000;
+
 Fill Waves() {
   std::string body =
       "/tpa9 { ~!~6 gsave setlinewidth /tpo9 exch def /tpd9 exch def /tph9 exch def /tpl9 exch def /tpk9 tph9 1.8 "
@@ -20,15 +29,26 @@ Fill Waves() {
       "tpk9 neg tpx9 tpl9 add 0 curveto /tpx9 tpx9 tpl9 add def } repeat stroke 0 tpd9 translate 0 0 moveto /tpx9 0 "
       "def } repeat grestore } bind def " +
       FrameRectangle("tpr9") + "/tpx9 0 def ~!~1 ~!~2 ~!~3 ~!~4 ~!~5 ~!~w ~!~h tpr9 tpa9 ";
-  return {"0xA9B00kQltr1WavesStringKey",
+  Fill waves = {"0xA9B00kQltr1WavesStringKey",
           body,
           // Lengths and distances of a point at the least keep the rows and periods countable.
-          {{"0xA9B00kTslMgrWaveLengthKey", T::kMeasurementParam, "20.0", {}, 1},
-           {"0xA9B00kTslMgrWaveHeightKey", T::kMeasurementParam, "6.0"},
-           {"0xA9B00kTslMgrLineDistanceKey", T::kMeasurementParam, "10.0", {}, 1},
+          {{"0xA9B00kTslMgrWaveLengthKey", T::kMeasurementParam, "20.0", {}, 1, kMaximumSize},
+           {"0xA9B00kTslMgrWaveHeightKey", T::kMeasurementParam, "6.0", {}, 0, kMaximumSize},
+           {"0xA9B00kTslMgrLineDistanceKey", T::kMeasurementParam, "10.0", {}, 1, kMaximumSize},
            {"0xA9B00kTslMgrAngleKey", T::kAngleParam, "30", mossgate::Choices({"0", "30", "45", "60", "90"}), 0, 90},
-           {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1"},
+           {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0, kMaximumWeight},
            {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 "}}};
+  // One curve per wave length on every row of the turned frame.
+  waves.load = [](mossgate::FillValues const& v) {
+    double const curves = mossgate::LatticeCells(v.Width(), v.Height(), v.Number(4), v.Number(1), v.Number(3));
+    double const length = v.Number(1) + 4 * v.Number(2);
+    mossgate::DrawingLoad load;
+    load.elements = curves;
+    load.pixels = curves * mossgate::ClippedStrokePixels(length, v.Number(5), v.Width(), v.Height(), true);
+    load.heavy = {1, 3, 2, 5};
+    return load;
+  };
+  return waves;
 }
 
 Fill Weave() {
@@ -44,19 +64,26 @@ Fill Weave() {
       "~!~1 ~!~2 ~!~3 ~!~4 ~!~5 ~!~7 ~!~w ~!~h tpt9 tpc9 << /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 "
       "tpq9 2 mul dup] /XStep tpq9 2 mul /YStep tpq9 2 mul /PaintProc { begin ~!~6 tpm9 setlinewidth tpa9 end } >> "
       "tpn9 matrix rotate makepattern /tpx9 exch def tpx9 setpattern fill ";
-  return {"0xA9B00kQltr1WeaveStringKey",
+  Fill weave = {"0xA9B00kQltr1WeaveStringKey",
           body,
-          {{"0xA9B00kTslMgrWeaveSizeKey", T::kMeasurementParam, "30", {}, 0.5},
+          {{"0xA9B00kTslMgrWeaveSizeKey", T::kMeasurementParam, "30", {}, 0.5, kMaximumSize},
            {"0xA9B00kTslMgrNumberOfLinesKey", T::kIntegerParam, "6"},
            {"0xA9B00kTslMgrEndlinesKey", T::kBooleanParam, "true"},
            {"0xA9B00kTslMgrAngleKey", T::kAngleParam, "45"},
-           {"0xA9B00kTslMgrLineWeightKey", T::kMeasurementParam, "1"},
+           {"0xA9B00kTslMgrLineWeightKey", T::kMeasurementParam, "1", {}, 0, kMaximumWeight},
            {"0xA9B00kTslMgrLineColorKey", T::kColorParam, "1 .4 0 .2 "},
-           {"0xA9B00kTslMgrEndlineWeightKey", T::kMeasurementParam, "1"},
+           {"0xA9B00kTslMgrEndlineWeightKey", T::kMeasurementParam, "1", {}, 0, kMaximumWeight},
            {"0xA9B00kTslMgrEndlineColorKey", T::kColorParam, ".5 .7 .8 0 "}},
           "~!~w ~!~h",
           true,
           Ending::kBlock};
+  // A cell of two by two blocks, each of Number of Lines + 1 lines, every two weave sizes.
+  weave.load = [](mossgate::FillValues const& v) {
+    double const size = v.Number(1), cell = 2 * size;
+    double const reach = std::max(v.Number(5), v.Number(7)) / 2;
+    return mossgate::TilingLoad(v, v.Number(4), cell, cell, reach, cell + 2 * reach, {1, 2, 5, 7}, 4 * (v.Number(2) + 1) + 3);
+  };
+  return weave;
 }
 
 // Wiggles and Sparkles: one fixed cell of size T units, scaled so that it
@@ -73,6 +100,7 @@ struct ScaledCell {
   const char* sizeKey;
   const char* size;
   double minimumSize;
+  double strokes;  // in the cell
 };
 
 Fill ScaledCellFill(const ScaledCell& c) {
@@ -87,18 +115,24 @@ Fill ScaledCellFill(const ScaledCell& c) {
                      cellName +
                      " end } >> tpn9 dup matrix scale tpk9 matrix rotate matrix concatmatrix makepattern /tpw9 exch "
                      "def tpw9 setpattern fill ";
-  return {c.key,
+  Fill fill = {c.key,
           body,
-          {{c.sizeKey, T::kMeasurementParam, c.size, {}, c.minimumSize},
+          {{c.sizeKey, T::kMeasurementParam, c.size, {}, c.minimumSize, kMaximumSize},
            {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "0"},
-           {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1"},
+           {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0, kMaximumWeight},
            {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 1 1 0 "}}};
+  double const multiple = std::atof(c.multiple), strokes = c.strokes;
+  fill.load = [multiple, strokes](mossgate::FillValues const& v) {
+    double const step = multiple * v.Number(1), reach = v.Number(3) / 2;
+    return mossgate::TilingLoad(v, v.Number(2), step, step, reach, step + 2 * reach, {1, 3}, strokes);
+  };
+  return fill;
 }
 
 const ScaledCell kWiggles = {"0xA9B00kQltr1WigglesStringKey", "tpd9", "tpe9", "tpo9", "/tpb9 { curveto } bind def",
-                             "53.66", "8", kWigglesCell, "0xA9B00kTslMgrWiggleSizeKey", "8", 0.1};
+                             "53.66", "8", kWigglesCell, "0xA9B00kTslMgrWiggleSizeKey", "8", 0.1, 55};
 const ScaledCell kSparkles = {"0xA9B00kQltr1SparklesStringKey", "tpe9", "tpf9", "tpp9", "/tpd9 { lineto } bind def",
-                              "85.875", "24", kSparklesCell, "0xA9B00kTslMgrSparkleSizeKey", "6", 1};
+                              "85.875", "24", kSparklesCell, "0xA9B00kTslMgrSparkleSizeKey", "6", 1, 220};
 
 }  // namespace
 

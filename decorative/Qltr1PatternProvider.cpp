@@ -72,6 +72,9 @@ void Qltr1PatternProvider::fillPatternVector() {
     auto fill = std::find_if(fills.begin(), fills.end(), [key](quiltra::Fill const& f) { return !std::strcmp(f.key, key); });
     if (fill == fills.end()) continue;
     m_Patterns.push_back(mossgate::PatternFromRows(fill->key, TemplateText(*fill, block), fill->params));
+    if (!fill->load) continue;
+    m_Checks.push_back(std::make_unique<mossgate::DrawingCheck>(fill->load));
+    m_ModifierMap[PMString(fill->key)] = m_Checks.back().get();
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The decorative provider: a fixed catalogue of thirteen fills, built on the
-// first request and kept; the fills need no modifier.
+// first request and kept. Their modifiers change no PostScript: they refuse,
+// before anything is drawn, values the drawing could not finish on the frame.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "ITslMgrPatternProvider.h"
@@ -13,7 +15,7 @@ class Qltr1PatternProvider : public CPMUnknown<ITslMgrPatternProvider> {
   ~Qltr1PatternProvider() override;
 
   std::vector<TslMgrPatternData> const& GetPatterns() override;
-  // Always empty.
+  // One drawing check per fill that has a load rule.
   std::map<PMString, PatternModifierInterface*> GetPatternNameModifierMap() const override;
 
  private:
@@ -21,4 +23,5 @@ class Qltr1PatternProvider : public CPMUnknown<ITslMgrPatternProvider> {
 
   std::vector<TslMgrPatternData> m_Patterns;
   std::map<PMString, PatternModifierInterface*> m_ModifierMap;
+  std::vector<std::unique_ptr<PatternModifierInterface>> m_Checks;
 };

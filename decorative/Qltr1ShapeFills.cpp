@@ -1,5 +1,8 @@
 // Fills that repeat one small shape: Dots, Squares and Triangles as tiling
 // patterns of one cell, Random V's on a grid of randomly turned V's.
+#include <algorithm>
+#include <cmath>
+
 #include "ITslMgrData.h"
 #include "Qltr1Fill.h"
 
@@ -28,19 +31,37 @@ constexpr const char* kShapePush = "{tpa9} ~!~1 ~!~2 ~!~3 ~!~4 ~!~5 ~!~7 ~!~8 ~!
 
 // A gap below half a point would tile without end.
 constexpr double kMinimumGap = 0.5;
+// Sizes and weights beyond this make cells the interpreter cannot paint.
+constexpr double kMaximumSize = 1000;
+
+// The tiled shapes' load: the cell is a box of half-width 1.3 x size + 2 x
+// stroke weight, repeated every gap; a cell of no size cannot be made.
+mossgate::LoadRule ShapeTilingLoad(int size, int gap, int angle, int stroke) {
+  return [=](mossgate::FillValues const& v) {
+    double const half = 1.3 * v.Number(size) + 2 * v.Number(stroke);
+    if (!(half > 0)) {
+      mossgate::DrawingLoad none;
+      none.refusal = v.Named(size) + " with " + v.Named(stroke) + " gives its shape no size: make either larger than 0.";
+      return none;
+    }
+    return mossgate::TilingLoad(v, v.Number(angle), v.Number(gap), v.Number(gap), half, 2 * half, {gap, size, stroke});
+  };
+}
 
 Fill Dots() {
-  return {"0xA9B00kQltr1DotsStringKey",
+  Fill dots = {"0xA9B00kQltr1DotsStringKey",
           TiledShapeBody("newpath tpr9 tpg9 add dup tpr9 0 360 arc closepath",
                          "{tpa9} ~!~1 ~!~2 ~!~3 0 ~!~4 ~!~6 ~!~7 ~!~w ~!~h tpt9 tpb9 ", "~!~5", "~!~8"),
-          {{"0xA9B00kTslMgrDotSizeKey", T::kMeasurementParam, "15"},
+          {{"0xA9B00kTslMgrDotSizeKey", T::kMeasurementParam, "15", {}, 0, kMaximumSize},
            {"0xA9B00kTslMgrElementGapKey", T::kMeasurementParam, "25", {}, kMinimumGap},
            {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "45"},
            {"0xA9B00kTslMgrHasFillKey", T::kBooleanParam, "true"},
            {"0xA9B00kTslMgrFillColorKey", T::kColorParam, "0 0 0 1 "},
            {"0xA9B00kTslMgrHasStrokeKey", T::kBooleanParam, "false"},
-           {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1"},
+           {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0, kMaximumSize},
            {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 "}}};
+  dots.load = ShapeTilingLoad(1, 2, 3, 7);
+  return dots;
 }
 
 // Squares and Triangles differ in the cell's path, the size key and three defaults.
@@ -55,19 +76,21 @@ struct TurnedShape {
 };
 
 Fill TurnedShapeFill(const TurnedShape& s) {
-  return {s.key,
+  Fill fill = {s.key,
           TiledShapeBody(std::string("tpr9 tpr9 translate tpn9 rotate newpath tpr9 neg dup moveto tpq9 0 rlineto ") +
                              s.path + " closepath",
                          kShapePush, "~!~6", "~!~9"),
-          {{s.sizeKey, T::kMeasurementParam, s.size},
+          {{s.sizeKey, T::kMeasurementParam, s.size, {}, 0, kMaximumSize},
            {"0xA9B00kTslMgrElementGapKey", T::kMeasurementParam, s.gap, {}, kMinimumGap},
            {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "45"},
            {"0xA9B00kTslMgrShapeAngleKey", T::kAngleParam, "45"},
            {"0xA9B00kTslMgrHasFillKey", T::kBooleanParam, s.hasFill},
            {"0xA9B00kTslMgrFillColorKey", T::kColorParam, "0 0 0 1 "},
            {"0xA9B00kTslMgrHasStrokeKey", T::kBooleanParam, s.hasStroke},
-           {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1"},
+           {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0, kMaximumSize},
            {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 "}}};
+  fill.load = ShapeTilingLoad(1, 2, 3, 8);
+  return fill;
 }
 
 const TurnedShape kSquares = {"0xA9B00kQltr1SquaresStringKey", "tpr9 tpr9 lineto tpq9 neg 0 rlineto",
@@ -89,19 +112,36 @@ Fill RandomVs() {
       "exch def /tpr9 tpq9 2 div def } bind def " +
       FrameRectangle("ac") +
       "~!~1 ~!~2 ~!~3 ~!~4 ~!~5 ~!~6 ~!~8 ~!~w ~!~h ac clip tpj9 ~!~9 0 setlinecap tpt9 setlinewidth tpc9 tpi9 ";
-  return {"0xA9B00kQltr1RandomVsStringKey",
+  Fill vs = {"0xA9B00kQltr1RandomVsStringKey",
           body,
-          {{"0xA9B00kTslMgrVSizeKey", T::kMeasurementParam, "9", {}, 1},
-           // Half the V size between V's at the least: a step of 0 never ends the grid.
-           {"0xA9B00kTslMgrGapMultipleKey", T::kPercentParam, "160", {}, 50},
+          {{"0xA9B00kTslMgrVSizeKey", T::kMeasurementParam, "9", {}, 1, kMaximumSize},
+           // The grid's step is V Size x Gap Multiple; the load guards it.
+           {"0xA9B00kTslMgrGapMultipleKey", T::kPercentParam, "160", {}, 1},
            {"0xA9B00kTslMgrClosedPathKey", T::kBooleanParam, "false"},
            {"0xA9B00kTslMgrPatternAngleKey", T::kAngleParam, "30", mossgate::Choices({"0", "30", "45", "60", "90"}),
             0, 90},
            {"0xA9B00kTslMgrHasStrokeKey", T::kBooleanParam, "true"},
-           {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1"},
+           {"0xA9B00kTslMgrStrokeWeightKey", T::kMeasurementParam, "1", {}, 0, kMaximumSize},
            {"0xA9B00kTslMgrStrokeColorKey", T::kColorParam, "0 0 0 1 "},
            {"0xA9B00kTslMgrHasFillKey", T::kBooleanParam, "false"},
            {"0xA9B00kTslMgrFillColorKey", T::kColorParam, "0 0 0 1 "}}};
+  vs.load = [](mossgate::FillValues const& v) {
+    double const size = v.Number(1), step = size * v.Number(2) / 100;
+    mossgate::DrawingLoad load;
+    load.heavy = {1, 2, 6};
+    // Under half a point the grid's step comes to nothing at print resolution, and 0 never ends.
+    if (!(step >= kMinimumGap)) {
+      load.refusal = v.Named(1) + " and " + v.Named(2) + "% give the V's a step of " + mossgate::ShortNumber(step) +
+                     " points: V Size x Gap Multiple must come to at least 0.5 points.";
+      return load;
+    }
+    double const vs = mossgate::LatticeCells(v.Width(), v.Height(), v.Number(4), step, step);
+    double const each = std::min(std::pow(size + v.Number(6), 2), v.Width() * v.Height());
+    load.elements = vs;
+    load.pixels = vs * each * mossgate::kPixelsPerSquarePoint;
+    return load;
+  };
+  return vs;
 }
 
 }  // namespace

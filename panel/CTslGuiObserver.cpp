@@ -99,7 +99,8 @@ int CTslGuiObserver::NewValueSet(PMString const& value) {
     ErrorCode result = suite->SetParamSelection(data->GetParamType(n), n, value, &error, nullptr);
     if (result != kSuccess && !error.IsEmpty()) {
       ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-      CAlert::ErrorAlert(error);
+      // A cleared box whose parameter takes no empty value just shows the stored value again.
+      if (!value.IsEmpty()) CAlert::ErrorAlert(error);
     }
     // Shows what was stored: a refused value gives way to the old one.
     RefreshPanel();

@@ -1,9 +1,13 @@
 #include "ITslMgrData.h"
 #include "ParamValueCheck.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "PostScriptValue.h"
+#include "TslMgrID.h"
+#include "host/base/ErrorUtils.h"
 #include "host/base/StringUtils.h"
 
 namespace mossgate {
@@ -44,12 +48,18 @@ bool IsNumberType(ITslMgrData::ParamType type) {
 
 }  // namespace
 
-ErrorCode CheckNewParamValue(TslMgrParamInfo const& param, PMString const& value, PMString* error) {
-  if (value.IsEmpty()) return kSuccess;
+ErrorCode CheckNewParamValue(TslMgrParamInfo const& param, PMString const& value, PMString* error,
+                             bool writtenAsItStands) {
   ITslMgrData::ParamType const type = param.GetParamType();
+  // An empty text or colour is a value; an empty boolean, or a number or
+  // choice the template writes as it stands, would be written as nothing at all.
+  bool const emptyPasses = type == ITslMgrData::kBooleanParam ? false
+                           : type == ITslMgrData::kChoiceParam || IsNumberType(type) ? !writtenAsItStands
+                                                                                      : true;
+  if (value.IsEmpty() && emptyPasses) return kSuccess;
   if (type == ITslMgrData::kChoiceParam) {
     std::vector<PMString> const& choices = *param.GetPossibleValues();
-    if (choices.empty() || IsPossibleValue(param, value)) return kSuccess;
+    if (IsPossibleValue(param, value) || (choices.empty() && !value.IsEmpty())) return kSuccess;
     PMString list;
     for (PMString const& choice : choices) {
       if (!list.IsEmpty()) list.Append(", ");
@@ -76,6 +86,116 @@ ErrorCode CheckNewParamValue(TslMgrParamInfo const& param, PMString const& value
   StringUtils::ReplaceStringParameters(&message, Translated(*param.GetParamName()), Number(param.m_Min),
                                        Number(param.m_Max));
   return Refuse(error, message);
+}
+
+namespace {
+
+
+// A count as a message gives it: whole below ten million, else in millions.
+std::string Count(double v) {
+  char text[32];
+  if (!std::isfinite(v)) return "endlessly many";
+  if (v < 1e7) std::snprintf(text, sizeof text, "%.0f", v);
+  else std::snprintf(text, sizeof text, "%.0f million", v / 1e6);
+  return text;
+}
+
+}  // namespace
+
+std::string ShortNumber(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", v);
+  return text;
+}
+
+double FillValues::Number(int n) const {
+  TslMgrParamInfo const* p = data_.FindParam(n);
+  if (!p) return 0;
+  bool bad = false;
+  double v = p->GetCurrentValue()->GetAsDouble(&bad);
+  return bad || !std::isfinite(v) ? 0 : v;
+}
+
+bool FillValues::Flag(int n) const {
+  TslMgrParamInfo const* p = data_.FindParam(n);
+  return p && p->GetCurrentValue()->GetUTF8String() == "true";
+}
+
+std::string FillValues::Named(int n) const {
+  TslMgrParamInfo const* p = data_.FindParam(n);
+  if (!p) return "";
+  return Translated(*p->GetParamName()).GetUTF8String() + " " + p->GetCurrentValue()->GetUTF8String();
+}
+
+double StrokePixels(double length, double weight, bool curved) {
+  return (curved ? 8 : 2) * length * std::max(weight, 72 / kLoadCheckDpi) * kPixelsPerSquarePoint;
+}
+
+double ClippedStrokePixels(double length, double weight, double w, double h, bool curved) {
+  return std::min(StrokePixels(length, weight, curved), 4 * w * h * kPixelsPerSquarePoint);
+}
+
+double LatticeCells(double w, double h, double angle, double sx, double sy, double reach) {
+  if (!(sx > 0) || !(sy > 0)) return HUGE_VAL;
+  // The frame's box in the lattice's own turned axes, widened by the reach.
+  double const a = angle * M_PI / 180, c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+  double const bw = w * c + h * s + 2 * reach, bh = w * s + h * c + 2 * reach;
+  return (std::floor(bw / sx) + 2) * (std::floor(bh / sy) + 2);
+}
+
+DrawingLoad TilingLoad(FillValues const& v, double angle, double stepX, double stepY, double reach, double cell,
+                       std::vector<int> heavy, double cellStrokes) {
+  // Above about four million device pixels the interpreter does not keep a tile's picture.
+  constexpr double kKeptCellPixels = 4e6;
+  DrawingLoad load;
+  double const tiles = LatticeCells(v.Width(), v.Height(), angle, stepX, stepY, reach);
+  double const cellPixels = cell * cell * kPixelsPerSquarePoint;
+  load.heavy = std::move(heavy);
+  if (cellPixels > kKeptCellPixels) {
+    // Each such tile is painted into a picture of its own first: about four times the cost of a kept one.
+    load.elements = tiles * cellStrokes;
+    load.pixels = 4 * tiles * cellPixels;
+    return load;
+  }
+  // The cell is painted once whole, then once per tile as far as the frame shows it.
+  double const shown = std::min(cell * cell, v.Width() * v.Height()) * kPixelsPerSquarePoint;
+  load.elements = tiles + cellStrokes;
+  load.pixels = tiles * shown + cellPixels;
+  return load;
+}
+
+ErrorCode CheckDrawingLoad(TslMgrPatternData const& data, LoadRule const& rule, PMString* error) {
+  FillValues const values(data);
+  DrawingLoad const load = rule(values);
+  std::string why;
+  std::string const frame =
+      "a frame of " + ShortNumber(values.Width()) + " x " + ShortNumber(values.Height()) + " points";
+  std::string named;
+  for (size_t i = 0; i < load.heavy.size(); ++i)
+    named += (i == 0 ? "" : i + 1 == load.heavy.size() ? " and " : ", ") + values.Named(load.heavy[i]);
+  std::string const fill = Translated(*data.GetName()).GetUTF8String();
+  if (!load.refusal.empty()) {
+    why = fill + " cannot be drawn: " + load.refusal;
+  } else if (!(load.elements <= kMaxDrawnElements)) {
+    why = fill + " would take too long to draw on " + frame + ": " + named + " make about " +
+          Count(load.elements) + " shapes, tiles or strokes, and at most " + Count(kMaxDrawnElements) +
+          " are drawn. Make the steps or sizes larger, the counts smaller, or the frame smaller.";
+  } else if (!(load.pixels <= kMaxDrawnPixels)) {
+    why = fill + " would take too long to draw on " + frame + ": " + named + " paint about " +
+          Count(load.pixels) + " pixels at " + ShortNumber(kLoadCheckDpi) + " dpi, and at most " +
+          Count(kMaxDrawnPixels) + " are painted. Make the shapes or strokes smaller, the steps larger, "
+          "or the frame smaller.";
+  } else {
+    return kSuccess;
+  }
+  return Refuse(error, PMString(why, PMString::kNotTranslatable));
+}
+
+ErrorCode DrawingCheck::ModifyPattern(TslMgrPatternData& data, UIDRef const&) {
+  PMString why;
+  if (CheckDrawingLoad(data, rule_, &why) == kSuccess) return kSuccess;
+  ErrorUtils::PMSetGlobalErrorCode(kTslMgrValuesNotDrawableError, &why);
+  return kTslMgrValuesNotDrawableError;
 }
 
 }  // namespace mossgate

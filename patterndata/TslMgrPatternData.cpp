@@ -16,6 +16,11 @@ const char* const kInvalidNumberText = "Invalid parameter number passed to TslMg
 void SetInvalidNumber(PMString* error) {
   if (error) *error = PMString(kInvalidNumberText, PMString::kNotTranslatable);
 }
+
+// Whether the template writes the parameter's value where its placeholder stands.
+bool WritesAsItStands(std::string const& text, TslMgrParamInfo const& param) {
+  return text.find("~!~" + std::to_string(param.GetParamNumber())) != std::string::npos;
+}
 }  // namespace
 
 TslMgrPatternData::TslMgrPatternData(std::string postscriptTemplate)
@@ -57,7 +62,8 @@ ErrorCode TslMgrPatternData::SetParam(int n, PMString const& value, PMString* er
     return kFailure;
   }
   TslMgrParamInfo& param = m_Params[size_t(n) - 1];
-  if (mossgate::CheckNewParamValue(param, value, error) != kSuccess) return kFailure;
+  if (mossgate::CheckNewParamValue(param, value, error, WritesAsItStands(m_Template, param)) != kSuccess)
+    return kFailure;
   if (ErrorCode r = param.SetCurrentValue(value, error); r != kSuccess) return r;
   return checkAssociatedParameters(param, value);
 }
@@ -75,7 +81,8 @@ ErrorCode TslMgrPatternData::SetParam(PMString const& name, PMString const& valu
     return kFailure;
   }
   TslMgrParamInfo copy(*it);
-  if (mossgate::CheckNewParamValue(copy, value, error) != kSuccess) return kFailure;
+  if (mossgate::CheckNewParamValue(copy, value, error, WritesAsItStands(m_Template, copy)) != kSuccess)
+    return kFailure;
   ErrorCode r = copy.SetCurrentValue(value, error);
   if (r != kSuccess) return r;
   // Back where it was found: the stored number may not be its position.

@@ -97,3 +97,6 @@ constexpr ClassID kTslMgrConversionProviderBoss{0xA9B3A};
 // Error codes
 constexpr ErrorCode kTslMgrPatternNameNotFoundError = 0xA9B07;
 constexpr ErrorCode kTslMgrFontFamilyNotFoundError = 0xA9B0C;
+// A pattern's values that its drawing could not finish on the frame; the
+// host's error string says which.
+constexpr ErrorCode kTslMgrValuesNotDrawableError = 0xA9B09;

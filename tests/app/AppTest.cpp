@@ -156,7 +156,7 @@ TEST_F(App, RefusedInputSavesNothing) {
     const char* message = "";  // what standard error says, in part
   };
   const Case cases[] = {
-      {{"apply", "Crosses", "--set", "1=12\n) quit ("}, "\"Cross Size\" takes a number from 0 to 1000000"},
+      {{"apply", "Crosses", "--set", "1=12\n) quit ("}, "\"Cross Size\" takes a number from 0 to 1000"},
       {{"apply", "Lines", "--set", "9=1 0 0 0 setcmykcolor quit"}},
       {{"apply", "Lines", "--set", "Iterations=12 quit"}, "\"Iterations\" takes a whole number from 0 to 90"},
       {{"apply", "Scallops", "--set", "Scallop Type=1 /PWNED = flush"}, "\"Scallop Type\" takes one of: 1, 2, 3"},
@@ -169,6 +169,9 @@ TEST_F(App, RefusedInputSavesNothing) {
       {{"apply", "Crosses", "--set", "Cross Size=abc"}, "(Cross Size = \"abc\")"},
       {{"apply", "Barcode EAN-13", "--set", "Whitespace=maybe"}, "\"Whitespace\" takes one of: true, false. (Whitespace"},
       {{"apply", "Barcode Data Matrix", "--set", "1=" + std::string(4000, 'A')}, "The Data Matrix cannot be made"},
+      // An empty value is no boolean; values the drawing could not finish say which they are.
+      {{"apply", "Barcode EAN-13", "--set", "Include Text="}, "\"Include Text\" takes one of: true, false"},
+      {{"apply", "Dots", "--set", "Element Gap=0.5"}, "Element Gap 0.5, Dot Size 15 and Stroke Weight 1 make about"},
       {{"apply", "Crosses", "--set", "99=1"}},
       {{"apply", "No Such Pattern"}},
       {{"apply", "Crosses", "--size", "0x10"}},

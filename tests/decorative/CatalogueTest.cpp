@@ -53,7 +53,7 @@ TEST(DecorativeProvider, RegistersOnceAsAPatternProvider) {
   EXPECT_EQ(found, 1);
 }
 
-TEST(DecorativeProvider, BuildsThirteenFillsOnceInCatalogueOrderWithoutModifiers) {
+TEST(DecorativeProvider, BuildsThirteenFillsOnceInCatalogueOrderWithDrawingChecks) {
   InterfacePtr<ITslMgrPatternProvider> provider = NewProvider();
   ASSERT_TRUE(provider);
   std::vector<TslMgrPatternData> const& first = provider->GetPatterns();
@@ -66,7 +66,10 @@ TEST(DecorativeProvider, BuildsThirteenFillsOnceInCatalogueOrderWithoutModifiers
     EXPECT_EQ(int(second[i].m_Params.size()), kCatalogue[i].params) << kCatalogue[i].key;
   }
   EXPECT_EQ(second[0].m_Template, firstText);
-  EXPECT_TRUE(provider->GetPatternNameModifierMap().empty());
+  // Every fill but Zip Code, whose box is fixed, checks its drawing's load.
+  auto const modifiers = provider->GetPatternNameModifierMap();
+  EXPECT_EQ(modifiers.size(), std::size(kCatalogue) - 1);
+  EXPECT_EQ(modifiers.count(PMString("0xA9B00kQltr1ZipCodeStringKey")), 0u);
 }
 
 // Each record holds only what its own row gives, whatever the row before held.
@@ -118,7 +121,7 @@ struct Minimum {
 
 const Minimum kLoopMinimums[] = {
     {"Dots", 2, "0.5", "0"},         {"Squares", 2, "0.5", "0.4"},         {"Triangles", 2, "0.5", "-1"},
-    {"RandomVs", 1, "1", "0"},       {"RandomVs", 2, "50", "0"},           {"Waves", 1, "1", "0"},
+    {"RandomVs", 1, "1", "0"},       {"RandomVs", 2, "1", "0"},           {"Waves", 1, "1", "0"},
     {"Waves", 3, "1", "0.5"},        {"Weave", 1, "0.5", "0"},             {"Weave", 2, "0", "-1"},
     {"Wiggles", 1, "0.1", "0"},      {"Sparkles", 1, "1", "0"},            {"Spirals", 2, "10", "0"},
     {"Spirals", 3, "0.1", "0"},      {"ConcentricCircles", 1, "1", "0"},   {"ConcentricCirclesGrid", 1, "1", "0"},

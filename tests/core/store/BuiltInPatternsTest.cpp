@@ -63,14 +63,15 @@ std::string Golden(const char* name) {
 }
 
 constexpr double M = 1000000;
+constexpr double kLargestCell = 1000;  // sizes and weights of the tiled fills
 
 TEST_F(BuiltIns, ParameterTables) {
   ExpectParams(Pattern("0xA9B00kTslMgrCrossesStringKey"),
-               {{"0xA9B00kTslMgrCrossSizeKey", 5, "10", 0, M, {}},
+               {{"0xA9B00kTslMgrCrossSizeKey", 5, "10", 0, kLargestCell, {}},
                 {"0xA9B00kTslMgrElementGapKey", 5, "15", 0.5, M, {}},
                 {"0xA9B00kTslMgrPatternAngleKey", 6, "45", 0.5, M, {}},
                 {"0xA9B00kTslMgrShapeAngleKey", 6, "0", 0, M, {}},  // 0.5 would refuse its default
-                {"0xA9B00kTslMgrStrokeWeightKey", 5, "1", 0.5, M, {}},
+                {"0xA9B00kTslMgrStrokeWeightKey", 5, "1", 0.5, kLargestCell, {}},
                 {"0xA9B00kTslMgrStrokeColorKey", 7, "0 0 0 1 ", 0.5, M, {}}});
   ExpectParams(Pattern("0xA9B00kTslMgrLinesStringKey"),
                {{"0xA9B00kTslMgrLineDistanceKey", 5, "12", 0.1, M, {}},
@@ -84,9 +85,9 @@ TEST_F(BuiltIns, ParameterTables) {
                 {"0xA9B00kTslMgrStrokeColorKey", 7, "0 0 0 1 ", 0.5, 90, {}}});
   ExpectParams(Pattern("0xA9B00kTslMgrScallopsStringKey"),
                {{"0xA9B00kTslMgrScallopTypeKey", 8, "1", 0, M, {"1", "2", "3"}},
-                {"0xA9B00kTslMgrScallopSizeKey", 5, "20", 0.5, M, {}},
+                {"0xA9B00kTslMgrScallopSizeKey", 5, "20", 0.5, kLargestCell, {}},
                 {"0xA9B00kTslMgrPatternAngleKey", 6, "0", 0, M, {}},  // 0.5 would refuse its default
-                {"0xA9B00kTslMgrStrokeWeightKey", 5, "1", 0.5, M, {}},
+                {"0xA9B00kTslMgrStrokeWeightKey", 5, "1", 0.5, kLargestCell, {}},
                 {"0xA9B00kTslMgrInnerSrokePctKey", 4, "25.0", 0.5, M, {}},
                 {"0xA9B00kTslMgrHorizontalScaleKey", 4, "100.0", 2, M, {}},
                 {"0xA9B00kTslMgrColorKey", 7, "0 1 1 0 ", 2, M, {}}});

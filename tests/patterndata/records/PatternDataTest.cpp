@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ITslMgrData.h"
 #include "RecordsEnvironment.h"
 #include "TslMgrPatternData.h"
@@ -105,6 +107,54 @@ TEST(PatternDataSetParam, ARefusedValueLeavesTheOldOneByNumberAndByName) {
   PMString unknown;
   EXPECT_EQ(d.SetParam(PMString("0xA9B00kNoSuchParam"), PMString("1"), &unknown), kFailure);
   EXPECT_EQ(unknown.GetUTF8String(), "The pattern has no parameter \"0xA9B00kNoSuchParam\".");
+}
+
+// An empty value would be written into the PostScript as nothing: a boolean,
+// or a number or choice that the template writes, refuses it and keeps its
+// value; a text or colour takes it, and so does a number that only a modifier
+// writes (an option it leaves out when empty).
+TEST(PatternDataSetParam, AnEmptyValueIsAValueForTextsAndColoursOnly) {
+  struct EmptyCase {
+    const char* what;
+    ITslMgrData::ParamType type;
+    std::vector<const char*> choices;
+    bool taken;
+    const char* text = "~!~1 ";
+  };
+  const EmptyCase cases[] = {
+      {"text", ITslMgrData::kTextParam, {}, true},
+      {"colour", ITslMgrData::kColorParam, {}, true},
+      {"boolean", ITslMgrData::kBooleanParam, {}, false},
+      {"integer", ITslMgrData::kIntegerParam, {}, false},
+      {"measurement", ITslMgrData::kMeasurementParam, {}, false},
+      {"percent", ITslMgrData::kPercentParam, {}, false},
+      {"angle", ITslMgrData::kAngleParam, {}, false},
+      {"scaled real", ITslMgrData::kScaledRealParam, {}, false},
+      {"choice", ITslMgrData::kChoiceParam, {"a", "b"}, false},
+      {"choice without possible values", ITslMgrData::kChoiceParam, {}, false},
+      {"choice that lists the empty value", ITslMgrData::kChoiceParam, {"", "a"}, true},
+      {"number its modifier writes", ITslMgrData::kIntegerParam, {}, true, "/columns columnsplaceholder "},
+      {"boolean its modifier writes", ITslMgrData::kBooleanParam, {}, false, "textplaceholder "},
+  };
+  for (const EmptyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TslMgrPatternData d(c.text);
+    TslMgrParamInfo p = Param("0xA9B00kSomeParam", c.type, 1, c.type == ITslMgrData::kBooleanParam ? "true" : "1");
+    std::vector<PMString> choices;
+    for (const char* choice : c.choices) choices.push_back(PMString(choice));
+    p.SetPossibleValues(choices);
+    d.AddParam(p);
+    const std::string before = d.FindParam(1)->GetCurrentValue()->GetUTF8String();
+    PMString byNumber, byName;
+    const ErrorCode expected = c.taken ? kSuccess : kFailure;
+    EXPECT_EQ(d.SetParam(1, PMString(""), &byNumber), expected);
+    EXPECT_EQ(d.SetParam(PMString("0xA9B00kSomeParam"), PMString(""), &byName), expected);
+    EXPECT_EQ(d.FindParam(1)->GetCurrentValue()->GetUTF8String(), c.taken ? "" : before);
+    if (!c.taken) {
+      EXPECT_FALSE(byNumber.IsEmpty());
+      EXPECT_EQ(byNumber, byName);
+    }
+  }
 }
 
 TEST(PatternDataSetParam, ByNameWritesBackWhereTheParameterWasFound) {

@@ -1,0 +1,184 @@
+// Every numeric parameter of the fills (the decorative ones and the core's
+// Crosses, Lines and Scallops) at its minimum and its maximum, and the
+// combinations that make each drawing heaviest, on a small and a large
+// frame: each is either refused before anything is drawn, with a message
+// that names a parameter it was given, or linked and then drawn at 300 dpi
+// within the interpreter's time limit.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ITslMgrData.h"
+#include "ITslMgrUtils.h"
+#include "LinearEnvironment.h"
+#include "host/base/ErrorUtils.h"
+#include "host/interp/Interpreter.h"
+#include "host/model/IDataBase.h"
+#include "host/objects/Utils.h"
+#include "harness/TestSupport.h"
+
+namespace {
+
+using linear_test::StorePattern;
+
+struct Frame {
+  const char* name;
+  double width, height;
+};
+const Frame kFrames[] = {{"small", 288, 144}, {"large", 2000, 2000}};
+
+struct Fill {
+  const char* name;  // for the case names
+  const char* key;
+  std::vector<int> numbers;  // the positions of its numeric parameters
+};
+const Fill kFills[] = {
+    {"Waves", "0xA9B00kQltr1WavesStringKey", {1, 2, 3, 4, 5}},
+    {"Dots", "0xA9B00kQltr1DotsStringKey", {1, 2, 3, 7}},
+    {"Squares", "0xA9B00kQltr1SquaresStringKey", {1, 2, 3, 4, 8}},
+    {"Triangles", "0xA9B00kQltr1TrianglesStringKey", {1, 2, 3, 4, 8}},
+    {"RandomLines", "0xA9B00kQltr1RandomLinesStringKey", {1, 2, 3, 4}},
+    {"Weave", "0xA9B00kQltr1WeaveStringKey", {1, 2, 4, 5, 7}},
+    {"Spirals", "0xA9B00kQltr1SpiralsStringKey", {2, 3, 5, 6, 7, 8}},
+    {"ConcentricCircles", "0xA9B00kQltr1ConcentricCirclesStringKey", {1, 2, 3, 6}},
+    {"Wiggles", "0xA9B00kQltr1WigglesStringKey", {1, 2, 3}},
+    {"Sparkles", "0xA9B00kQltr1SparklesStringKey", {1, 2, 3}},
+    {"RandomVs", "0xA9B00kQltr1RandomVsStringKey", {1, 2, 4, 6}},
+    {"ConcentricCirclesGrid", "0xA9B00kQltr1ConcentricCirclesGridStringKey", {1, 2, 3, 4, 5, 6}},
+    {"Crosses", "0xA9B00kTslMgrCrossesStringKey", {1, 2, 3, 4, 5}},
+    {"Lines", "0xA9B00kTslMgrLinesStringKey", {1, 2, 3, 4, 6, 7}},
+    {"Scallops", "0xA9B00kTslMgrScallopsStringKey", {2, 3, 4, 5, 6}},
+};
+
+// The combinations that make a drawing heaviest, or that cannot be drawn at all.
+struct Heavy {
+  const char* fill;
+  const char* name;
+  std::map<int, std::string> values;  // position, value
+};
+const Heavy kHeavy[] = {
+    {"Waves", "shortest_and_closest", {{1, "1"}, {3, "1"}}},
+    {"Waves", "highest_and_widest", {{1, "1"}, {2, "10000"}, {5, "10000"}}},
+    {"Dots", "no_size", {{1, "0"}, {7, "0"}}},
+    {"Dots", "largest_cells_closest", {{1, "1000"}, {2, "0.5"}, {7, "1000"}}},
+    {"Dots", "smallest_gap", {{1, "0.3"}, {2, "0.5"}}},
+    {"Squares", "large_squares_smallest_gap", {{1, "30"}, {2, "0.5"}}},
+    {"Squares", "no_size", {{1, "0"}, {8, "0"}}},
+    {"Triangles", "no_size", {{1, "0"}, {8, "0"}}},
+    {"Triangles", "largest_cells_closest", {{1, "1000"}, {2, "0.5"}, {8, "1000"}}},
+    {"RandomVs", "smallest_step", {{1, "1"}, {2, "50"}}},
+    {"RandomVs", "large_vs_small_multiple", {{1, "50"}, {2, "20"}}},
+    {"RandomVs", "no_step", {{1, "1"}, {2, "1"}}},
+    {"Weave", "smallest_with_most_lines", {{1, "0.5"}, {2, "1000000"}}},
+    {"Weave", "widest_lines", {{1, "0.5"}, {5, "10000"}, {7, "10000"}}},
+    {"Wiggles", "smallest_widest", {{1, "0.1"}, {3, "10000"}}},
+    {"Sparkles", "smallest_widest", {{1, "1"}, {3, "10000"}}},
+    {"Spirals", "most_and_largest_shapes", {{2, "999999"}, {3, "0.1"}, {7, "10000"}, {8, "10000"}}},
+    {"Spirals", "most_shapes_archimedean", {{2, "999999"}, {3, "0.1"}, {4, "false"}}},
+    {"ConcentricCircles", "most_circles", {{1, "1000000"}}},
+    {"ConcentricCircles", "farthest_jitter_widest", {{2, "10000"}, {3, "10000"}, {5, "true"}, {6, "10000"}}},
+    {"ConcentricCirclesGrid", "closest_cells_most_circles", {{1, "1000"}, {2, "1"}, {4, "1000"}, {6, "800"}}},
+    {"RandomLines", "most_lines_widest", {{2, "10000"}, {3, "1000000"}, {4, "10000"}}},
+    {"RandomLines", "many_wide_lines", {{3, "20000"}, {4, "50"}}},
+    {"Crosses", "largest_cells_closest", {{1, "1000"}, {2, "0.5"}, {5, "1000"}}},
+    {"Lines", "closest_most_iterations", {{1, "0.1"}, {3, "1000000"}}},
+    {"Lines", "angle_not_whole", {{2, "0.5"}}},
+    {"Lines", "tiny_angle", {{2, "1e-30"}}},
+    {"Lines", "closest_dashes", {{1, "0.1"}, {6, "0.5"}, {7, "0"}}},
+    {"Scallops", "smallest_narrowest", {{2, "0.5"}, {6, "2"}}},
+};
+
+struct ValuesCase {
+  std::string name;
+  const char* key;
+  Frame frame;
+  // Either a parameter position, tried at its minimum and its maximum, or a heavy combination.
+  int position = 0;
+  std::map<int, std::string> values;
+};
+
+void PrintTo(const ValuesCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<ValuesCase> Cases() {
+  std::vector<ValuesCase> cases;
+  for (const Frame& frame : kFrames) {
+    for (const Fill& fill : kFills) {
+      for (int n : fill.numbers)
+        cases.push_back({std::string(fill.name) + "_" + std::to_string(n) + "_" + frame.name, fill.key, frame, n, {}});
+      for (const Heavy& h : kHeavy)
+        if (std::string(h.fill) == fill.name)
+          cases.push_back({std::string(fill.name) + "_" + h.name + "_" + frame.name, fill.key, frame, 0, h.values});
+    }
+  }
+  return cases;
+}
+
+bool IsNumber(ITslMgrData::ParamType type) {
+  return type == ITslMgrData::kMeasurementParam || type == ITslMgrData::kAngleParam ||
+         type == ITslMgrData::kIntegerParam || type == ITslMgrData::kPercentParam ||
+         type == ITslMgrData::kScaledRealParam;
+}
+
+std::string Text(double v) {
+  PMString s;
+  s.AppendNumber(v, -1, kFalse, kFalse);
+  return s.GetUTF8String();
+}
+
+// Applies the values to a new frame of the case's size: refused with a
+// message naming one of them, or drawn at 300 dpi within the time limit.
+void ExpectRefusedOrDrawn(const ValuesCase& c, const std::map<int, std::string>& given) {
+  SCOPED_TRACE(::testing::Message() << "values " << ::testing::PrintToString(given));
+  TslMgrPatternData p = StorePattern(c.key);
+  ASSERT_FALSE(p.m_Params.empty());
+  std::map<PMString, PMString> values;
+  std::vector<std::string> names;
+  for (auto const& [n, v] : given) {
+    PMString name = *p.FindParam(n)->GetParamName();
+    values[name] = PMString(v, PMString::kNotTranslatable);
+    name.Translate();
+    names.push_back(name.GetUTF8String());
+  }
+  IDataBase* db = linear_test::TestFrame().GetDataBase();
+  ASSERT_TRUE(db);
+  UIDRef frame = host::test::AddRectangleFrame(UIDRef(db, db->GetRootUID()), PMRect(0, 0, c.frame.width, c.frame.height));
+  ASSERT_TRUE(frame.GetDataBase());
+  Utils<ITslMgrUtils> utils;
+  ASSERT_TRUE(utils);
+  PMString error;
+  ErrorCode applied = utils->ApplyPattern(PMString(c.key), frame, values, &error);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  if (applied != kSuccess) {
+    if (error.IsTranslatable()) error.Translate();
+    const std::string why = error.GetUTF8String();
+    bool named = false;
+    for (const std::string& name : names) named = named || why.find(name) != std::string::npos;
+    EXPECT_TRUE(named) << why;
+    EXPECT_EQ(why.find("could not be made"), std::string::npos) << why;
+    return;
+  }
+  std::string eps = linear_test::EmbeddedEPS(frame);
+  ASSERT_FALSE(eps.empty());
+  harness::TempDir dir;
+  host::InterpreterResult drawn = host::Interpreter::Instance().RenderEPS(eps, dir / "fill.png", 300, 0, true);
+  EXPECT_TRUE(drawn.ok) << drawn.errorName << ": " << drawn.errorMessage;
+}
+
+class DrawableValues : public ::testing::TestWithParam<ValuesCase> {};
+
+TEST_P(DrawableValues, AreRefusedWithTheirNameOrDrawAt300Dpi) {
+  const ValuesCase& c = GetParam();
+  if (c.position == 0) return ExpectRefusedOrDrawn(c, c.values);
+  TslMgrPatternData p = StorePattern(c.key);
+  const TslMgrParamInfo* param = p.FindParam(c.position);
+  ASSERT_TRUE(param && IsNumber(param->GetParamType())) << "no number at this position";
+  ExpectRefusedOrDrawn(c, {{c.position, Text(double(param->m_Min))}});
+  ExpectRefusedOrDrawn(c, {{c.position, Text(double(param->m_Max))}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, DrawableValues, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<ValuesCase>& info) { return info.param.name; });
+
+}  // namespace
