@@ -348,6 +348,7 @@ IDataBase* GetApplicationDefaults() {
       // Keep the unreadable file for the user under a name of its own (an
       // earlier damaged copy is never replaced); start from fresh defaults.
       IDFile aside = SetAsideDamaged(file);
+      s.defaultsSeen = Look(file);  // the fresh defaults replace no file of another run
       std::string kept = aside.empty() ? std::string() : "; the file is kept as " + aside.string();
       ShowSystemNotice("Application defaults", why.GetUTF8String() + kept + "; fresh defaults are used", "OK");
     }

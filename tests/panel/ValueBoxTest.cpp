@@ -20,7 +20,7 @@ TEST_F(PanelTest, AClearedBoxKeepsTheValueAndAHeavyValueSaysWhy) {
   ASSERT_TRUE(host::ui::Type(ValueWidget(1), ""));
   EXPECT_TRUE(alerts.Alerts().empty());
   EXPECT_EQ(ValueOf(frame, 1), "10");
-  EXPECT_EQ(TextOf(ValueWidget(1)), "10");
+  EXPECT_EQ(TextOf(ValueWidget(1)), "10 pt");
 
   // Half a point between crosses over two thousand points square is more than the drawing finishes.
   ASSERT_TRUE(host::ui::Type(ValueWidget(2), "0.5"));
