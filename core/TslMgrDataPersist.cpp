@@ -9,6 +9,7 @@
 #include "ITslMgrData.h"
 #include "TslMgrID.h"
 #include "TslMgrPatternDataStore.h"
+#include "TslMgrStoredPattern.h"
 #include "host/base/ErrorUtils.h"
 #include "host/base/StringUtils.h"
 #include "host/model/UIDRef.h"
@@ -27,10 +28,6 @@ bool SwatchesDiffer(TslMgrPatternData const& a, TslMgrPatternData const& b) {
   for (size_t i = 0; i < a.m_Params.size(); ++i)
     if (a.m_Params[i].GetColorUID() != b.m_Params[i].GetColorUID()) return true;
   return false;
-}
-
-void TellStoredValueNotes(std::vector<PMString> const& notes) {
-  for (PMString const& note : notes) CAlert::WarningAlert(note);
 }
 
 void TellNotRegenerated(TslMgrPatternData const& pattern, UID frameUID) {
@@ -107,16 +104,7 @@ class TslMgrDataPersist : public CTslMgrData, public host::Persistent {
     m_PatternData.SetVersion(major, minor);
     m_PatternData.ReadWrite(stream);
     if (stream->IsWriting()) return;
-    // A damaged record is kept by the host as it is; nothing half read is used.
-    if (stream->IsBad()) {
-      m_PatternData = TslMgrPatternData();
-      return;
-    }
-    // The document is outside input: it supplies values, the provider the rest.
-    std::vector<PMString> notes;
-    m_PatternData.TakeCurrentPattern(&notes);
-    TellStoredValueNotes(notes);
-    if (!m_PatternData.IsLinkedToPattern()) return;
+    if (!mossgate::TakeStoredPattern(m_PatternData, stream) || !m_PatternData.IsLinkedToPattern()) return;
 
     if (takeTemplate) {
       TslMgrPatternDataStore* store = TslMgrPatternDataStore::Instance();

@@ -1,13 +1,12 @@
 // A stored preset: a named pattern with its values, an object of its
 // workspace's database. Older records are read at their version and written
 // back in the current form.
-#include <vector>
 
 #include "CTslMgrPreset.h"
 #include "TslMgrID.h"
+#include "TslMgrStoredPattern.h"
 #include "host/objects/Persistent.h"
 #include "host/objects/PlugIn.h"
-#include "host/ui/CAlert.h"
 
 namespace {
 constexpr int32 kPresetMajor = 2;
@@ -64,15 +63,7 @@ class TslMgrPresetPersist : public CTslMgrPreset, public host::Persistent {
     m_Pattern.SetVersion(major, minor);
     m_Pattern.ReadWrite(stream);
     if (stream->IsWriting()) return;
-    // A damaged record is kept by the host as it is; nothing half read is used.
-    if (stream->IsBad()) {
-      m_Pattern = TslMgrPatternData();
-      return;
-    }
-    // A preset file is outside input: it supplies values, the provider the rest.
-    std::vector<PMString> notes;
-    m_Pattern.TakeCurrentPattern(&notes);
-    for (PMString const& note : notes) CAlert::WarningAlert(note);
+    (void)mossgate::TakeStoredPattern(m_Pattern, stream);
   }
 };
 
