@@ -36,8 +36,10 @@ class Pool {
 };
 
 Pool& Texts() {
-  static Pool* pool = new Pool;  // outlives every static pattern that holds a text
-  return *pool;
+  // Destroyed with its plug-in: a text destroyed later needs no pool, it holds
+  // its own share, and the pool only looks on (weak references).
+  static Pool pool;
+  return pool;
 }
 
 }  // namespace
