@@ -607,6 +607,7 @@ void BarFixedWidthModifier::fitBookBoxToDrawing(TslMgrPatternData& data, BookBox
   if (PostModify(copy) != kSuccess) return;
   PMRect drawn(0, 0, 0, 0);
   if (MeasurePatternBounds(copy, &drawn) != kSuccess) return;
+  data.m_MeasuredTrial = copy.m_MeasuredTrial;
   // The drawing's bounds from the symbol's origin, y downwards.
   if (-drawn.left > box.x) {
     box.W += -drawn.left - box.x;

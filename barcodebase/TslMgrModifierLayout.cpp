@@ -153,6 +153,8 @@ ErrorCode TslMgrModifierBase::SetBoundsAndFontPositioning(PMReal& height, PMReal
   PostModify(copy);
   PMRect bounds(0, 0, 0, 0);
   ErrorCode const measured = MeasurePatternBounds(copy, &bounds);
+  // The copy's trial is the program this record is finished into.
+  data.m_MeasuredTrial = copy.m_MeasuredTrial;
   if (measured == kSuccess) {
     width = bounds.right - bounds.left + 1;
     x = -bounds.left;

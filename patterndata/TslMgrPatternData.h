@@ -110,11 +110,20 @@ class TslMgrPatternData {
   // Fills the parameter and size placeholders and writes the working text as
   // the EPS file, under the pattern-data lock. 0 written, 1 otherwise.
   [[nodiscard]] ErrorCode writePostscriptToFile(UIDRef const& frame);
+  // The parameter placeholders of the working text filled (and the size ones
+  // with withBox); the caller holds the pattern-data lock. 0 filled; 1 when a
+  // value cannot be written safely (the text is then unchanged).
+  [[nodiscard]] ErrorCode fillPostscript(UIDRef const& frame, bool withBox);
   // What a trial rendering of the pattern draws, relative to the symbol's
-  // origin, y downwards; measured in the item's document. 0 when measured
+  // origin, y downwards; the parameters take their values from the item's
+  // document, one interpreter job measures and checks it. 0 when measured
   // (bounds written), else the failing step's code (bounds untouched). The
   // working text, width and height are the same afterwards.
   [[nodiscard]] ErrorCode GetPatternBounds(PMRect* bounds, UIDRef const& item);
+  // Whether eps is the trial's program (as m_MeasuredTrial keeps it) with
+  // other box numbers only (the symbol's origin, the box size): the trial's
+  // run then stands for the run of eps.
+  static bool IsTrialWithOtherBox(std::string const& trial, std::string const& eps);
 
   // Makes the pattern the embedded artwork of the frame (measure 1: take the
   // frame's size first). 0 when linked.
@@ -141,4 +150,8 @@ class TslMgrPatternData {
   // Read from a file whose pattern no provider has: the template is the
   // file's, not this system's, and no EPS is ever written from it.
   bool16 m_TemplateFromFile = kFalse;
+  // The program of the trial rendering last measured for this record, its box
+  // placeholders left in; empty when none. Linking takes it; never stored or
+  // compared.
+  SharedText m_MeasuredTrial;
 };

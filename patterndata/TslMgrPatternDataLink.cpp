@@ -12,6 +12,7 @@
 #include "host/commands/CommandIDs.h"
 #include "host/commands/ICommand.h"
 #include "host/commands/ICommandData.h"
+#include "host/interp/Interpreter.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IPageItem.h"
 #include "host/model/ModelIDs.h"
@@ -93,6 +94,8 @@ ErrorCode TslMgrPatternData::LinkData(UIDRef const& frame, short measure) {
   Utils<ITslMgrUtils> utils;
   ErrorCode modified = utils ? utils->UtilsModifyPattern(this, frame, 0) : kFailure;
   deleteFile();
+  SharedText const trial = m_MeasuredTrial;
+  m_MeasuredTrial = SharedText();
   if (modified != kSuccess) return modified;
 
   IDFile folder;
@@ -103,6 +106,15 @@ ErrorCode TslMgrPatternData::LinkData(UIDRef const& frame, short measure) {
     return kFailure;
   }
   if (!FileUtils::DoesFileExist(m_File)) return kFailure;
+  // The measured trial ran this same program with other box numbers only:
+  // its run stands for the check of placing it.
+  struct TrialStandsForCheck {
+    bool on;
+    ~TrialStandsForCheck() {
+      if (on) host::Interpreter::Instance().TakeRunAsChecked({});
+    }
+  } trialRan{IsTrialWithOtherBox(trial, m_WorkingText)};
+  if (trialRan.on) host::Interpreter::Instance().TakeRunAsChecked(m_WorkingText);
 
   InterfacePtr<IItemLockData> lockData(frame, IID_IITEMLOCKDATA);
   if (!frame.GetDataBase() || !lockData) {

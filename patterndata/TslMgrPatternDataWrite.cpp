@@ -53,10 +53,8 @@ ErrorCode TslMgrPatternData::ReplaceInTemplate(std::string const& token, PMStrin
   return kSuccess;
 }
 
-ErrorCode TslMgrPatternData::writePostscriptToFile(UIDRef const& frame) {
-  boost::mutex::scoped_lock lock(ts_PatternData_Mutex);
-  if (m_File == IDFile() || m_TemplateFromFile) return kFailure;
-
+ErrorCode TslMgrPatternData::fillPostscript(UIDRef const& frame, bool withBox) {
+  if (m_TemplateFromFile) return kFailure;
   // Every value is turned into its PostScript text before anything is replaced:
   // one value that cannot be written safely leaves the text and the disk alone.
   std::vector<std::pair<std::string, std::string>> fills;
@@ -72,12 +70,20 @@ ErrorCode TslMgrPatternData::writePostscriptToFile(UIDRef const& frame) {
     fills.emplace_back(std::move(token), std::move(text));
   }
   for (auto const& [token, text] : fills) ReplaceInTemplate(token, PMString(text, PMString::kNotTranslatable), 1);
+  if (!withBox) return kSuccess;
 
   PMString width, height;
   width.AppendNumber(m_Width, 3, kTrue, kTrue);
   height.AppendNumber(m_Height, 3, kTrue, kTrue);
   ReplaceInTemplate("~!~w", width, 0);
   ReplaceInTemplate("~!~h", height, 0);
+  return kSuccess;
+}
+
+ErrorCode TslMgrPatternData::writePostscriptToFile(UIDRef const& frame) {
+  boost::mutex::scoped_lock lock(ts_PatternData_Mutex);
+  if (m_File == IDFile() || m_TemplateFromFile) return kFailure;
+  if (fillPostscript(frame, true) != kSuccess) return kFailure;
 
   std::error_code ec;
   if (std::filesystem::exists(m_File, ec)) std::filesystem::remove(m_File, ec);

@@ -568,7 +568,32 @@ InterpreterResult Interpreter::Run(const std::string& ps, double limit) {
   return impl_->RunJob("TslJob end begin 10 dict begin", ps, limit, nullptr);
 }
 
+namespace {
+
+// The one EPS whose next run is taken as done (see TakeRunAsChecked).
+std::mutex g_CheckedMutex;
+std::string g_Checked;
+
+bool TakeChecked(const std::string& eps) {
+  std::lock_guard<std::mutex> lock(g_CheckedMutex);
+  bool const same = !g_Checked.empty() && g_Checked == eps;
+  g_Checked.clear();
+  return same;
+}
+
+}  // namespace
+
+void Interpreter::TakeRunAsChecked(const std::string& eps) {
+  std::lock_guard<std::mutex> lock(g_CheckedMutex);
+  g_Checked = eps;
+}
+
 InterpreterResult Interpreter::RunEPS(const std::string& eps, double limit) {
+  if (TakeChecked(eps)) {
+    InterpreterResult done;
+    done.ok = true;
+    return done;
+  }
   std::string_view ps = PostScriptView(eps);
   PMRect box;
   std::string setup = "initgraphics ";

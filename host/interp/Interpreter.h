@@ -85,6 +85,12 @@ class HOST_API Interpreter {
   // Fails as Run does; an EPS without a box runs untranslated.
   InterpreterResult RunEPS(const std::string& eps, double timeLimitSeconds = 0);
 
+  // The caller has seen a program run clean that differs from this EPS only
+  // in numbers that cannot make it fail (a measured trial of it): the next
+  // RunEPS of exactly these bytes succeeds without a job. One EPS is held;
+  // the next RunEPS of any bytes, or an empty eps, lets it go.
+  void TakeRunAsChecked(const std::string& eps);
+
   // The bounds of everything the EPS draws (fills, strokes, glyph outlines of
   // text, images, shadings), within any clip the EPS sets, in the placed
   // box's coordinates: the box's top-left corner is 0,0, y grows downwards.

@@ -221,7 +221,9 @@ TEST_P(MatrixRender, DrawsInsideItsBoxAndReadsBack) {
 INSTANTIATE_TEST_SUITE_P(Matrix, MatrixRender, ::testing::ValuesIn(kCases),
                          [](auto const& info) { return std::string(info.param.name); });
 
-// Every pattern of the catalogue draws with its defaults, inside its box.
+// Every pattern of the catalogue draws with its defaults, inside its box;
+// its link runs the encoder once: the measured trial is also the check of
+// the EPS placed.
 class CatalogueDefaults : public ::testing::TestWithParam<std::string> {
  protected:
   host::ScriptedAlerts alerts_;
@@ -232,7 +234,9 @@ TEST_P(CatalogueDefaults, DrawInsideTheirBox) {
   ASSERT_EQ(data.GetName()->GetUTF8String(), GetParam());
   TslMgrPatternData const before = data;
   UIDRef const frame = NewFrame();
+  long long const jobs = host::Interpreter::Instance().GetCounts().jobs;
   ASSERT_EQ(data.LinkData(frame, 0), kSuccess) << WhyItFailed(before);
+  EXPECT_EQ(host::Interpreter::Instance().GetCounts().jobs - jobs, 1);
   EXPECT_TRUE(DrawsInsideItsBox(EmbeddedEPS(frame), 0.01));
   for (auto const& alert : alerts_.Alerts()) ADD_FAILURE() << alert.message;
 }

@@ -136,6 +136,7 @@ TEST_P(CatalogueEdges, RefusedWithTheirMessageOrDrawnInsideTheirBoxAndRead) {
       }
       if (refused) continue;
       UIDRef const frame = NewFrame();
+      long long const jobs = host::Interpreter::Instance().GetCounts().jobs;
       if (data.LinkData(frame, 0) != kSuccess) {
         // A refused link leaves the host's error state set, as inside a command.
         ErrorUtils::PMSetGlobalErrorCode(kSuccess);
@@ -147,8 +148,16 @@ TEST_P(CatalogueEdges, RefusedWithTheirMessageOrDrawnInsideTheirBoxAndRead) {
       }
       EXPECT_FALSE(edge.refused) << "drawn";
       for (auto const& alert : alerts.Alerts()) ADD_FAILURE() << alert.message;
+      long long const ran = host::Interpreter::Instance().GetCounts().jobs - jobs;
       std::string const eps = EmbeddedEPS(frame);
       EXPECT_TRUE(DrawsInsideItsBox(eps, 0.25));
+      // The encoder runs once: a measured trial is also the placed EPS's
+      // check (a symbol wider than the measuring page's middle is measured
+      // again on a larger one).
+      PMRect drawn;
+      if (host::ReadBoundingBox(eps, &drawn) && drawn.right - drawn.left < 4000) {
+        EXPECT_EQ(ran, 1);
+      }
 
       std::optional<ReadRow> const read = ReadRowOf(key);
       PMRect box;

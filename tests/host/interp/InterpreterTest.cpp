@@ -205,6 +205,26 @@ TEST_F(InterpreterTest, FilesOutsideTheJobAreRefused) {
 
 // Bounds are in the placed box, y downwards; the box is 1000 x 1000 and the
 // drawings start at 400,400 (PostScript coordinates), that is 400,600 in the box.
+// A run taken as checked is that EPS's next run only: no job, and then
+// gone; any other run or an empty EPS lets it go.
+TEST_F(InterpreterTest, ARunTakenAsCheckedIsThatEPSsNextRunOnly) {
+  const std::string bad = harness::MakeEPS(10, 10, "1 0 div");
+  const std::string good = harness::MakeEPS(10, 10, "0 0 1 1 rectfill");
+  gs().TakeRunAsChecked(bad);
+  auto before = gs().GetCounts();
+  EXPECT_TRUE(gs().RunEPS(bad).ok);
+  EXPECT_EQ(gs().GetCounts().jobs, before.jobs);
+  EXPECT_EQ(gs().RunEPS(bad).errorName, "undefinedresult");
+
+  gs().TakeRunAsChecked(bad);
+  EXPECT_TRUE(gs().RunEPS(good).ok);
+  EXPECT_EQ(gs().RunEPS(bad).errorName, "undefinedresult");
+
+  gs().TakeRunAsChecked(bad);
+  gs().TakeRunAsChecked("");
+  EXPECT_EQ(gs().RunEPS(bad).errorName, "undefinedresult");
+}
+
 // Definitions kept loaded: a job carrying them is sent without them, what
 // they paint is still measured and rendered, no job can change them for the
 // next, and a killed interpreter loads them again.

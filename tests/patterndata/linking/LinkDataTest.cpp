@@ -9,6 +9,7 @@
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
+#include "host/interp/Interpreter.h"
 #include "host/model/Documents.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IPageItem.h"
@@ -185,6 +186,57 @@ TEST_F(LinkData, PatternBoundsFailWithoutChangingAnything) {
   EXPECT_EQ(host::test::AllPageItems(doc_).size(), items);
   EXPECT_EQ(p.GetPatternBounds(&bounds, UIDRef()), kFailure);  // no database
   EXPECT_EQ(host::test::AllPageItems(doc_).size(), items);
+}
+
+// The final program is the measured trial's only when nothing but plain,
+// moderate numbers stand where the trial had its box placeholders.
+TEST(TrialWithOtherBox, OnlyBoxNumbersMayDiffer) {
+  const std::string trial = "%%BoundingBox: 0 0 ~!~w ~!~h \ntranslateXplaceholder translateYplaceholder moveto (a) show\n";
+  struct Case { const char* name; const char* eps; bool same; };
+  const Case cases[] = {
+      {"other box numbers", "%%BoundingBox: 0 0 43.000 44.000 \n1.5 -0.25 moveto (a) show\n", true},
+      {"a drawing that differs", "%%BoundingBox: 0 0 43.000 44.000 \n1.5 -0.25 moveto (b) show\n", false},
+      {"code in place of a number", "%%BoundingBox: 0 0 43.000 44.000 \nquit 2 moveto (a) show\n", false},
+      {"a number with code after it", "%%BoundingBox: 0 0 43 44 \n1 2 quit moveto (a) show\n", false},
+      {"a number far out", "%%BoundingBox: 0 0 43 44 \n1 9000000 moveto (a) show\n", false},
+      {"a number that is no number", "%%BoundingBox: 0 0 43 44 \n1 2.3.4 moveto (a) show\n", false},
+      {"more after the end", "%%BoundingBox: 0 0 43 44 \n1 2 moveto (a) show\nquit\n", false},
+      {"cut short", "%%BoundingBox: 0 0 43 44 \n1 2 moveto", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TslMgrPatternData::IsTrialWithOtherBox(trial, c.eps), c.same) << c.name;
+  EXPECT_FALSE(TslMgrPatternData::IsTrialWithOtherBox("", ""));
+}
+
+// Linking after a measurement places the final EPS without a second run of
+// its program; a program the trial did not run is still checked and refused.
+TEST_F(LinkData, AMeasuredTrialStandsForTheCheckOfItsOwnProgramOnly) {
+  auto finish = [](TslMgrPatternData& p) {
+    p.ReplaceInTemplate("translateXplaceholder", PMString("5"), 0);
+    p.ReplaceInTemplate("translateYplaceholder", PMString("10"), 0);
+  };
+  TslMgrPatternData p = Symbol("-5 0 100 10 rectfill");
+  PMRect bounds;
+  ASSERT_EQ(p.GetPatternBounds(&bounds, frame_), kSuccess);
+  SharedText const trial = p.m_MeasuredTrial;
+  ASSERT_FALSE(trial.empty());
+  finish(p);
+  auto before = host::Interpreter::Instance().GetCounts();
+  ASSERT_EQ(p.LinkData(frame_, 0), kSuccess);
+  EXPECT_EQ(host::Interpreter::Instance().GetCounts().jobs, before.jobs);
+  EXPECT_TRUE(p.m_MeasuredTrial.empty());
+  std::string placed;
+  ASSERT_TRUE(host::GetPlacedGraphicData(Graphic(), &placed, nullptr));
+  EXPECT_NE(placed.find("5 10 translate -5 0 100 10 rectfill"), std::string::npos) << placed;
+
+  // Another program with that trial: the check runs and refuses it.
+  TslMgrPatternData q = Symbol("1 0 div");
+  q.m_MeasuredTrial = trial;
+  finish(q);
+  before = host::Interpreter::Instance().GetCounts();
+  EXPECT_NE(q.LinkData(frame_, 0), kSuccess);
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  EXPECT_EQ(host::Interpreter::Instance().GetCounts().jobs, before.jobs + 1);
+  EXPECT_FALSE(q.IsLinkedToPattern());
 }
 
 }  // namespace
