@@ -87,7 +87,8 @@ void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data,
       AddText(provider, data, row, ++counter);
       return;
     case BarcodeParamRow::kAltText:
-      if (Utils<ITslMgrPrivateUtils> utils; utils) utils->AddAlttextParam(&data, counter + 1);
+      // Adding the parameter cannot be refused; without the core there is none to add.
+      if (Utils<ITslMgrPrivateUtils> utils; utils) (void)utils->AddAlttextParam(&data, counter + 1);
       ++counter;
       return;
     case BarcodeParamRow::kBool:

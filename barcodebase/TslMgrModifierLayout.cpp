@@ -150,7 +150,8 @@ ErrorCode TslMgrModifierBase::SetBoundsAndFontPositioning(PMReal& height, PMReal
 
   // Only the encoder knows how wide the symbol is drawn: measure a finished copy.
   TslMgrPatternData copy(data);
-  PostModify(copy);
+  // A copy that cannot be finished measures nothing; the pattern itself would fail the same step.
+  if (ErrorCode const finished = PostModify(copy); finished != kSuccess) return finished;
   PMRect bounds(0, 0, 0, 0);
   ErrorCode const measured = MeasurePatternBounds(copy, &bounds);
   // The copy's trial is the program this record is finished into.

@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "ITslMgrPrivateUtils.h"
 #include "PostScriptValue.h"
 #include "Stvx2DCatalogue.h"
 #include "TslMgrFontUtils.h"
+#include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 
 namespace {
@@ -85,12 +87,15 @@ bool ChoiceValue(TslMgrPatternData const& data, char const* name, std::string* v
   return false;
 }
 
+// Checked by the core's rules, compiled once and kept, as every typed value
+// is; a value that no rule can judge is refused.
 bool WholeMatch(std::string const& value, char const* expression) {
-  try {
-    return boost::regex_match(value, boost::regex(expression));
-  } catch (std::exception const&) {
-    return false;
-  }
+  Utils<ITslMgrPrivateUtils> utils;
+  if (!utils) return false;
+  TslMgrParamInfo::ValidationMap const rule{
+      {std::string("\\A(?:") + expression + ")\\z", {true, PMString()}}};
+  PMString refusal;
+  return !utils->ValidateInput(rule, Text(value), refusal);
 }
 
 // prefix "(" value ")" with the value as string data, or nothing for an empty value.
@@ -269,7 +274,8 @@ ErrorCode Stvx2DModifier::modifyMaxiCodePostscript(TslMgrPatternData& data) {
   std::string mode = Value(data, "0x145A00kMaxiCodeModeParamName");
   std::string const message = Value(data, "0x145A00kMaxiCodeParamName");
   boost::smatch header;
-  bool const structured = boost::regex_search(message, header, boost::regex("\\[\\)>\\^03001\\^029"));
+  static boost::regex const kStructuredHeader("\\[\\)>\\^03001\\^029");
+  bool const structured = boost::regex_search(message, header, kStructuredHeader);
   if (structured) {
     std::string number;
     if (!mode.empty() && !WholeNumber(mode, &number)) return kFailure;

@@ -52,7 +52,8 @@ class TslMgrDocResponder : public CResponder {
     if ((skip && skip->GetBool()) || service == kInvalidService) return;
     GlobalErrorStatePreserver keep;  // nothing done here fails the host's own opening or closing
     if (service == kBeforeOpenDocSignalResponderService) {
-      if (Utils<ITslMgrPrivateUtils> utils; utils) utils->SetAfterDocResponderINXState(0);
+      // Without the responder registered there is no flag to clear.
+      if (Utils<ITslMgrPrivateUtils> utils; utils) (void)utils->SetAfterDocResponderINXState(0);
     } else if (service == kAfterOpenDocSignalResponderService) {
       dropPresetsWithoutPattern(doc);
       checkForINXDocument(doc);

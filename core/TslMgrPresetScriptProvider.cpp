@@ -199,7 +199,8 @@ class TslMgrPresetScriptProvider : public RepresentScriptProvider {
     if (!ws || !preset) return kSuccess;
     name.SetTranslatable(kFalse);
     Utils<ITslMgrPrivateUtils> priv;
-    if (!RequestKind(data) && priv) priv->FindParamNameStringKey(&name, preset->GetPattern());
+    // A name with no key stays as given; the lookup below refuses it if unknown.
+    if (!RequestKind(data) && priv) (void)priv->FindParamNameStringKey(&name, preset->GetPattern());
     Utils<ITslMgrPresetUtils> presets;
     if (!presets) return kFailure;
     // The preset is the request's object: others may share its name.

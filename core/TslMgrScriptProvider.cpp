@@ -97,7 +97,8 @@ class TslMgrScriptProvider : public CScriptProvider {
     UIDList const items(item);
     if (!interchange) return utils->MakePatternLink(items, &copy, 1) ? kTslMgrScriptLinkFailedError : kSuccess;
     copy.SetIsLinkedToPattern(1);
-    utils->UtilsModifyPattern(&copy, item, 1);
+    // A pattern its modifier cannot finish is not stored half built.
+    if (utils->UtilsModifyPattern(&copy, item, 1) != kSuccess) return kTslMgrScriptLinkFailedError;
     // A failed store answers "unknown pattern", as the interchange import has always done.
     if (utils->ApplyPatternData(&items, &copy) != kSuccess) return kTslMgrScriptUnknownPatternError;
     return initPatternData(items, key) != kSuccess ? kTslMgrScriptLinkFailedError : kSuccess;
@@ -154,10 +155,11 @@ class TslMgrScriptProvider : public CScriptProvider {
     std::vector<PMString> refused;
     (void)mossgate::ApplyParamsText(*text, &copy, interchange, ws, &refused);
     mossgate::WarnRefusedItems(refused);
-    utils->UtilsModifyPattern(&copy, item, 1);
-    utils->ApplyPatternData(&items, &copy);
+    if (ErrorCode const modified = utils->UtilsModifyPattern(&copy, item, 1); modified != kSuccess) return modified;
+    if (ErrorCode const stored = utils->ApplyPatternData(&items, &copy); stored != kSuccess) return stored;
     ErrorCode const r = initPatternData(items, patternName);
-    if (r == kSuccess) priv->SetAfterDocResponderINXState(1);
+    // The values are stored: the flag only spares the item a second check after opening.
+    if (r == kSuccess) (void)priv->SetAfterDocResponderINXState(1);
     return r;
   }
 
@@ -180,7 +182,8 @@ class TslMgrScriptProvider : public CScriptProvider {
     if (!patternData->IsPatternApplied()) return kTslMgrScriptNotAppliedError;
     TslMgrPatternData copy(*patternData->Get());
     name.SetTranslatable(kFalse);
-    if (!RequestKind(data)) priv->FindParamNameStringKey(&name, copy);
+    // A name with no key stays as given; the lookup below refuses it if unknown.
+    if (!RequestKind(data)) (void)priv->FindParamNameStringKey(&name, copy);
     TslMgrParamInfo const* param = copy.FindParam(name);
     if (!param) return kTslMgrScriptUnknownParamError;
     int32 const number = param->GetParamNumber();

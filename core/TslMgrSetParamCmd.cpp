@@ -57,7 +57,7 @@ void TslMgrSetParamCmd::Do() {
     if (!item) break;
     if (*item->GetPatternName() == firstName || !item->IsPatternApplied() || !utils) continue;
     UIDList one(items_.GetRef(i));
-    utils->ApplyPatternData(&one, &firstPattern);
+    (void)utils->ApplyPatternData(&one, &firstPattern);  // a frame that refuses is passed over below
   }
 
   bool failed = false;
@@ -77,7 +77,10 @@ void TslMgrSetParamCmd::Do() {
       failed = true;
       break;
     }
-    if (type == ITslMgrData::kColorParam && swatch) item->SetColorUID(n, swatch->GetItemUID());
+    if (type == ITslMgrData::kColorParam && swatch && item->SetColorUID(n, swatch->GetItemUID()) != kSuccess) {
+      failed = true;
+      break;
+    }
   }
 
   // The caller finds the provider's message for the parameter by its key.

@@ -25,7 +25,8 @@ class TslMgrSetPresetNameCmd : public Command {
     if (!wanted.IsEqual(preset->GetPresetName(), true) && table->FindByName(wanted) != kInvalidUID)
       return Refuse("0xA9B00kPresetNameAlreadyExistsErrorKey");
     preset->SetName(wanted);
-    table->SortStyleList();
+    if (ErrorCode const sorted = table->SortStyleList(); sorted != kSuccess)
+      return ErrorUtils::PMSetGlobalErrorCode(sorted);
   }
   PMString* CreateName() override { return new PMString("0xA9B00kTslMgrSetPresetNameCmdNameKey"); }
 

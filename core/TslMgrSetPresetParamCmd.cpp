@@ -30,7 +30,9 @@ class TslMgrSetPresetParamCmd : public Command {
       }
       return ErrorUtils::PMSetGlobalErrorCode(r, refusal.IsEmpty() ? nullptr : &refusal);
     }
-    if (data->GetColorUID() != kInvalidUID) preset->SetColorUID(n, data->GetColorUID());
+    if (data->GetColorUID() == kInvalidUID) return;
+    if (ErrorCode const coloured = preset->SetColorUID(n, data->GetColorUID()); coloured != kSuccess)
+      ErrorUtils::PMSetGlobalErrorCode(coloured);
   }
   PMString* CreateName() override { return new PMString("0xA9B00kTslMgrSetPresetParamCmdNameKey"); }
 

@@ -125,8 +125,9 @@ class TslGuiColorDropdownObserver : public CObserver {
     UID const chosen = colours->GetSelected();
     PMString const text = ConvertSelectedColorToPostscript(preset->GetColorUID(n));
     if (text.IsEmpty()) return;
-    preset->SetParam(n, text);
-    preset->SetColorUID(n, chosen);
+    // The swatch follows the value only when the value was taken.
+    if (preset->SetParam(n, text) != kSuccess) return;
+    (void)preset->SetColorUID(n, chosen);  // row n holds a colour: it has just taken one
   }
 
   bool RowNumber(int32* n) const { return ParamRowOf(this, n) != nullptr; }

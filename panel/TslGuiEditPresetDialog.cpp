@@ -77,7 +77,12 @@ class TslGuiEditPresetDialogController : public CDialogController {
     name.SetTranslatable(kFalse);
     edited->SetName(name);
     if (m_mode != 0) {
-      presets->CreatePreset(workspace, edited, 0);
+      if (presets->CreatePreset(workspace, edited, 0) == kSuccess) return;
+      // Told, and cleared so that later commands run.
+      PMString refusal = ErrorUtils::PMGetGlobalErrorString();
+      ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+      if (refusal.IsEmpty()) refusal = PMString("0xA9B00kTslMgrParamChangeErrorCodeStringKey");
+      CAlert::ErrorAlert(refusal);
       return;
     }
     UIDRef const preset = storedPreset();

@@ -130,7 +130,8 @@ ErrorCode TslMgrPatternData::checkAssociatedParameters(TslMgrParamInfo const& pa
     // Without the core the styles are unknown: leave the dependent parameter alone.
     if (!utils) continue;
     std::vector<PMString> styles;
-    utils->GetFontStyleList(value, styles);
+    // An unknown family lists no styles, which leaves the style free.
+    (void)utils->GetFontStyleList(value, styles);
     TslMgrParamInfo& dependent = m_Params[size_t(k) - 1];
     dependent.m_PossibleValues = styles;
     if (!styles.empty() && std::find(styles.begin(), styles.end(), dependent.m_CurrentValue) == styles.end())

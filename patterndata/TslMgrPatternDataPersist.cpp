@@ -392,7 +392,7 @@ void TslMgrPatternData::convertAddAlttextOption() {
   if (!utils) return;
   convertTemplate();
   for (size_t i = 1; i < m_Params.size(); ++i) m_Params[i].m_Number += 1;
-  utils->AddAlttextParam(this, 2);
+  (void)utils->AddAlttextParam(this, 2);  // adding the parameter cannot be refused
   SortByNumber(m_Params);
 }
 

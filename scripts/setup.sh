@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config libboost-regex-dev libboost-thread-dev
           libgtest-dev libgmock-dev ghostscript libgs-dev fonts-urw-base35
-          zbar-tools zxing-cpp-tools dmtx-utils nodejs npm)
+          zbar-tools zxing-cpp-tools dmtx-utils nodejs npm clang python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

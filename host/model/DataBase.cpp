@@ -592,7 +592,8 @@ std::vector<std::string> DataBase::UnreadableParts() const {
       continue;
     }
     auto const interfaces = om.InterfacesOf(o.cls);
-    for (const auto& [impl, bytes] : o.stored) {
+    for (const auto& record : o.stored) {
+      ImplementationID const impl = record.first;
       bool used = om.HasImplementation(impl) &&
                   std::any_of(interfaces.begin(), interfaces.end(), [&](auto const& e) { return e.second == impl; });
       if (!used) parts.push_back(object + " (class " + hex(o.cls.Get()) + "): its record " + hex(impl.Get()));

@@ -41,8 +41,9 @@ class IImportResourceCmdData : public IPMUnknown {
  public:
   DECLARE_IID(IID_IIMPORTRESOURCECMDDATA);
   // The database to import into, the file, the user-interface flags (0: no
-  // dialogs), the two preference settings, whether to apply a layout grid,
-  // and the item to import into (kInvalidUID: the place gun).
+  // dialogs), the two preference settings, whether to apply a layout grid
+  // (taken as callers pass it; this host lays out no grid), and the item to
+  // import into (kInvalidUID: the place gun).
   virtual void Set(IDataBase* db, const URI& uri, int32 uiFlags, bool16 retainFormat, bool16 convertQuotes,
                    bool16 applyGrid, UID target) = 0;
   virtual IDataBase* GetDataBase() const = 0;
@@ -50,7 +51,6 @@ class IImportResourceCmdData : public IPMUnknown {
   virtual int32 GetUIFlags() const = 0;
   virtual bool16 GetRetainFormat() const = 0;
   virtual bool16 GetConvertQuotes() const = 0;
-  virtual bool16 GetApplyGrid() const = 0;
   virtual UID GetTarget() const = 0;
 };
 

@@ -93,13 +93,12 @@ class ImportManagerImpl : public CPMUnknown<IImportManager> {
 class ImportResourceCmdDataImpl : public CPMUnknown<IImportResourceCmdData> {
  public:
   using CPMUnknown::CPMUnknown;
-  void Set(IDataBase* db, const URI& uri, int32 uiFlags, bool16 retain, bool16 quotes, bool16 grid, UID target) override {
+  void Set(IDataBase* db, const URI& uri, int32 uiFlags, bool16 retain, bool16 quotes, bool16 /*grid*/, UID target) override {
     db_ = db;
     uri_ = uri;
     ui_ = uiFlags;
     retain_ = retain;
     quotes_ = quotes;
-    grid_ = grid;
     target_ = target;
   }
   IDataBase* GetDataBase() const override { return db_; }
@@ -107,14 +106,13 @@ class ImportResourceCmdDataImpl : public CPMUnknown<IImportResourceCmdData> {
   int32 GetUIFlags() const override { return ui_; }
   bool16 GetRetainFormat() const override { return retain_; }
   bool16 GetConvertQuotes() const override { return quotes_; }
-  bool16 GetApplyGrid() const override { return grid_; }
   UID GetTarget() const override { return target_; }
 
  private:
   IDataBase* db_ = nullptr;
   URI uri_;
   int32 ui_ = 0;
-  bool16 retain_ = kFalse, quotes_ = kFalse, grid_ = kFalse;
+  bool16 retain_ = kFalse, quotes_ = kFalse;
   UID target_ = kInvalidUID;
 };
 

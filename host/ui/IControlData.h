@@ -102,7 +102,6 @@ class IBooleanControlData : public IPMUnknown {
  public:
   DECLARE_IID(IID_IBOOLEANCONTROLDATA);
   virtual void Press(bool16 notify = kTrue) = 0;
-  virtual int32 GetPresses() const = 0;
 };
 
 // A swatch dropdown: the swatches of a workspace's swatch list, one selected.

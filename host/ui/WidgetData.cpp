@@ -246,13 +246,8 @@ class BooleanControlDataImpl : public CPMUnknown<IBooleanControlData> {
  public:
   using CPMUnknown::CPMUnknown;
   void Press(bool16 notify) override {
-    ++presses_;
     if (notify) Notify(this, kTrueStateMessage, IID_IBOOLEANCONTROLDATA);
   }
-  int32 GetPresses() const override { return presses_; }
-
- private:
-  int32 presses_ = 0;
 };
 
 class ColorListControlDataImpl : public CPMUnknown<IColorListControlData> {

@@ -35,6 +35,7 @@ std::vector<MessageCase> const kMessages = {
     {"aztec_rune_256", "Barcode Aztec Code", {"1=256", "2=rune"}, "0x145A00kAztecRuneErrorKey"},
     {"aztec_rune_negative", "Barcode Aztec Code", {"1=-1", "2=rune"}, "0x145A00kAztecRuneErrorKey"},
     {"aztec_rune_exponent", "Barcode Aztec Code", {"1=1e2", "2=rune"}, "0x145A00kAztecRuneErrorKey"},
+    {"aztec_rune_trailing_line_break", "Barcode Aztec Code", {"1=255\n", "2=rune"}, "0x145A00kAztecRuneErrorKey"},
     {"maxicode_nine_digit_postal_code_in_mode_3", "Barcode MaxiCode",
      {"1=[)>^03001^02996152382802^029840^029001^0291Z00004951^029UPSN^029^004", "2=3"},
      "0x145A00kMaxiCodePostalCodeError"},

@@ -240,6 +240,29 @@ TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
   EXPECT_EQ(PresetNames(), std::vector<std::string>{"Tag"});
 }
 
+// OK on a refused field keeps the dialog open with the keyboard on that field.
+TEST_F(PresetDialogTest, ARefusedFieldTakesTheKeyFocus) {
+  AddPreset("Tag", kEAN13);
+  host::ScriptedAlerts alerts;
+  auto focusAfterOK = [](IDialog* e) {
+    InterfacePtr<IPanelControlData> p(e->GetDialogPanel(), IID_IPANELCONTROLDATA);
+    OrvGUIUtils::EnableWidget(p, kOKButtonWidgetID, kTrue);  // as if OK could be pressed
+    EXPECT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
+    EXPECT_TRUE(e->IsOpen());
+    return p ? p->GetKeyFocus() : kInvalidWidgetID;
+  };
+  RunDialogs({[&](IDialog* d) { ASSERT_TRUE(host::ui::Press(In(d, kTslGuiNewPresetButtonWidgetID))); },
+              [&](IDialog* e) {
+                ASSERT_TRUE(host::ui::Type(In(e, kTslGuiPresetNameWidgetID), "Fresh"));
+                EXPECT_EQ(focusAfterOK(e), kTslGuiPatternDropDownWidgetID);  // no pattern chosen
+                ASSERT_TRUE(host::ui::Choose(In(e, kTslGuiPatternDropDownWidgetID), PMString(kEAN13)));
+                ASSERT_TRUE(host::ui::Type(In(e, kTslGuiPresetNameWidgetID), "Tag"));
+                EXPECT_EQ(focusAfterOK(e), kTslGuiPresetNameWidgetID);  // the name is taken
+              }});
+  EXPECT_EQ(alerts.Count(AlertRecord::kError), 2u);
+  EXPECT_EQ(PresetNames(), std::vector<std::string>{"Tag"});
+}
+
 TEST_F(PresetDialogTest, ARefusedValueLeavesThePresetAsItWas) {
   AddPreset("Tag", kEAN13);
   harness::TempDir dir;
