@@ -10,24 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "ITslMgrData.h"
-#include "ITslMgrUtils.h"
-#include "LinearEnvironment.h"
-#include "host/base/ErrorUtils.h"
-#include "host/interp/Interpreter.h"
-#include "host/model/IDataBase.h"
-#include "host/objects/Utils.h"
-#include "harness/TestSupport.h"
+#include "DrawableValues.h"
 
 namespace {
 
+using linear_test::DrawFrame;
 using linear_test::StorePattern;
 
-struct Frame {
-  const char* name;
-  double width, height;
-};
-const Frame kFrames[] = {{"small", 288, 144}, {"large", 2000, 2000}};
+const DrawFrame kFrames[] = {linear_test::kSmallFrame, linear_test::kLargeFrame};
 
 struct Fill {
   const char* name;  // for the case names
@@ -93,7 +83,7 @@ const Heavy kHeavy[] = {
 struct ValuesCase {
   std::string name;
   const char* key;
-  Frame frame;
+  DrawFrame frame;
   // Either a parameter position, tried at its minimum and its maximum, or a heavy combination.
   int position = 0;
   std::map<int, std::string> values;
@@ -103,7 +93,7 @@ void PrintTo(const ValuesCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<ValuesCase> Cases() {
   std::vector<ValuesCase> cases;
-  for (const Frame& frame : kFrames) {
+  for (const DrawFrame& frame : kFrames) {
     for (const Fill& fill : kFills) {
       for (int n : fill.numbers)
         cases.push_back({std::string(fill.name) + "_" + std::to_string(n) + "_" + frame.name, fill.key, frame, n, {}});
@@ -115,67 +105,16 @@ std::vector<ValuesCase> Cases() {
   return cases;
 }
 
-bool IsNumber(ITslMgrData::ParamType type) {
-  return type == ITslMgrData::kMeasurementParam || type == ITslMgrData::kAngleParam ||
-         type == ITslMgrData::kIntegerParam || type == ITslMgrData::kPercentParam ||
-         type == ITslMgrData::kScaledRealParam;
-}
-
-std::string Text(double v) {
-  PMString s;
-  s.AppendNumber(v, -1, kFalse, kFalse);
-  return s.GetUTF8String();
-}
-
-// Applies the values to a new frame of the case's size: refused with a
-// message naming one of them, or drawn at 300 dpi within the time limit.
-void ExpectRefusedOrDrawn(const ValuesCase& c, const std::map<int, std::string>& given) {
-  SCOPED_TRACE(::testing::Message() << "values " << ::testing::PrintToString(given));
-  TslMgrPatternData p = StorePattern(c.key);
-  ASSERT_FALSE(p.m_Params.empty());
-  std::map<PMString, PMString> values;
-  std::vector<std::string> names;
-  for (auto const& [n, v] : given) {
-    PMString name = *p.FindParam(n)->GetParamName();
-    values[name] = PMString(v, PMString::kNotTranslatable);
-    name.Translate();
-    names.push_back(name.GetUTF8String());
-  }
-  IDataBase* db = linear_test::TestFrame().GetDataBase();
-  ASSERT_TRUE(db);
-  UIDRef frame = host::test::AddRectangleFrame(UIDRef(db, db->GetRootUID()), PMRect(0, 0, c.frame.width, c.frame.height));
-  ASSERT_TRUE(frame.GetDataBase());
-  Utils<ITslMgrUtils> utils;
-  ASSERT_TRUE(utils);
-  PMString error;
-  ErrorCode applied = utils->ApplyPattern(PMString(c.key), frame, values, &error);
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  if (applied != kSuccess) {
-    if (error.IsTranslatable()) error.Translate();
-    const std::string why = error.GetUTF8String();
-    bool named = false;
-    for (const std::string& name : names) named = named || why.find(name) != std::string::npos;
-    EXPECT_TRUE(named) << why;
-    EXPECT_EQ(why.find("could not be made"), std::string::npos) << why;
-    return;
-  }
-  std::string eps = linear_test::EmbeddedEPS(frame);
-  ASSERT_FALSE(eps.empty());
-  harness::TempDir dir;
-  host::InterpreterResult drawn = host::Interpreter::Instance().RenderEPS(eps, dir / "fill.png", 300, 0, true);
-  EXPECT_TRUE(drawn.ok) << drawn.errorName << ": " << drawn.errorMessage;
-}
-
 class DrawableValues : public ::testing::TestWithParam<ValuesCase> {};
 
 TEST_P(DrawableValues, AreRefusedWithTheirNameOrDrawAt300Dpi) {
   const ValuesCase& c = GetParam();
-  if (c.position == 0) return ExpectRefusedOrDrawn(c, c.values);
+  if (c.position == 0) return linear_test::ExpectRefusedOrDrawn(c.key, c.frame, c.values);
   TslMgrPatternData p = StorePattern(c.key);
   const TslMgrParamInfo* param = p.FindParam(c.position);
-  ASSERT_TRUE(param && IsNumber(param->GetParamType())) << "no number at this position";
-  ExpectRefusedOrDrawn(c, {{c.position, Text(double(param->m_Min))}});
-  ExpectRefusedOrDrawn(c, {{c.position, Text(double(param->m_Max))}});
+  ASSERT_TRUE(param && linear_test::IsNumber(param->GetParamType())) << "no number at this position";
+  linear_test::ExpectRefusedOrDrawn(c.key, c.frame, {{c.position, linear_test::NumberText(double(param->m_Min))}});
+  linear_test::ExpectRefusedOrDrawn(c.key, c.frame, {{c.position, linear_test::NumberText(double(param->m_Max))}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, DrawableValues, ::testing::ValuesIn(Cases()),
