@@ -120,4 +120,33 @@ TEST_P(DrawableValues, AreRefusedWithTheirNameOrDrawAt300Dpi) {
 INSTANTIATE_TEST_SUITE_P(Fills, DrawableValues, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<ValuesCase>& info) { return info.param.name; });
 
+// The refusal as the user reads it, from a new frame of the size.
+std::string Refusal(const char* key, linear_test::DrawFrame const& size, std::map<PMString, PMString> const& values) {
+  IDataBase* db = linear_test::TestFrame().GetDataBase();
+  UIDRef frame = host::test::AddRectangleFrame(UIDRef(db, db->GetRootUID()), PMRect(0, 0, size.width, size.height));
+  PMString error;
+  Utils<ITslMgrUtils> utils;
+  if (!utils) return "(no utilities)";
+  if (utils->ApplyPattern(PMString(key), frame, values, &error) == kSuccess) return "(applied)";
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  if (error.IsTranslatable()) error.Translate();
+  return error.GetUTF8String();
+}
+
+PMString Value(const char* v) { return PMString(v, PMString::kNotTranslatable); }
+
+// The refusals are built from the string table's texts: every parameter in its place.
+TEST(DrawingCheckMessages, ReadWithEveryValueInItsPlace) {
+  EXPECT_EQ(Refusal("0xA9B00kQltr1SquaresStringKey", linear_test::kSmallFrame,
+                    {{PMString("0xA9B00kTslMgrSquareSizeKey"), Value("0")},
+                     {PMString("0xA9B00kTslMgrStrokeWeightKey"), Value("0")}}),
+            "Squares cannot be drawn: Square Size 0 with Stroke Weight 0 gives its shape no size: make either larger "
+            "than 0.");
+  EXPECT_EQ(Refusal("0xA9B00kQltr1DotsStringKey", linear_test::kSmallFrame,
+                    {{PMString("0xA9B00kTslMgrElementGapKey"), Value("0.5")}}),
+            "Dots would take too long to draw on a frame of 288 x 144 points: Element Gap 0.5, Dot Size 15 and Stroke "
+            "Weight 1 make about 487205 shapes, tiles or strokes, and at most 40000 are drawn. Make the steps or sizes "
+            "larger, the counts smaller, or the frame smaller.");
+}
+
 }  // namespace
