@@ -79,6 +79,10 @@ void AddInteger(CBarcodePatternProvider const& provider, TslMgrPatternData& data
   data.AddParam(param);
 }
 
+// The text above the bars cannot be moved down more than this: further down
+// the library cannot place it and the symbol is not made.
+constexpr int kTopFontLowest = -50;
+
 // Adds the row's parameters numbered from counter + 1; counter ends on the last of them.
 void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data, BarcodeParamRow const& row,
                int& counter) {
@@ -126,7 +130,7 @@ void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data,
                                    PMReal(row.defaultValue ? row.defaultValue : 10));
       TslMgrFontUtils().AddFontYPositionParam(
           data, PMString(top ? "0xA9B00kBarcodeTopFontposition" : "0xA9B00kBarcodeFontYPosition"), ++counter,
-          kWidgetFlagsEntry, PMReal(-500), PMReal(500), 0);
+          kWidgetFlagsEntry, PMReal(top ? kTopFontLowest : -500), PMReal(500), 0);
       return;
     }
     case BarcodeParamRow::kFontBlock:

@@ -67,6 +67,10 @@ struct BarcodeParamRow {
   bool topFont = false;
 };
 
+// The tallest bars, in percent of the symbol's own height: at 50 times it a
+// symbol is 50 inches tall, about the most a picture of it at 300 dpi can hold.
+inline constexpr int kBarcodeHeightHighest = 5000;
+
 struct BarcodePatternRow {
   char const* name = "";  // the pattern name key
   std::vector<TemplatePiece> pieces{};

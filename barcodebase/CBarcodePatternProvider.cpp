@@ -181,7 +181,7 @@ void CBarcodePatternProvider::addFontParamsToPattern(TslMgrPatternData& data, in
   addFontParam(data, PMString("0xA9B00kBarcodeFont"), ++counter, kWidgetFlagsNone);
   addFontStyleParam(data, PMString("0xA9B00kBarcodeFontStyle"), ++counter, kWidgetFlagsNone);
   addMeasurementParam(data, PMString("0xA9B00kBarcodeFontsize"), ++counter, kWidgetFlagsEntry, PMReal(1),
-                      PMReal(400), PMReal(10));
+                      PMReal(200), PMReal(10));
   fontUtils.AddFontYPositionParam(data, PMString("0xA9B00kBarcodeFontYPosition"), ++counter, kWidgetFlagsEntry,
                                   PMReal(-500), PMReal(500), 2);
   fontUtils.AddFontXPositionParam(data, kWidgetFlagsEntry, ++counter);

@@ -23,6 +23,9 @@ constexpr std::pair<char const*, char const*> kMessages[] = {
     {"0x145A00kUsingCodewordsParamName", "0x145A00kUsingCodewordsError"},
     {"0x145A00kQRCodeParamName", "0x145A00kQRCodeParamError"},
     {"0x145A00kQRCodeFormatOptionParamName", "0x145A00kQRCodeFormatOptionParamError"},
+    {"0x145A00kErrCorrectLevelParamName", "0x145A00kErrCorrectLevelError"},
+    {"0x145A00kErrAddCharsLevelParamName", "0x145A00kErrAddCharsLevelError"},
+    {"0x145A00kLayersParamName", "0x145A00kLayersError"},
 };
 
 }  // namespace

@@ -50,7 +50,8 @@ BarcodeParamRow const kStackedSegments{.kind = R::kInteger,
                                        .highest = 22};
 BarcodeParamRow const kLinkage{.kind = R::kBool, .key = "0x145A00kLinkageOptionParamName"};
 // A height of nothing draws no bars.
-BarcodeParamRow const kHeight{.kind = R::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100, .lowest = 1};
+BarcodeParamRow const kHeight{.kind = R::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100, .lowest = 1,
+     .highest = mossgate::kBarcodeHeightHighest};
 BarcodeParamRow const kInkSpread{.kind = R::kInkSpread, .key = "0xA9B00kInkSpreadName"};
 
 BarcodePatternRow const kDataBarStacked{

@@ -43,7 +43,8 @@ BarcodePatternRow const kPDF417{
       .highest = 30},
      {.kind = R::kInteger, .key = "0x145A00kRowsParamName", .widgetFlags = kWidgetFlagsOptional, .lowest = 1, .highest = 90},
      // A height of nothing draws an empty box.
-     {.kind = R::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100, .lowest = 1},
+     {.kind = R::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100, .lowest = 1,
+     .highest = mossgate::kBarcodeHeightHighest},
      {.kind = R::kBool, .key = "0x145A00kCompactParamName"},
      kColor}};
 
@@ -54,7 +55,8 @@ BarcodePatternRow const kMicroPDF417{
            "/micropdf417"),
     {Data("0x145A001kmicropdf417ParamName", "This is micro PDF417"),
      RowsColumnsParam("0x145A00kMicroPDFRowsColsParamName", "0x145A00kInvalPDFRowsColsErrorKey"),
-     {.kind = R::kInteger, .key = "0x145A00kRowMultiplierParamName", .widgetFlags = kWidgetFlagsOptional, .lowest = 1},
+     {.kind = R::kInteger, .key = "0x145A00kRowMultiplierParamName", .widgetFlags = kWidgetFlagsOptional, .lowest = 1,
+      .highest = 100},
      kColor}};
 
 BarcodePatternRow const kDataMatrix{
@@ -105,8 +107,9 @@ BarcodePatternRow const kAztecCode{
       .choices = {"full", "compact", "rune"}},
      {.kind = R::kBool, .key = "0x145A00kUsingBitstreamParamName"},
      {.kind = R::kBool, .key = "0x145A00kReaderInitParamName"},
-     {.kind = R::kInteger, .key = "0x145A00kErrCorrectLevelParamName", .widgetFlags = kWidgetFlagsOptional},
-     {.kind = R::kInteger, .key = "0x145A00kErrAddCharsLevelParamName", .widgetFlags = kWidgetFlagsOptional},
+     // The error correction is a percentage of the symbol's codewords, and the largest symbol has 1,437 of them.
+     {.kind = R::kInteger, .key = "0x145A00kErrCorrectLevelParamName", .widgetFlags = kWidgetFlagsOptional, .lowest = 0, .highest = 90},
+     {.kind = R::kInteger, .key = "0x145A00kErrAddCharsLevelParamName", .widgetFlags = kWidgetFlagsOptional, .lowest = 0, .highest = 1437},
      // Compact symbols have 1 to 4 layers, full ones 1 to 32.
      {.kind = R::kInteger, .key = "0x145A00kLayersParamName", .widgetFlags = kWidgetFlagsOptional, .lowest = 1, .highest = 32},
      kColor}};

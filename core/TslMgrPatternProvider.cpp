@@ -51,7 +51,7 @@ DrawingLoad CrossesLoad(FillValues const& v) {
   double const half = 1.3 * v.Number(1) + 2 * v.Number(5);
   DrawingLoad load;
   if (!(half > 0)) {
-    load.refusal = v.Named(1) + " with " + v.Named(5) + " gives the cross no size: make either larger than 0.";
+    load.refusal = mossgate::KeyText("0xA9B00kNoCrossSizeErrorKey", v.Named(1), v.Named(5));
     return load;
   }
   return mossgate::TilingLoad(v, v.Number(3), v.Number(2), v.Number(2), half, 2 * half, {2, 1, 5});
@@ -64,7 +64,7 @@ DrawingLoad LinesLoad(FillValues const& v) {
   DrawingLoad load;
   double const angle = v.Number(2);
   if (std::trunc(angle) != angle) {
-    load.refusal = v.Named(2) + " is not a whole number of degrees, and the lines are turned by whole degrees only.";
+    load.refusal = mossgate::KeyText("0xA9B00kLinesWholeAngleErrorKey", v.Named(2));
     return load;
   }
   // The frame turned by the angle: rows of its height every Line Distance, each across its width.

@@ -41,7 +41,7 @@ mossgate::LoadRule ShapeTilingLoad(int size, int gap, int angle, int stroke) {
     double const half = 1.3 * v.Number(size) + 2 * v.Number(stroke);
     if (!(half > 0)) {
       mossgate::DrawingLoad none;
-      none.refusal = v.Named(size) + " with " + v.Named(stroke) + " gives its shape no size: make either larger than 0.";
+      none.refusal = mossgate::KeyText("0xF8900kNoShapeSizeErrorKey", v.Named(size), v.Named(stroke));
       return none;
     }
     return mossgate::TilingLoad(v, v.Number(angle), v.Number(gap), v.Number(gap), half, 2 * half, {gap, size, stroke});
@@ -131,8 +131,8 @@ Fill RandomVs() {
     load.heavy = {1, 2, 6};
     // Under half a point the grid's step comes to nothing at print resolution, and 0 never ends.
     if (!(step >= kMinimumGap)) {
-      load.refusal = v.Named(1) + " and " + v.Named(2) + "% give the V's a step of " + mossgate::ShortNumber(step) +
-                     " points: V Size x Gap Multiple must come to at least 0.5 points.";
+      load.refusal =
+          mossgate::KeyText("0xF8900kVStepErrorKey", v.Named(1), v.Named(2), mossgate::ShortNumber(step));
       return load;
     }
     double const vs = mossgate::LatticeCells(v.Width(), v.Height(), v.Number(4), step, step);

@@ -26,7 +26,8 @@ inline mossgate::BarcodeParamRow const kIncludeText{
 inline mossgate::BarcodeParamRow const kWhitespace{.kind = mossgate::BarcodeParamRow::kBool,
                                                    .key = "0xA9B00kWhitespaceOption"};
 inline mossgate::BarcodeParamRow const kHeight{
-    .kind = mossgate::BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100};
+    .kind = mossgate::BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100,
+    .highest = mossgate::kBarcodeHeightHighest};
 inline mossgate::BarcodeParamRow const kInkSpread{.kind = mossgate::BarcodeParamRow::kInkSpread,
                                                   .key = "0xA9B00kInkSpreadName"};
 inline mossgate::BarcodeParamRow const kColor{.kind = mossgate::BarcodeParamRow::kColor};
@@ -54,7 +55,8 @@ inline mossgate::BarcodeParamRow Option(char const* key, bool on) {
 }
 
 inline mossgate::BarcodeParamRow Height(double percent) {
-  return {.kind = mossgate::BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = percent};
+  return {.kind = mossgate::BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = percent,
+          .highest = mossgate::kBarcodeHeightHighest};
 }
 
 // The call of an encoder whose width follows its data: the options up to the

@@ -94,13 +94,24 @@ namespace {
 // A count as a message gives it: whole below ten million, else in millions.
 std::string Count(double v) {
   char text[32];
-  if (!std::isfinite(v)) return "endlessly many";
-  if (v < 1e7) std::snprintf(text, sizeof text, "%.0f", v);
-  else std::snprintf(text, sizeof text, "%.0f million", v / 1e6);
-  return text;
+  if (!std::isfinite(v)) return KeyText("0xA9B00kEndlesslyManyKey");
+  if (v < 1e7) {
+    std::snprintf(text, sizeof text, "%.0f", v);
+    return text;
+  }
+  std::snprintf(text, sizeof text, "%.0f", v / 1e6);
+  return KeyText("0xA9B00kCountInMillionsKey", text);
 }
 
 }  // namespace
+
+std::string KeyText(char const* key, std::string const& p1, std::string const& p2, std::string const& p3,
+                    std::string const& p4) {
+  PMString text = Translated(PMString(key));
+  auto const param = [](std::string const& p) { return PMString(p, PMString::kNotTranslatable); };
+  StringUtils::ReplaceStringParameters(&text, param(p1), param(p2), param(p3), param(p4));
+  return text.GetUTF8String();
+}
 
 std::string ShortNumber(double v) {
   char text[32];
@@ -168,23 +179,24 @@ ErrorCode CheckDrawingLoad(TslMgrPatternData const& data, LoadRule const& rule, 
   FillValues const values(data);
   DrawingLoad const load = rule(values);
   std::string why;
-  std::string const frame =
-      "a frame of " + ShortNumber(values.Width()) + " x " + ShortNumber(values.Height()) + " points";
+  std::string const frame = KeyText("0xA9B00kFrameSizeKey", ShortNumber(values.Width()), ShortNumber(values.Height()));
   std::string named;
-  for (size_t i = 0; i < load.heavy.size(); ++i)
-    named += (i == 0 ? "" : i + 1 == load.heavy.size() ? " and " : ", ") + values.Named(load.heavy[i]);
+  for (size_t i = 0; i < load.heavy.size(); ++i) {
+    std::string const value = values.Named(load.heavy[i]);
+    named = i == 0 ? value
+            : i + 1 == load.heavy.size() ? KeyText("0xA9B00kLastOfListKey", named, value)
+                                         : KeyText("0xA9B00kNextOfListKey", named, value);
+  }
   std::string const fill = Translated(*data.GetName()).GetUTF8String();
   if (!load.refusal.empty()) {
-    why = fill + " cannot be drawn: " + load.refusal;
+    why = KeyText("0xA9B00kCannotBeDrawnErrorKey", fill, load.refusal);
   } else if (!(load.elements <= kMaxDrawnElements)) {
-    why = fill + " would take too long to draw on " + frame + ": " + named + " make about " +
-          Count(load.elements) + " shapes, tiles or strokes, and at most " + Count(kMaxDrawnElements) +
-          " are drawn. Make the steps or sizes larger, the counts smaller, or the frame smaller.";
+    why = KeyText("0xA9B00kTooLongToDrawErrorKey", fill, frame) + " " +
+          KeyText("0xA9B00kTooManyElementsErrorKey", named, Count(load.elements), Count(kMaxDrawnElements));
   } else if (!(load.pixels <= kMaxDrawnPixels)) {
-    why = fill + " would take too long to draw on " + frame + ": " + named + " paint about " +
-          Count(load.pixels) + " pixels at " + ShortNumber(kLoadCheckDpi) + " dpi, and at most " +
-          Count(kMaxDrawnPixels) + " are painted. Make the shapes or strokes smaller, the steps larger, "
-          "or the frame smaller.";
+    why = KeyText("0xA9B00kTooLongToDrawErrorKey", fill, frame) + " " +
+          KeyText("0xA9B00kTooManyPixelsErrorKey", named, Count(load.pixels), ShortNumber(kLoadCheckDpi),
+                  Count(kMaxDrawnPixels));
   } else {
     return kSuccess;
   }

@@ -39,6 +39,10 @@ class FillValues {
 // A number as a message shows it: three significant digits.
 std::string ShortNumber(double v);
 
+// The text of a string key, with ^1 to ^4 replaced by the parameters.
+std::string KeyText(char const* key, std::string const& p1 = {}, std::string const& p2 = {},
+                    std::string const& p3 = {}, std::string const& p4 = {});
+
 // The resolution the budget is counted at: the one pictures of frames are drawn at.
 constexpr double kLoadCheckDpi = 300;
 // What the interpreter finishes well within its time limit at that resolution:

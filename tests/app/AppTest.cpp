@@ -96,7 +96,7 @@ TEST_F(App, TakesAColourAsASwatchOfTheDocumentOrAsColourText) {
 TEST_F(App, APictureTooLargeToRenderWritesNothing) {
   const std::vector<std::string> cases[] = {
       {"Crosses", "--size", "10000x10000", "--dpi", "300"},  // refused with the options
-      {"Barcode EAN-13", "--set", "Barcode Height=100000", "--dpi", "2400"},  // its artwork is the larger
+      {"Barcode EAN-13", "--set", "Barcode Height=5000", "--dpi", "2400"},  // its artwork is the larger
   };
   for (const auto& c : cases) {
     std::filesystem::path dir = folders_.File(("run" + c[0]).c_str());

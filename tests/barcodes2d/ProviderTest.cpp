@@ -57,7 +57,7 @@ TEST(Provider2D, RegistersAsAPatternProviderAndAnErrorMessageProvider) {
   InterfacePtr<ITslMgrErrorMessageProvider> provider(messages[0], IID_ITSLMGRERRORMESSAGEPROVIDER);
   ASSERT_TRUE(provider);
   std::map<PMString, PMString> const map = provider->GetErrorMessageMap();
-  EXPECT_EQ(map.size(), 13u);
+  EXPECT_EQ(map.size(), 16u);
   EXPECT_EQ(provider->GetErrorMessageMap(), map);
   EXPECT_EQ(map.at(PMString("0x145A00kQRCodeParamName")), PMString("0x145A00kQRCodeParamError"));
   EXPECT_EQ(map.at(PMString("0x145A00kMicroPDFRowsColsParamName")), PMString("0x145A00kInvalPDFRowsColsErrorKey"));

@@ -10,24 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "ITslMgrData.h"
-#include "ITslMgrUtils.h"
-#include "LinearEnvironment.h"
-#include "host/base/ErrorUtils.h"
-#include "host/interp/Interpreter.h"
-#include "host/model/IDataBase.h"
-#include "host/objects/Utils.h"
-#include "harness/TestSupport.h"
+#include "DrawableValues.h"
 
 namespace {
 
+using linear_test::DrawFrame;
 using linear_test::StorePattern;
 
-struct Frame {
-  const char* name;
-  double width, height;
-};
-const Frame kFrames[] = {{"small", 288, 144}, {"large", 2000, 2000}};
+const DrawFrame kFrames[] = {linear_test::kSmallFrame, linear_test::kLargeFrame};
 
 struct Fill {
   const char* name;  // for the case names
@@ -93,7 +83,7 @@ const Heavy kHeavy[] = {
 struct ValuesCase {
   std::string name;
   const char* key;
-  Frame frame;
+  DrawFrame frame;
   // Either a parameter position, tried at its minimum and its maximum, or a heavy combination.
   int position = 0;
   std::map<int, std::string> values;
@@ -103,7 +93,7 @@ void PrintTo(const ValuesCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<ValuesCase> Cases() {
   std::vector<ValuesCase> cases;
-  for (const Frame& frame : kFrames) {
+  for (const DrawFrame& frame : kFrames) {
     for (const Fill& fill : kFills) {
       for (int n : fill.numbers)
         cases.push_back({std::string(fill.name) + "_" + std::to_string(n) + "_" + frame.name, fill.key, frame, n, {}});
@@ -115,70 +105,48 @@ std::vector<ValuesCase> Cases() {
   return cases;
 }
 
-bool IsNumber(ITslMgrData::ParamType type) {
-  return type == ITslMgrData::kMeasurementParam || type == ITslMgrData::kAngleParam ||
-         type == ITslMgrData::kIntegerParam || type == ITslMgrData::kPercentParam ||
-         type == ITslMgrData::kScaledRealParam;
-}
-
-std::string Text(double v) {
-  PMString s;
-  s.AppendNumber(v, -1, kFalse, kFalse);
-  return s.GetUTF8String();
-}
-
-// Applies the values to a new frame of the case's size: refused with a
-// message naming one of them, or drawn at 300 dpi within the time limit.
-void ExpectRefusedOrDrawn(const ValuesCase& c, const std::map<int, std::string>& given) {
-  SCOPED_TRACE(::testing::Message() << "values " << ::testing::PrintToString(given));
-  TslMgrPatternData p = StorePattern(c.key);
-  ASSERT_FALSE(p.m_Params.empty());
-  std::map<PMString, PMString> values;
-  std::vector<std::string> names;
-  for (auto const& [n, v] : given) {
-    PMString name = *p.FindParam(n)->GetParamName();
-    values[name] = PMString(v, PMString::kNotTranslatable);
-    name.Translate();
-    names.push_back(name.GetUTF8String());
-  }
-  IDataBase* db = linear_test::TestFrame().GetDataBase();
-  ASSERT_TRUE(db);
-  UIDRef frame = host::test::AddRectangleFrame(UIDRef(db, db->GetRootUID()), PMRect(0, 0, c.frame.width, c.frame.height));
-  ASSERT_TRUE(frame.GetDataBase());
-  Utils<ITslMgrUtils> utils;
-  ASSERT_TRUE(utils);
-  PMString error;
-  ErrorCode applied = utils->ApplyPattern(PMString(c.key), frame, values, &error);
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  if (applied != kSuccess) {
-    if (error.IsTranslatable()) error.Translate();
-    const std::string why = error.GetUTF8String();
-    bool named = false;
-    for (const std::string& name : names) named = named || why.find(name) != std::string::npos;
-    EXPECT_TRUE(named) << why;
-    EXPECT_EQ(why.find("could not be made"), std::string::npos) << why;
-    return;
-  }
-  std::string eps = linear_test::EmbeddedEPS(frame);
-  ASSERT_FALSE(eps.empty());
-  harness::TempDir dir;
-  host::InterpreterResult drawn = host::Interpreter::Instance().RenderEPS(eps, dir / "fill.png", 300, 0, true);
-  EXPECT_TRUE(drawn.ok) << drawn.errorName << ": " << drawn.errorMessage;
-}
-
 class DrawableValues : public ::testing::TestWithParam<ValuesCase> {};
 
 TEST_P(DrawableValues, AreRefusedWithTheirNameOrDrawAt300Dpi) {
   const ValuesCase& c = GetParam();
-  if (c.position == 0) return ExpectRefusedOrDrawn(c, c.values);
+  if (c.position == 0) return linear_test::ExpectRefusedOrDrawn(c.key, c.frame, c.values);
   TslMgrPatternData p = StorePattern(c.key);
   const TslMgrParamInfo* param = p.FindParam(c.position);
-  ASSERT_TRUE(param && IsNumber(param->GetParamType())) << "no number at this position";
-  ExpectRefusedOrDrawn(c, {{c.position, Text(double(param->m_Min))}});
-  ExpectRefusedOrDrawn(c, {{c.position, Text(double(param->m_Max))}});
+  ASSERT_TRUE(param && linear_test::IsNumber(param->GetParamType())) << "no number at this position";
+  linear_test::ExpectRefusedOrDrawn(c.key, c.frame, {{c.position, linear_test::NumberText(double(param->m_Min))}});
+  linear_test::ExpectRefusedOrDrawn(c.key, c.frame, {{c.position, linear_test::NumberText(double(param->m_Max))}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, DrawableValues, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<ValuesCase>& info) { return info.param.name; });
+
+// The refusal as the user reads it, from a new frame of the size.
+std::string Refusal(const char* key, linear_test::DrawFrame const& size, std::map<PMString, PMString> const& values) {
+  IDataBase* db = linear_test::TestFrame().GetDataBase();
+  UIDRef frame = host::test::AddRectangleFrame(UIDRef(db, db->GetRootUID()), PMRect(0, 0, size.width, size.height));
+  PMString error;
+  Utils<ITslMgrUtils> utils;
+  if (!utils) return "(no utilities)";
+  if (utils->ApplyPattern(PMString(key), frame, values, &error) == kSuccess) return "(applied)";
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  if (error.IsTranslatable()) error.Translate();
+  return error.GetUTF8String();
+}
+
+PMString Value(const char* v) { return PMString(v, PMString::kNotTranslatable); }
+
+// The refusals are built from the string table's texts: every parameter in its place.
+TEST(DrawingCheckMessages, ReadWithEveryValueInItsPlace) {
+  EXPECT_EQ(Refusal("0xA9B00kQltr1SquaresStringKey", linear_test::kSmallFrame,
+                    {{PMString("0xA9B00kTslMgrSquareSizeKey"), Value("0")},
+                     {PMString("0xA9B00kTslMgrStrokeWeightKey"), Value("0")}}),
+            "Squares cannot be drawn: Square Size 0 with Stroke Weight 0 gives its shape no size: make either larger "
+            "than 0.");
+  EXPECT_EQ(Refusal("0xA9B00kQltr1DotsStringKey", linear_test::kSmallFrame,
+                    {{PMString("0xA9B00kTslMgrElementGapKey"), Value("0.5")}}),
+            "Dots would take too long to draw on a frame of 288 x 144 points: Element Gap 0.5, Dot Size 15 and Stroke "
+            "Weight 1 make about 487205 shapes, tiles or strokes, and at most 40000 are drawn. Make the steps or sizes "
+            "larger, the counts smaller, or the frame smaller.");
+}
 
 }  // namespace
