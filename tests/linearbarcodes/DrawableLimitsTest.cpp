@@ -2,39 +2,11 @@
 // maximum, on a small and a large frame: refused with its name, or drawn.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <string>
-#include <vector>
-
 #include "DrawableValues.h"
 #include "StvxCatalogue.h"
 
 namespace linear_test {
 namespace {
-
-struct LimitsCase {
-  std::string name;
-  char const* key;
-  DrawFrame frame;
-};
-void PrintTo(LimitsCase const& c, std::ostream* os) { *os << c.name; }
-
-// A readable name from the pattern's name key.
-std::string CaseName(std::string key) {
-  key = key.substr(key.find('k') + 1);
-  key = key.substr(0, key.rfind("PatternName"));
-  std::string name;
-  for (char ch : key) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  return name;
-}
-
-std::vector<LimitsCase> Cases() {
-  std::vector<LimitsCase> cases;
-  for (DrawFrame const& frame : {kSmallFrame, kLargeFrame})
-    for (stvx::CatalogueEntry const& entry : stvx::kModifierMapOrder)
-      cases.push_back({CaseName(entry.key) + "_" + frame.name, entry.key, frame});
-  return cases;
-}
 
 class LinearLimits : public ::testing::TestWithParam<LimitsCase> {};
 
@@ -42,7 +14,8 @@ TEST_P(LinearLimits, AreRefusedWithTheirNameOrDrawAt300Dpi) {
   ExpectEveryLimitRefusedOrDrawn(GetParam().key, GetParam().frame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, LinearLimits, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, LinearLimits,
+                         ::testing::ValuesIn(LimitsCases(stvx::kModifierMapOrder, [](stvx::CatalogueEntry const& e) { return e.key; })),
                          [](::testing::TestParamInfo<LimitsCase> const& info) { return info.param.name; });
 
 }  // namespace

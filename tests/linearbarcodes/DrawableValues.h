@@ -5,7 +5,9 @@
 // interpreter's time limit.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,34 @@ inline void ExpectEveryLimitRefusedOrDrawn(char const* key, DrawFrame const& siz
     ExpectRefusedOrDrawn(key, size, {{n, NumberText(double(param.m_Min))}});
     ExpectRefusedOrDrawn(key, size, {{n, NumberText(double(param.m_Max))}});
   }
+}
+
+// One pattern on one frame: every numeric parameter of it at its limits.
+struct LimitsCase {
+  std::string name;
+  char const* key;
+  DrawFrame frame;
+};
+inline void PrintTo(LimitsCase const& c, std::ostream* os) { *os << c.name; }
+
+// A case for every pattern key of a catalogue list on the small and the large
+// frame, named by the pattern's name key without its prefix and suffix.
+template <class List, class KeyOf>
+std::vector<LimitsCase> LimitsCases(List const& list, KeyOf keyOf) {
+  auto caseName = [](std::string key) {
+    key = key.substr(key.find('k') + 1);
+    key = key.substr(0, key.rfind("PatternName"));
+    for (char& ch : key)
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return key;
+  };
+  std::vector<LimitsCase> cases;
+  for (DrawFrame const& frame : {kSmallFrame, kLargeFrame})
+    for (auto const& entry : list) {
+      char const* key = keyOf(entry);
+      cases.push_back({caseName(key) + "_" + frame.name, key, frame});
+    }
+  return cases;
 }
 
 }  // namespace linear_test
