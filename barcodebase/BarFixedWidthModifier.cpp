@@ -27,6 +27,13 @@ bool IsDigits(std::string const& text) {
   return true;
 }
 
+// Refuses a number whose given check character is not the one its digits need,
+// naming the number and the character it needs.
+ErrorCode RefuseWrongCheckCharacter(std::string const& number, char expected) {
+  TslMgrModifierBase::ShowErrorAlert("0xFFD00kWrongCheckDigitStringKey", Text(number), Text(std::string(1, expected)));
+  return kFailure;
+}
+
 // The retail symbols' data is refused here when the library would refuse it
 // while drawing: a wrong check digit, or a UPC-E outside number systems 0 and 1.
 int RefuseBadRetailData(TslMgrPatternData const& data, mossgate::RetailSymbol symbol) {
@@ -38,8 +45,7 @@ int RefuseBadRetailData(TslMgrPatternData const& data, mossgate::RetailSymbol sy
     case mossgate::RetailDataProblem::kNone:
       return kSuccess;
     case mossgate::RetailDataProblem::kWrongCheckDigit:
-      TslMgrModifierBase::ShowErrorAlert("0xFFD00kWrongCheckDigitStringKey", Text(problem.number), Text(std::string(1, problem.expected)));
-      return kFailure;
+      return RefuseWrongCheckCharacter(problem.number, problem.expected);
     case mossgate::RetailDataProblem::kUPCENumberSystem:
       TslMgrModifierBase::ShowErrorAlert("0xFFD00kUPCENumberSystemStringKey", Text(problem.number));
       return kFailure;
@@ -404,11 +410,7 @@ ErrorCode BarFixedWidthModifier::modifyISSNInPostscript(TslMgrPatternData& data,
     }
     // A given check character is shown as it stands, so a wrong one is refused.
     char const expected = ISSNCheckCharacter(issn);
-    if (issn.size() == 10 && issn[9] != expected) {
-      TslMgrModifierBase::ShowErrorAlert("0xFFD00kWrongCheckDigitStringKey", Text(written.substr(0, written.find(' '))),
-                Text(std::string(1, expected)));
-      return kFailure;
-    }
+    if (issn.size() == 10 && issn[9] != expected) return RefuseWrongCheckCharacter(written.substr(0, written.find(' ')), expected);
   }
   if (HasTwoAddOns(data)) {
     TslMgrModifierBase::ShowErrorAlert("0xFFD00kTwoAddOnsStringKey");
@@ -469,9 +471,7 @@ ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data,
     char const expected = BookCheckCharacter(isbn);
     if ((n == 10 || n == 13) && isbn[n - 1] != expected) {
       std::string const written = data.FindParam(Key("0xA9B00kISBNParamName"))->GetCurrentValue()->GetPlatformString();
-      TslMgrModifierBase::ShowErrorAlert("0xFFD00kWrongCheckDigitStringKey", Text(written.substr(0, written.find(' '))),
-                                         Text(std::string(1, expected)));
-      return kFailure;
+      return RefuseWrongCheckCharacter(written.substr(0, written.find(' ')), expected);
     }
   }
   if (HasTwoAddOns(data)) {
