@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     InterfacePtr<IHierarchy> h(frames.back(), IID_IHIERARCHY);
     InterfacePtr<IGraphicItemData> g(db, h && h->GetChildCount() > 0 ? h->GetChildUID(0) : kInvalidUID,
                                      IID_IGRAPHICITEMDATA);
-    if (g) eps.assign(g->GetBytes().begin(), g->GetBytes().end());
+    if (g) eps = g->GetBytes().String();
   }
   // One job runs the symbol once, another 101 times (each in its own save):
   // their difference over 100 is the interpreter's own time per symbol, without

@@ -210,12 +210,14 @@ class GraphicFrameDataImpl : public CPMUnknown<IGraphicFrameData> {
   }
 };
 
-class GraphicItemDataImpl : public PersistImpl<IGraphicItemData> {
+// The record is the name, the length and the bytes. The undo image is made
+// of the bytes' own chunks behind a small head, so an image costs no copy.
+class GraphicItemDataImpl : public PersistImpl<IGraphicItemData>, public SnapshotSource {
  public:
   using PersistImpl::PersistImpl;
   PMString GetFileName() const override { return name_; }
-  const std::vector<uchar>& GetBytes() const override { return bytes_; }
-  void Set(const PMString& n, std::vector<uchar> b) override {
+  const SnapshotBytes& GetBytes() const override { return bytes_; }
+  void Set(const PMString& n, SnapshotBytes b) override {
     PreDirty();
     name_ = n;
     bytes_ = std::move(b);
@@ -224,15 +226,33 @@ class GraphicItemDataImpl : public PersistImpl<IGraphicItemData> {
     name_.ReadWrite(s);
     int32 n = int32(bytes_.size());
     s->XferInt32(n);
-    if (s->IsReading()) {
-      bytes_.clear();
-      if (n < 0 || !s->CanRead(uint64_t(n))) { s->SetBad(); return; }
-      bytes_.resize(size_t(n));
+    if (!s->IsReading()) {
+      for (const auto& c : bytes_.Chunks()) s->XferBytes(const_cast<uchar*>(c->data()), int32(c->size()));
+      return;
     }
-    if (n > 0) s->XferBytes(bytes_.data(), n);
+    bytes_ = SnapshotBytes();
+    if (n < 0 || !s->CanRead(uint64_t(n))) {
+      s->SetBad();
+      return;
+    }
+    std::vector<uchar> stored(static_cast<size_t>(n));
+    if (n > 0) s->XferBytes(stored.data(), n);
+    bytes_ = SnapshotBytes(stored);
+  }
+  SnapshotBytes Snapshot(ImplementationID) const override {
+    MemoryStream head;
+    PMString name = name_;
+    name.ReadWrite(&head);
+    int32 n = int32(bytes_.size());
+    head.XferInt32(n);
+    std::vector<std::shared_ptr<const SnapshotBytes::Chunk>> chunks;
+    chunks.reserve(bytes_.Chunks().size() + 1);
+    chunks.push_back(std::make_shared<const SnapshotBytes::Chunk>(head.TakeBytes()));
+    chunks.insert(chunks.end(), bytes_.Chunks().begin(), bytes_.Chunks().end());
+    return SnapshotBytes::FromChunks(std::move(chunks));
   }
   PMString name_;
-  std::vector<uchar> bytes_;
+  SnapshotBytes bytes_;
 };
 
 class TextFrameColumnImpl : public PersistImpl<ITextFrameColumn> {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ModelIDs.h"
+#include "SnapshotBytes.h"
 #include "UIDRef.h"
 #include "host/base/Geometry.h"
 #include "host/base/PMString.h"
@@ -54,12 +55,15 @@ class IGraphicFrameData : public IPMUnknown {
 };
 
 // The placed file of a graphic item: its name and bytes, kept in the document.
+// The bytes are shared, never copied: items that hold equal files (or equal
+// parts of files, such as the library text of every barcode of a kind) and the
+// undo images of the item hold the same chunks. Readers take a view of them.
 class IGraphicItemData : public IPMUnknown {
  public:
   DECLARE_IID(IID_IGRAPHICITEMDATA);
   virtual PMString GetFileName() const = 0;
-  virtual const std::vector<uchar>& GetBytes() const = 0;
-  virtual void Set(const PMString& fileName, std::vector<uchar> bytes) = 0;
+  virtual const host::SnapshotBytes& GetBytes() const = 0;
+  virtual void Set(const PMString& fileName, host::SnapshotBytes bytes) = 0;
 };
 
 // A column of a text frame, and the multi-column item that holds the columns:

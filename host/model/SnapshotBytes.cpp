@@ -78,17 +78,17 @@ class Pool {
   size_t sweepAt_ = 1024;
 };
 
-Pool& Chunks() {
+Pool& ChunkPool() {
   static Pool* pool = new Pool;  // outlives every static that holds snapshots
   return *pool;
 }
 
 }  // namespace
 
-SnapshotBytes::SnapshotBytes(const std::vector<uchar>& bytes) : size_(bytes.size()) {
+SnapshotBytes::SnapshotBytes(const std::vector<uchar>& bytes) : SnapshotBytes(bytes.data(), bytes.size()) {}
+
+SnapshotBytes::SnapshotBytes(const uchar* p, size_t n) : size_(n) {
   const uint64_t* gear = GearTable().value;
-  const uchar* p = bytes.data();
-  size_t const n = bytes.size();
   size_t start = 0;
   while (start < n) {
     size_t end = std::min(n, start + kMaxChunk);
@@ -104,7 +104,7 @@ SnapshotBytes::SnapshotBytes(const std::vector<uchar>& bytes) : size_(bytes.size
         }
       }
     }
-    chunks_.push_back(Chunks().Intern(p + start, end - start));
+    chunks_.push_back(ChunkPool().Intern(p + start, end - start));
     start = end;
   }
 }
@@ -115,6 +115,19 @@ SnapshotBytes SnapshotBytes::FromChunks(std::vector<std::shared_ptr<const Chunk>
   for (const auto& c : chunks) s.size_ += c->size();
   s.chunks_ = std::move(chunks);
   return s;
+}
+
+bool SnapshotBytes::operator==(const SnapshotBytes& other) const {
+  if (size_ != other.size_) return false;
+  if (chunks_ == other.chunks_) return true;
+  return Bytes() == other.Bytes();
+}
+
+std::string SnapshotBytes::String() const {
+  std::string out;
+  out.reserve(size_);
+  for (const auto& c : chunks_) out.append(reinterpret_cast<const char*>(c->data()), c->size());
+  return out;
 }
 
 std::vector<uchar> SnapshotBytes::Bytes() const {

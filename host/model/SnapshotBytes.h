@@ -1,11 +1,14 @@
 #pragma once
-// Bytes of a stored object kept for undo and rollback: cut into chunks at
-// places chosen by their content, and each chunk shared with every equal
-// chunk kept anywhere else. Images of the same record before and after a
-// change, or of records that hold the same pattern text, then share what did
-// not change instead of each holding a copy; every chunk is exactly its size.
+// Immutable bytes (a stored object's image kept for undo and rollback, the
+// file a placed graphic holds): cut into chunks at places chosen by their
+// content, and each chunk shared with every equal chunk kept anywhere else.
+// Images of the same record before and after a change, records that hold the
+// same pattern text, and placed files that carry the same library text then
+// share what they have in common instead of each holding a copy; every chunk
+// is exactly its size. Nothing ever changes a chunk: a change makes new bytes.
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "host/base/IDs.h"
@@ -17,15 +20,22 @@ class HOST_API SnapshotBytes {
  public:
   SnapshotBytes() = default;
   SnapshotBytes(const std::vector<uchar>& bytes);  // NOLINT: stands for its bytes
+  SnapshotBytes(const uchar* bytes, size_t size);
   using Chunk = std::vector<uchar>;
   // The bytes of the chunks one after the other, the chunks held as they are
   // (a record that keeps its own image in chunks shares them with it).
   static SnapshotBytes FromChunks(std::vector<std::shared_ptr<const Chunk>> chunks);
 
   bool operator==(const std::vector<uchar>& bytes) const { return size_ == bytes.size() && Bytes() == bytes; }
+  bool operator==(const SnapshotBytes& other) const;
 
   std::vector<uchar> Bytes() const;
+  // The bytes as text (a placed file's PostScript).
+  std::string String() const;
   size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // A view of the bytes, chunk by chunk in order (none empty).
+  const std::vector<std::shared_ptr<const Chunk>>& Chunks() const { return chunks_; }
   // The bytes held by chunks not yet in seen (which receives them), plus this one's own.
   size_t MemoryBytes(std::set<const void*>* seen) const;
 

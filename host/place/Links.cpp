@@ -272,11 +272,11 @@ bool GetParts(const UIDRef& ref, LinkParts* parts) {
   return parts->resource && parts->data;
 }
 
-bool ReadLinkedFile(const LinkParts& p, const fs::path& file, std::vector<uchar>* bytes) {
+bool ReadLinkedFile(const LinkParts& p, const fs::path& file, SnapshotBytes* bytes) {
   std::shared_ptr<const std::string> read =
       place::ReadImportedFile(::GetDataBase(p.link.get()), p.link->GetObject(), file);
   if (!read) return false;
-  bytes->assign(read->begin(), read->end());
+  *bytes = SnapshotBytes(reinterpret_cast<const uchar*>(read->data()), read->size());
   return true;
 }
 
@@ -290,7 +290,7 @@ class EmbedLinksCmd : public Command {
       if (!GetParts(items_.GetRef(i), &p)) return Fail("A link to embed is not a link of a placed graphic");
       if (p.resource->GetState() == ILinkResource::kEmbedded) continue;
       fs::path file;
-      std::vector<uchar> bytes;
+      SnapshotBytes bytes;
       if (!URIToFile(p.resource->GetURI(), &file) || !ReadLinkedFile(p, file, &bytes))
         return Fail("The linked file \"" + p.resource->GetURI().GetURI() + "\" cannot be read");
       p.data->Set(p.data->GetFileName(), std::move(bytes));
@@ -314,14 +314,15 @@ std::string SafeName(const std::string& prefix, const std::string& name) {
 // the bytes into it. The file is created exclusively, so nothing that is
 // there, nor a file that appears meanwhile, is ever overwritten. The empty
 // path when no file can be made.
-fs::path WriteNewFile(const fs::path& folder, const std::string& name, const std::vector<uchar>& bytes) {
+fs::path WriteNewFile(const fs::path& folder, const std::string& name, const SnapshotBytes& bytes) {
   fs::path const stem = fs::path(name).stem(), ext = fs::path(name).extension();
   for (int n = 1; n < 100000; ++n) {
     fs::path const file = folder / (n == 1 ? name : stem.string() + " " + std::to_string(n) + ext.string());
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return {};
-    bool ok = FileUtils::WriteWhole(fd, bytes.data(), bytes.size());
+    bool ok = true;
+    for (const auto& c : bytes.Chunks()) ok = ok && FileUtils::WriteWhole(fd, c->data(), c->size());
     ok = ::close(fd) == 0 && ok;
     if (ok) return file;
     std::error_code ec;

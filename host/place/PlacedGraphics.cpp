@@ -46,7 +46,7 @@ bool GetPlacedGraphicData(const UIDRef& graphic, std::string* data, PMString* er
       Say(error, "The placed graphic holds no file");
       return false;
     }
-    if (data) data->assign(b.begin(), b.end());
+    if (data) *data = b.String();
     return true;
   }
   std::filesystem::path file;

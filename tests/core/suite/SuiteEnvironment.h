@@ -68,7 +68,7 @@ class SuiteTest : public ::testing::Test {
   // The PostScript of the frame's placed graphic; empty without one.
   static std::string ArtworkOf(const UIDRef& frame) {
     InterfacePtr<IGraphicItemData> g(frame.GetDataBase(), ContentOf(frame), IID_IGRAPHICITEMDATA);
-    return g ? std::string(g->GetBytes().begin(), g->GetBytes().end()) : std::string();
+    return g ? g->GetBytes().String() : std::string();
   }
   // Selects the frames and applies the pattern through the suite; the caller's error state is left clear.
   ErrorCode Apply(const UIDList& frames, const char* name, bool16 replace = kFalse) {

@@ -3,6 +3,7 @@
 // default text attributes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -13,6 +14,9 @@
 #include "host/commands/CmdUtils.h"
 #include "host/fonts/IFontFamily.h"
 #include "host/model/DataBase.h"
+#include "host/model/IPMStream.h"
+#include "host/model/IPageItem.h"
+#include "host/model/ModelIDs.h"
 #include "host/model/ITextAttributes.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
@@ -116,7 +120,7 @@ TEST_F(LinksTest, EmbeddedGraphicsAreWrittenOutByteForByteAndLinkedToTheFiles) {
   ASSERT_EQ(utils->EmbedLinks(links), kSuccess);
   EXPECT_EQ(ResourceOf(links.At(0))->GetState(), ILinkResource::kEmbedded);
   InterfacePtr<IGraphicItemData> again(ContentOf(a), IID_IGRAPHICITEMDATA);
-  EXPECT_EQ(std::string(again->GetBytes().begin(), again->GetBytes().end()), kBinaryish);
+  EXPECT_EQ(again->GetBytes().String(), kBinaryish);
 }
 
 struct NameCase {
@@ -278,6 +282,94 @@ TEST_F(LinksTest, WorkspacesDefaultToHelveticaRegular) {
     EXPECT_EQ(face->GetPostScriptName().GetUTF8String(), "Helvetica");
     EXPECT_EQ(attrs->QueryByClassID(kSplineItemBoss, IID_ITEXTATTRUID), nullptr);
   }
+}
+
+// Long files that differ only at their end, as the barcodes of one kind all
+// carry the same library text.
+std::string LongEPS(const std::string& corner) {
+  std::mt19937 gen(11);
+  std::string body;
+  while (body.size() < 24000) {
+    body += "% ";
+    for (int i = 0; i < 70; ++i) body.push_back(char('a' + gen() % 26));
+    body += "\n";
+  }
+  return harness::MakeEPS(20, 20, body + "0 0 " + corner + " rectfill");
+}
+
+// Embedded files hold their common text once, shared between items and with
+// the undo images; a change to one item's file (in place, or by placing a new
+// file) shows in no other item and in no undo image, and the record stays
+// the name, the length and the file's bytes.
+TEST_F(LinksTest, EmbeddedFilesShareTheirCommonTextAndAChangeShowsOnlyWhereItIsMade) {
+  const std::string first = LongEPS("1 1"), second = LongEPS("2 2"), changed = LongEPS("3 3");
+  UIDRef a = EmbeddedFrame("a.eps", first);
+  UIDRef b = EmbeddedFrame("b.eps", second, 60);
+  auto fileOf = [](const UIDRef& frame) {
+    InterfacePtr<IGraphicItemData> data(ContentOf(frame), IID_IGRAPHICITEMDATA);
+    return data ? data->GetBytes() : host::SnapshotBytes();
+  };
+  auto expectFiles = [&](const std::string& inA, const std::string& inB, const char* after) {
+    EXPECT_TRUE(fileOf(a).String() == inA) << after << ": the first frame's file";
+    EXPECT_TRUE(fileOf(b).String() == inB) << after << ": the second frame's file";
+  };
+  expectFiles(first, second, "embedding");
+  size_t shared = 0;
+  host::SnapshotBytes const inA = fileOf(a), inB = fileOf(b);
+  for (const auto& c : inA.Chunks())
+    if (std::find(inB.Chunks().begin(), inB.Chunks().end(), c) != inB.Chunks().end()) shared += c->size();
+  EXPECT_GT(shared, first.size() * 3 / 4);
+
+  {
+    InterfacePtr<IGraphicItemData> data(ContentOf(a), IID_IGRAPHICITEMDATA);
+    auto* record = dynamic_cast<host::Persistent*>(data.get());
+    ASSERT_TRUE(record);
+    host::MemoryStream layout;
+    PMString name = data->GetFileName();
+    name.ReadWrite(&layout);
+    int32 length = int32(first.size());
+    layout.XferInt32(length);
+    layout.XferBytes(reinterpret_cast<uchar*>(const_cast<char*>(first.data())), length);
+    std::vector<uchar> const written = host::DataBase::Serialize(record, kGraphicItemDataImpl);
+    EXPECT_TRUE(written == layout.Bytes());
+    EXPECT_TRUE(host::DataBase::Snapshot(record, kGraphicItemDataImpl) == written);
+  }
+  fs::path const saved = folders_.File("saved.tsl");
+  ASSERT_EQ(host::SaveDocument(doc_, saved), kSuccess);
+  host::UndoHistory* history = host::GetUndoHistory(doc_.GetDataBase());
+  int32 const mark = history->UndoCount();
+
+  // The first frame's file changed in place: written out, edited, embedded again.
+  fs::path out = folders_.File("out");
+  fs::create_directories(out);
+  Utils<ILinkUtils> utils;
+  UIDList links = LinksOf(ContentOf(a));
+  ASSERT_EQ(utils->UnembedLinks(links, host::FileToURI(out), PMString(), 0, nullptr), kSuccess);
+  EXPECT_TRUE(ReadAll(out / "a.eps") == first);
+  std::ofstream(out / "a.eps", std::ios::binary | std::ios::trunc) << changed;
+  ASSERT_EQ(utils->EmbedLinks(links), kSuccess);
+  expectFiles(changed, second, "changing the first file");
+  // The second frame's file replaced by placing a new one.
+  UID const oldB = ContentOf(b).GetUID();
+  fs::path const newB = folders_.File("new-b.eps");
+  std::ofstream(newB, std::ios::binary) << changed;
+  ASSERT_EQ(placetest::PlaceFileIntoFrame(newB, b), kSuccess);
+  ASSERT_EQ(placetest::EmbedContentLinks(b), kSuccess);
+  ASSERT_NE(ContentOf(b).GetUID(), oldB);
+  expectFiles(changed, changed, "replacing the second file");
+
+  while (history->UndoCount() > mark) ASSERT_EQ(history->Undo(), kSuccess);
+  expectFiles(first, second, "undoing");
+  EXPECT_FALSE(doc_.GetDataBase()->IsModified());
+  while (history->CanRedo()) ASSERT_EQ(history->Redo(), kSuccess);
+  expectFiles(changed, changed, "redoing");
+
+  host::CloseDocument(doc_);
+  doc_ = host::OpenDocument(saved);
+  ASSERT_NE(doc_, UIDRef::gNull);
+  a = UIDRef(doc_.GetDataBase(), a.GetUID());
+  b = UIDRef(doc_.GetDataBase(), b.GetUID());
+  expectFiles(first, second, "reopening");
 }
 
 // The list's undo image is kept in blocks as links come and go: it must stay

@@ -110,7 +110,7 @@ TEST_F(PlaceTest, EmbeddedGraphicOutlivesItsFileAndRendersTheSameAfterReopening)
   ASSERT_NE(reopened, UIDRef::gNull);
   EXPECT_EQ(StateOf(reopened), ILinkResource::kEmbedded);
   InterfacePtr<IGraphicItemData> data(reopened, IID_IGRAPHICITEMDATA);
-  EXPECT_EQ(std::string(data->GetBytes().begin(), data->GetBytes().end()), kRedSquare);
+  EXPECT_EQ(data->GetBytes().String(), kRedSquare);
   ASSERT_TRUE(host::RenderFrame(frame, after, 72, 2));
   EXPECT_EQ(ReadAll(before), ReadAll(after));
   EXPECT_GT(ReadAll(after).size(), 0u);
