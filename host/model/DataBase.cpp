@@ -214,7 +214,10 @@ void DataBase::ReadPersistent(Boss* boss, ImplementationID impl, Persistent* p) 
   o->live[impl] = p;
   auto s = o->stored.find(impl);
   if (s == o->stored.end() || s->second.empty()) return;
-  std::vector<uchar> bytes = s->second;
+  std::vector<uchar> bytes = std::move(s->second);
+  o->stored.erase(s);
+  // Read: the implementation holds its state itself (long texts in it are
+  // shared with other records), a stored copy would be a second one.
   if (ReadInto(boss->GetUID(), impl, p, bytes)) return;
   // Kept byte for byte and said so: a damaged record is never silently
   // replaced by what its reader made of it.
