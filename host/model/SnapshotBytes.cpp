@@ -117,12 +117,6 @@ SnapshotBytes SnapshotBytes::FromChunks(std::vector<std::shared_ptr<const Chunk>
   return s;
 }
 
-bool SnapshotBytes::operator==(const SnapshotBytes& other) const {
-  if (size_ != other.size_) return false;
-  if (chunks_ == other.chunks_) return true;
-  return Bytes() == other.Bytes();
-}
-
 std::string SnapshotBytes::String() const {
   std::string out;
   out.reserve(size_);

@@ -27,7 +27,6 @@ class HOST_API SnapshotBytes {
   static SnapshotBytes FromChunks(std::vector<std::shared_ptr<const Chunk>> chunks);
 
   bool operator==(const std::vector<uchar>& bytes) const { return size_ == bytes.size() && Bytes() == bytes; }
-  bool operator==(const SnapshotBytes& other) const;
 
   std::vector<uchar> Bytes() const;
   // The bytes as text (a placed file's PostScript).
