@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "ITslMgrPresetUtils.h"
 #include "ITslMgrSuite.h"
 #include "TslMgrID.h"
+#include "harness/Harness.h"
 #include "harness/TestSupport.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -250,44 +252,117 @@ TEST_F(DamagedFiles, ADocumentCutShortIsRefusedWithAMessage) {
   }
 }
 
-// Every kind of record, cut at its first lengths and at sampled ones, and with
-// bytes changed at random; the record table made to fit.
-TEST_F(DamagedFiles, DamagedRecordsOfADocumentAreReadSoundlyOrKeptAsDamaged) {
-  const Bytes bytes = SavedDocument();
-  const StoredFile sound = StoredFile::Parse(bytes);
-  ASSERT_TRUE(sound.Write() == bytes) << "the record table is read as written";
+// Every kind of record (one of each class and record), cut at its first
+// lengths and at sampled ones, and with bytes changed at random; the record
+// table made to fit. `check` reads each file made. The host's records (one of
+// each kind), or the plug-ins' (each one, more densely: they are few, and
+// their structure lies between long texts).
+enum class Owner { kHost, kPlugIns };
+void SweepRecords(const StoredFile& sound, Owner owner,
+                  const std::function<void(const Bytes&, const std::string&, std::pair<uint32, uint32>)>& check) {
   std::set<std::pair<uint32, uint32>> kinds;  // (class, record): one reader each
   for (size_t o = 0; o < sound.objects.size(); ++o) {
     for (size_t r = 0; r < sound.objects[o].records.size(); ++r) {
       const StoredFile::Record& record = sound.objects[o].records[r];
-      if (!kinds.insert({sound.objects[o].cls, record.impl}).second) continue;
-      const unsigned seed = unsigned(record.impl ^ sound.objects[o].cls);
+      const bool host = host::ObjectModel::Instance().GetPlugInOf(ImplementationID{record.impl}) == kHostPluginID;
+      if (host != (owner == Owner::kHost)) continue;
+      if (!kinds.insert({sound.objects[o].cls, record.impl}).second && owner == Owner::kHost) continue;
+      const int first = owner == Owner::kHost ? 24 : 32, sampled = owner == Owner::kHost ? 6 : 48,
+                flips = owner == Owner::kHost ? 8 : 24;
+      const unsigned seed = unsigned(record.impl ^ sound.objects[o].cls ^ sound.objects[o].uid);
       std::mt19937 gen(seed);
       char name[96];
-      std::snprintf(name, sizeof name, "record 0x%X of class 0x%X, seed %u", unsigned(record.impl),
-                    unsigned(sound.objects[o].cls), seed);
+      std::snprintf(name, sizeof name, "record 0x%X of object %u (class 0x%X), seed %u", unsigned(record.impl),
+                    unsigned(sound.objects[o].uid), unsigned(sound.objects[o].cls), seed);
       const size_t size = record.bytes.size();
       const std::pair<uint32, uint32> changed{sound.objects[o].uid, record.impl};
       std::vector<size_t> cuts;
-      for (size_t n = 0; n < size && n < 32; ++n) cuts.push_back(n);
-      for (int i = 0; size > 32 && i < 8; ++i) cuts.push_back(std::uniform_int_distribution<size_t>(32, size - 1)(gen));
+      for (size_t n = 0; n < size && n < size_t(first); ++n) cuts.push_back(n);
+      for (int i = 0; size > size_t(first) && i < sampled; ++i)
+        cuts.push_back(std::uniform_int_distribution<size_t>(size_t(first), size - 1)(gen));
       for (size_t n : cuts) {
         StoredFile damaged = sound;
         damaged.objects[o].records[r].bytes.resize(n);
-        CheckDocument(damaged.Write(), std::string(name) + " cut at " + std::to_string(n), changed);
-        if (HasFatalFailure()) return;
+        check(damaged.Write(), std::string(name) + " cut at " + std::to_string(n), changed);
+        if (::testing::Test::HasFatalFailure()) return;
       }
-      for (int i = 0; size > 0 && i < 12; ++i) {
+      for (int i = 0; size > 0 && i < flips; ++i) {
         StoredFile damaged = sound;
         Bytes& b = damaged.objects[o].records[r].bytes;
         const int changes = 1 + int(gen() % 3);
         for (int k = 0; k < changes; ++k) b[gen() % size] ^= uchar(1 + gen() % 255);
-        CheckDocument(damaged.Write(), std::string(name) + " changed, case " + std::to_string(i), changed);
-        if (HasFatalFailure()) return;
+        check(damaged.Write(), std::string(name) + " changed, case " + std::to_string(i), changed);
+        if (::testing::Test::HasFatalFailure()) return;
       }
     }
   }
 }
+
+class DamagedRecords : public DamagedFiles, public ::testing::WithParamInterface<Owner> {};
+
+TEST_P(DamagedRecords, OfADocumentAreReadSoundlyOrKeptAsDamaged) {
+  const Bytes bytes = SavedDocument();
+  const StoredFile sound = StoredFile::Parse(bytes);
+  ASSERT_TRUE(sound.Write() == bytes) << "the record table is read as written";
+  SweepRecords(sound, GetParam(), [&](const Bytes& b, const std::string& what, std::pair<uint32, uint32> changed) {
+    CheckDocument(b, what, changed);
+  });
+}
+
+// The application defaults: presets of their own and changed barcode options.
+TEST_P(DamagedRecords, OfTheDefaultsAreReadSoundlyOrKeptAsDamaged) {
+  // Started again afterwards, to read what the run saved.
+  host::Application::Instance().Shutdown();
+  const harness::ProgramResult run = harness::RunProgram({TESSALY_APP, "options", "isbn-order=on", "isbn-colon=on"});
+  ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+  host::Application::Instance().LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
+  host::Application::Instance().Startup();
+  {
+    InterfacePtr<IWorkspace> ws(GetExecutionContextSession()->QueryWorkspace());
+    Utils<ITslMgrPresetUtils> presets;
+    ASSERT_EQ(presets->CreatePreset(ws, PMString("Tag"), PMString("0xA9B001kEAN13PatternName"), 0), kSuccess);
+    ASSERT_EQ(presets->CreatePreset(ws, PMString("Fill"), PMString("0xA9B00kQltr1DotsStringKey"), 0), kSuccess);
+    PMString why;
+    ASSERT_EQ(host::SaveApplicationDefaults(&why), kSuccess) << why.GetUTF8String();
+  }
+  const Bytes bytes = ReadBytes(host::ApplicationDefaultsFile());
+  const StoredFile sound = StoredFile::Parse(bytes);
+  ASSERT_TRUE(sound.Write() == bytes) << "the record table is read as written";
+  const IDFile file = folders_.File("damaged.tsldb"), again = folders_.File("again.tsldb");
+  auto open = [](const IDFile& f, PMString* why) { return host::DataBase::Open(f, host::DataBase::kDefaults, why); };
+  auto close = [](std::unique_ptr<host::DataBase> db) {
+    if (!db->Close()) db.release();  // it goes with the last reference
+  };
+  SweepRecords(sound, GetParam(), [&](const Bytes& b, const std::string& what, std::pair<uint32, uint32> changed) {
+    SCOPED_TRACE(what);
+    WriteBytes(file, b);
+    host::ScriptedAlerts alerts;
+    PMString why;
+    std::unique_ptr<host::DataBase> db = open(file, &why);
+    if (!db) {
+      EXPECT_FALSE(why.IsEmpty()) << "refused without a message";
+      return;
+    }
+    const uint32 last = Get32(b, 16 + size_t(Get32(b, 12)) * 12 + 4);
+    ReadEveryRecord(db.get(), last);
+    const auto damaged = DamagedIn(alerts);
+    if (damaged.count(changed)) return close(std::move(db));
+    ASSERT_EQ(db->Save(again, &why), kSuccess) << why.GetUTF8String();
+    close(std::move(db));
+    const Bytes saved = ReadBytes(again);
+    alerts.Clear();
+    db = open(again, &why);
+    ASSERT_TRUE(db) << "what was saved does not open: " << why.GetUTF8String();
+    ReadEveryRecord(db.get(), last);
+    EXPECT_EQ(DamagedIn(alerts), damaged) << "a record read as sound does not read back";
+    ASSERT_EQ(db->Save(again, &why), kSuccess) << why.GetUTF8String();
+    close(std::move(db));
+    EXPECT_TRUE(ReadBytes(again) == saved) << "saved again, the defaults change";
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, DamagedRecords, ::testing::Values(Owner::kHost, Owner::kPlugIns),
+                         [](const auto& info) { return info.param == Owner::kHost ? "Host" : "PlugIns"; });
 
 }  // namespace
 }  // namespace checks
