@@ -5,6 +5,7 @@
 // damaged. A record read as sound is written back so that it reads the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstdio>
@@ -59,19 +60,23 @@ struct StoredFile {
   };
   Bytes head;  // magic, kind, format versions, root and next UID
   std::vector<Object> objects;
+  std::vector<size_t> table;  // where the header's and the table's numbers are
 
   static StoredFile Parse(const Bytes& b) {
     StoredFile f;
     size_t at = 16 + size_t(Get32(b, 12)) * 12 + 8;
     f.head.assign(b.begin(), b.begin() + long(at));
+    for (size_t i = 8; i < at + 4; ++i) f.table.push_back(i);
     const uint32 count = Get32(b, at);
     at += 4;
     for (uint32 i = 0; i < count; ++i) {
       Object o{Get32(b, at), Get32(b, at + 4), {}};
       const uint32 n = Get32(b, at + 8);
+      for (size_t i = at; i < at + 12; ++i) f.table.push_back(i);
       at += 12;
       for (uint32 k = 0; k < n; ++k) {
         const uint32 len = Get32(b, at + 4);
+        for (size_t i = at; i < at + 8; ++i) f.table.push_back(i);
         o.records.push_back({Get32(b, at), Bytes(b.begin() + long(at + 8), b.begin() + long(at + 8 + len))});
         at += 8 + len;
       }
@@ -199,7 +204,8 @@ class DamagedFiles : public ::testing::Test {
       EXPECT_FALSE(error.IsEmpty()) << "refused without a message";
       return;
     }
-    const uint32 last = Get32(bytes, 16 + size_t(Get32(bytes, 12)) * 12 + 4);
+    // The next free UID bounds the objects (a damaged one may be far beyond them).
+    const uint32 last = std::min<uint32>(Get32(bytes, 16 + size_t(Get32(bytes, 12)) * 12 + 4), 100000);
     ReadEveryRecord(doc.GetDataBase(), last);
     const auto damaged = DamagedIn(alerts);
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
@@ -252,11 +258,28 @@ TEST_F(DamagedFiles, ADocumentCutShortIsRefusedWithAMessage) {
   }
 }
 
-// Every kind of record (one of each class and record), cut at its first
-// lengths and at sampled ones, and with bytes changed at random; the record
-// table made to fit. `check` reads each file made. The host's records (one of
-// each kind), or the plug-ins' (each one, more densely: they are few, and
-// their structure lies between long texts).
+// The header's and the record table's numbers changed at random (UIDs,
+// classes, counts, lengths), the checksum made to fit.
+TEST_F(DamagedFiles, ADocumentWithADamagedRecordTableIsRefusedOrReadSoundly) {
+  const Bytes sound = SavedDocument();
+  const StoredFile parsed = StoredFile::Parse(sound);
+  ASSERT_TRUE(parsed.Write() == sound) << "the record table is read as written";
+  std::mt19937 gen(7);
+  for (int i = 0; i < 150; ++i) {
+    Bytes damaged(sound.begin(), sound.end() - 4);
+    const int changes = 1 + int(gen() % 2);
+    for (int k = 0; k < changes; ++k) damaged[parsed.table[gen() % parsed.table.size()]] ^= uchar(1 + gen() % 255);
+    Seal(&damaged);
+    CheckDocument(damaged, "table changed, seed 7, case " + std::to_string(i), {0, 0});
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Records cut at their first lengths and at sampled ones, and with bytes
+// changed at random; the record table made to fit. `check` reads each file
+// made. The host's records (one of each class and record), or the plug-ins'
+// (each one, more densely: they are few, and their structure lies between
+// long texts).
 enum class Owner { kHost, kPlugIns };
 void SweepRecords(const StoredFile& sound, Owner owner,
                   const std::function<void(const Bytes&, const std::string&, std::pair<uint32, uint32>)>& check) {
@@ -343,7 +366,7 @@ TEST_P(DamagedRecords, OfTheDefaultsAreReadSoundlyOrKeptAsDamaged) {
       EXPECT_FALSE(why.IsEmpty()) << "refused without a message";
       return;
     }
-    const uint32 last = Get32(b, 16 + size_t(Get32(b, 12)) * 12 + 4);
+    const uint32 last = std::min<uint32>(Get32(b, 16 + size_t(Get32(b, 12)) * 12 + 4), 100000);
     ReadEveryRecord(db.get(), last);
     const auto damaged = DamagedIn(alerts);
     if (damaged.count(changed)) return close(std::move(db));
