@@ -1,22 +1,18 @@
 // The pattern panel end to end: applying a pattern with the user's clicks,
 // editing a barcode's data, the panel's geometry, following the selection.
+#include <gmock/gmock.h>
+
+#include "LayoutRules.h"
 #include "PanelEnvironment.h"
 #include "harness/Harness.h"
 #include "ITslMgrPrivateUtils.h"
 
 #include "host/model/DataBase.h"
-#include <sstream>
 
 namespace paneltest {
 namespace {
 
 using host::AlertRecord;
-
-std::string Hex(uint32 id) {
-  std::ostringstream s;
-  s << "0x" << std::hex << std::uppercase << id;
-  return s.str();
-}
 
 TEST_F(PanelTest, AddEAN13ThenTypeDataRefusedDataAndUndo) {
   UIDRef frame = Frame();
@@ -66,34 +62,27 @@ void PrintTo(const GeometryCase& c, std::ostream* os) { *os << c.name; }
 
 class PanelGeometry : public PanelTest, public ::testing::WithParamInterface<GeometryCase> {};
 
-// Default state: 72 high, button at 28-43; showing n parameters: 27n + 105
-// high, rows at 27k - 20, button, preset dropdown and caption from the bottom.
+// Default state: 72 high; showing n parameters: 27n + 105 high, the n rows in
+// the parameter container and the button, preset dropdown and caption below it.
 TEST_P(PanelGeometry, FramesFollowTheNumberOfParameters) {
   const GeometryCase& c = GetParam();
   UIDRef frame = Frame();
   if (c.pattern) Apply(UIDList(frame), c.pattern);
   host::test::SelectFrames(UIDList(frame));
-  auto frameText = [](double l, double t, double r, double b) {
-    auto n = [](double v) { return host::FormatReal(v, 3, false); };
-    return "(" + n(l) + ", " + n(t) + ", " + n(r) + ", " + n(b) + ")";
-  };
   const double H = c.pattern ? 27 * c.params + 105 : 72;
-  const double button = c.pattern ? H - 52 : 28, presets = c.pattern ? H - 28 : 50, caption = c.pattern ? H - 26 : 52;
   EXPECT_EQ(PanelHeight(), H);
-  EXPECT_NE(Line(kTslGuiApplyPatternButtonWidgetID).find(frameText(130, button, 202, button + 15)), std::string::npos)
-      << Line(kTslGuiApplyPatternButtonWidgetID);
-  EXPECT_NE(Line(kTslGuiPresetDropDownWidgetID).find(frameText(62, presets, 202, presets + (c.pattern ? 20 : 17))),
-            std::string::npos)
-      << Line(kTslGuiPresetDropDownWidgetID);
-  EXPECT_NE(Line(kTslGuiPresetLabelWidgetID).find(frameText(5, caption, 60, caption + (c.pattern ? 20 : 17))),
-            std::string::npos)
-      << Line(kTslGuiPresetLabelWidgetID);
-  const std::string dump = host::ui::DumpWidgetTree(panel_);
-  EXPECT_EQ(Line(kTslGuiParamContainerWidgetID).find(c.pattern ? "shown" : "hidden") != std::string::npos, true);
-  for (int n = 1; c.pattern && n <= c.params; ++n) {
-    std::string row = Hex(kTslGuiParamRowBaseWidgetID + n) + " panel " + frameText(0, 27 * n - 20, 207, 27 * n + 2);
-    EXPECT_NE(dump.find(row), std::string::npos) << row << "\n" << dump;
-  }
+  EXPECT_THAT(LayoutFaults(panel_), ::testing::IsEmpty()) << host::ui::DumpWidgetTree(panel_);
+  IControlView* container = Widget(kTslGuiParamContainerWidgetID);
+  ASSERT_NE(container, nullptr);
+  EXPECT_EQ(bool(container->IsVisible()), c.pattern != nullptr);
+  for (int n = 1; n <= c.params + 1; ++n)
+    EXPECT_EQ(ValueWidget(n) != nullptr, n <= c.params) << "row " << n;
+  const PMReal above =
+      (c.pattern ? container : Widget(kTslGuiPatternDropDownWidgetID))->GetFrame().bottom;
+  const PMRect button = Widget(kTslGuiApplyPatternButtonWidgetID)->GetFrame();
+  EXPECT_GE(button.top, above);
+  for (WidgetID id : {kTslGuiPresetDropDownWidgetID, kTslGuiPresetLabelWidgetID})
+    EXPECT_GE(Widget(id)->GetFrame().top, button.bottom) << Line(id);
   // The user may widen the panel, never change its height.
   ASSERT_TRUE(host::ui::ResizePanel(panel_, PMPoint(150, 500)));
   EXPECT_EQ(double(panel_->GetFrame().Width()), 207);
@@ -101,6 +90,7 @@ TEST_P(PanelGeometry, FramesFollowTheNumberOfParameters) {
   ASSERT_TRUE(host::ui::ResizePanel(panel_, PMPoint(300, 10)));
   EXPECT_EQ(double(panel_->GetFrame().Width()), 300);
   EXPECT_EQ(PanelHeight(), H);
+  EXPECT_THAT(LayoutFaults(panel_), ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, PanelGeometry,

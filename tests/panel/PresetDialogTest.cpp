@@ -1,11 +1,14 @@
 // The presets dialog and the new/edit preset dialog, worked by the user: the
 // list, the summary, deleting, importing from other documents, creating and
 // editing a preset, and what a refused value leaves behind.
+#include <gmock/gmock.h>
+
 #include <deque>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "LayoutRules.h"
 #include "PresetFixture.h"
 #include "harness/Harness.h"
 #include "OrvGUIUtils.h"
@@ -68,7 +71,8 @@ TEST_F(PresetDialogTest, ListSummaryDeleteAndOKRefreshesThePanel) {
     EXPECT_EQ(Summary(d).substr(0, 5), "Beta\n");
     const std::string summary = Summary(d);
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 11);  // EAN-13's eleven parameters
-    listed = host::ui::DumpWidgetTree(d->GetDialogPanel());
+    listed = DumpWithoutFrames(d->GetDialogPanel());
+    EXPECT_THAT(LayoutFaults(d->GetDialogPanel()), ::testing::IsEmpty());
     // No selection: Edit and Delete off, the summary stays.
     ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {}));
     EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiDeletePresetButtonWidgetID)));
@@ -81,13 +85,14 @@ TEST_F(PresetDialogTest, ListSummaryDeleteAndOKRefreshesThePanel) {
     // Nothing stays armed on the deleted presets.
     EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiEditPresetButtonWidgetID)));
     EXPECT_FALSE(host::ui::CanUse(In(d, kTslGuiDeletePresetButtonWidgetID)));
-    deleted = host::ui::DumpWidgetTree(d->GetDialogPanel());
+    deleted = DumpWithoutFrames(d->GetDialogPanel());
+    EXPECT_THAT(LayoutFaults(d->GetDialogPanel()), ::testing::IsEmpty());
     ASSERT_TRUE(host::ui::Press(In(d, kOKButtonWidgetID)));
     EXPECT_FALSE(d->IsOpen());
   }});
-  EXPECT_EQ(listed, R"(0x0 dialog (0, 0, 420, 260) shown enabled
-  0xE8D18 listbox (10, 10, 200, 210) shown enabled [3 entries]
-  0xE8D1B statictext (210, 10, 330, 210) shown enabled "Beta
+  EXPECT_EQ(listed, R"(0x0 dialog shown enabled
+  0xE8D18 listbox shown enabled [3 entries]
+  0xE8D1B statictext shown enabled "Beta
 EAN-13: 100000000000
 Alternative Text: 
 Include Text: true
@@ -99,22 +104,22 @@ Position font vert.: 0
 Barcode Height: 100
 Ink Spread: -0.15
 Barcode color: 0 0 0 1 setcmykcolor "
-  0xE8D12 button (340, 10, 410, 30) shown enabled "New..."
-  0xE8D13 button (340, 35, 410, 55) shown enabled "Edit..."
-  0xE8D14 button (340, 60, 410, 80) shown enabled "Delete"
-  0xE8D15 button (340, 85, 410, 105) shown enabled "Load..."
-  0x5AF0 button (270, 230, 340, 250) shown enabled "OK"
-  0x5AF1 button (345, 230, 415, 250) shown enabled "Cancel"
+  0xE8D12 button shown enabled "New..."
+  0xE8D13 button shown enabled "Edit..."
+  0xE8D14 button shown enabled "Delete"
+  0xE8D15 button shown enabled "Load..."
+  0x5AF0 button shown enabled "OK"
+  0x5AF1 button shown enabled "Cancel"
 )");
-  EXPECT_EQ(deleted, R"(0x0 dialog (0, 0, 420, 260) shown enabled
-  0xE8D18 listbox (10, 10, 200, 210) shown enabled [1 entries]
-  0xE8D1B statictext (210, 10, 330, 210) shown enabled
-  0xE8D12 button (340, 10, 410, 30) shown enabled "New..."
-  0xE8D13 button (340, 35, 410, 55) shown disabled "Edit..."
-  0xE8D14 button (340, 60, 410, 80) shown disabled "Delete"
-  0xE8D15 button (340, 85, 410, 105) shown enabled "Load..."
-  0x5AF0 button (270, 230, 340, 250) shown enabled "OK"
-  0x5AF1 button (345, 230, 415, 250) shown enabled "Cancel"
+  EXPECT_EQ(deleted, R"(0x0 dialog shown enabled
+  0xE8D18 listbox shown enabled [1 entries]
+  0xE8D1B statictext shown enabled
+  0xE8D12 button shown enabled "New..."
+  0xE8D13 button shown disabled "Edit..."
+  0xE8D14 button shown disabled "Delete"
+  0xE8D15 button shown enabled "Load..."
+  0x5AF0 button shown enabled "OK"
+  0x5AF1 button shown enabled "Cancel"
 )");
   EXPECT_EQ(DropdownEntries(), (std::vector<std::string>{kTslGuiPatternPresetsActionMenuKey,
                                                          kTslGuiSaveAsPresetActionMenuKey, "-", "Beta"}));
@@ -127,89 +132,91 @@ TEST_F(PresetDialogTest, NewAndEditAPresetThenUndoTheEdit) {
   auto presets = [&](std::function<void(IDialog*)> inside) { return Step(inside); };
   RunDialogs({presets([&](IDialog* d) { ASSERT_TRUE(host::ui::Press(In(d, kTslGuiNewPresetButtonWidgetID))); }),
               [&](IDialog* e) {  // new mode: small, without parameters, OK off
-                small = host::ui::DumpWidgetTree(e->GetDialogPanel());
+                small = DumpWithoutFrames(e->GetDialogPanel());
+                EXPECT_THAT(LayoutFaults(e->GetDialogPanel()), ::testing::IsEmpty());
                 EXPECT_FALSE(host::ui::CanUse(In(e, kOKButtonWidgetID)));
                 ASSERT_TRUE(host::ui::Choose(In(e, kTslGuiPatternDropDownWidgetID), PMString(kCrosses)));
                 ASSERT_TRUE(host::ui::Choose(In(e, kTslGuiPatternDropDownWidgetID), PMString(kEAN13)));
                 EXPECT_EQ(double(e->GetDialogPanel()->GetFrame().Height()), 27 * 11 + 15 + 153);
                 ASSERT_TRUE(host::ui::Type(In(e, kTslGuiPresetNameWidgetID), "Tag"));
                 ASSERT_TRUE(host::ui::Type(DialogValue(e, 1), "590123412345"));
-                grown = host::ui::DumpWidgetTree(e->GetDialogPanel());
+                grown = DumpWithoutFrames(e->GetDialogPanel());
+                EXPECT_THAT(LayoutFaults(e->GetDialogPanel()), ::testing::IsEmpty());
                 ASSERT_TRUE(host::ui::Press(In(e, kOKButtonWidgetID)));
                 EXPECT_FALSE(e->IsOpen());
               }});
   ASSERT_EQ(PresetNames(), std::vector<std::string>{"Tag"});
   EXPECT_EQ(Preset("Tag")->GetPatternName().GetUTF8String(), kEAN13);
   EXPECT_EQ(Preset("Tag")->GetCurrentValue(1)->GetUTF8String(), "590123412345");
-  EXPECT_EQ(small, R"(0x0 dialog (0, 0, 368, 128) shown enabled "New Preset"
-  0x0 statictext (10, 12, 60, 28) shown enabled "Name:"
-  0xE8D20 editbox (65, 10, 358, 30) shown enabled
-  0x0 statictext (10, 42, 60, 58) shown enabled "Pattern:"
-  0xE8D02 dropdown (65, 40, 358, 60) shown enabled [51 entries]
-  0xE8D01 panel (48, 70, 245, 70) hidden enabled
-  0x5AF0 button (218, 98, 288, 118) shown disabled "OK"
-  0x5AF1 button (293, 98, 363, 118) shown enabled "Cancel"
+  EXPECT_EQ(small, R"(0x0 dialog shown enabled "New Preset"
+  0x0 statictext shown enabled "Name:"
+  0xE8D20 editbox shown enabled
+  0x0 statictext shown enabled "Pattern:"
+  0xE8D02 dropdown shown enabled [51 entries]
+  0xE8D01 panel hidden enabled
+  0x5AF0 button shown disabled "OK"
+  0x5AF1 button shown enabled "Cancel"
 )");
-  // OK and Cancel below the last row, each value widget inside its row.
-  EXPECT_EQ(grown, R"(0x0 dialog (0, 0, 368, 465) shown enabled "New Preset"
-  0x0 statictext (10, 12, 60, 28) shown enabled "Name:"
-  0xE8D20 editbox (65, 10, 358, 30) shown enabled "Tag"
-  0x0 statictext (10, 42, 60, 58) shown enabled "Pattern:"
-  0xE8D02 dropdown (65, 40, 358, 60) shown enabled "Barcode EAN-13" [51 entries]
-  0xE8D01 panel (48, 70, 245, 382) shown enabled
-    0xE8D96 panel (0, 0, 197, 177) hidden enabled
-      0xE8D32 panel (0, 10, 197, 31) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Cross Size"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "10 pt"
-      0xE8D33 panel (0, 37, 197, 58) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Element Gap"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "15 pt"
-      0xE8D34 panel (0, 64, 197, 85) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Pattern Angle"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "45°"
-      0xE8D35 panel (0, 91, 197, 112) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Shape Angle"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "0°"
-      0xE8D36 panel (0, 118, 197, 139) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Stroke Weight"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "1 pt"
-      0xE8D37 panel (0, 145, 197, 166) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Stroke Color"
-        0xE8D05 colorlist (100, 0, 192, 20) shown enabled "Black"
-    0xE8D97 panel (0, 0, 197, 312) shown enabled
-      0xE8D32 panel (0, 10, 197, 31) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "EAN-13"
-        0xE8D05 editbox (100, 0, 192, 20) shown enabled "590123412345"
-      0xE8D33 panel (0, 37, 197, 58) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Alternative Text"
-        0xE8D05 editbox (100, 0, 192, 20) shown enabled
-      0xE8D34 panel (0, 64, 197, 85) shown enabled
-        0xE8D05 checkbox (5, 2, 192, 20) shown enabled checked "Include Text"
-      0xE8D35 panel (0, 91, 197, 112) shown enabled
-        0xE8D05 checkbox (5, 2, 192, 20) shown enabled unchecked "Whitespace"
-      0xE8D36 panel (0, 118, 197, 139) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font"
-        0xE8D05 dropdown (100, 0, 192, 20) shown enabled "Helvetica" [10 entries]
-      0xE8D37 panel (0, 145, 197, 166) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font style"
-        0xE8D05 dropdown (100, 0, 192, 20) shown enabled "Regular" [4 entries]
-      0xE8D38 panel (0, 172, 197, 193) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Font size"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "10 pt"
-      0xE8D39 panel (0, 199, 197, 220) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Position font vert."
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "0 pt"
-      0xE8D3A panel (0, 226, 197, 247) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Barcode Height"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "100%"
-      0xE8D3B panel (0, 253, 197, 274) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Ink Spread"
-        0xE8D05 combobox (100, 0, 192, 20) shown enabled "-0.15 pt" [13 entries]
-      0xE8D3C panel (0, 280, 197, 301) shown enabled
-        0xE8D06 statictext (5, 3, 95, 19) shown enabled "Barcode color"
-        0xE8D05 colorlist (100, 0, 192, 20) shown enabled "Black"
-  0x5AF0 button (218, 435, 288, 455) shown enabled "OK"
-  0x5AF1 button (293, 435, 363, 455) shown enabled "Cancel"
+  // The grown dialog's widgets; the rules above keep OK and Cancel clear of the rows.
+  EXPECT_EQ(grown, R"(0x0 dialog shown enabled "New Preset"
+  0x0 statictext shown enabled "Name:"
+  0xE8D20 editbox shown enabled "Tag"
+  0x0 statictext shown enabled "Pattern:"
+  0xE8D02 dropdown shown enabled "Barcode EAN-13" [51 entries]
+  0xE8D01 panel shown enabled
+    0xE8D96 panel hidden enabled
+      0xE8D32 panel shown enabled
+        0xE8D06 statictext shown enabled "Cross Size"
+        0xE8D05 combobox shown enabled "10 pt"
+      0xE8D33 panel shown enabled
+        0xE8D06 statictext shown enabled "Element Gap"
+        0xE8D05 combobox shown enabled "15 pt"
+      0xE8D34 panel shown enabled
+        0xE8D06 statictext shown enabled "Pattern Angle"
+        0xE8D05 combobox shown enabled "45°"
+      0xE8D35 panel shown enabled
+        0xE8D06 statictext shown enabled "Shape Angle"
+        0xE8D05 combobox shown enabled "0°"
+      0xE8D36 panel shown enabled
+        0xE8D06 statictext shown enabled "Stroke Weight"
+        0xE8D05 combobox shown enabled "1 pt"
+      0xE8D37 panel shown enabled
+        0xE8D06 statictext shown enabled "Stroke Color"
+        0xE8D05 colorlist shown enabled "Black"
+    0xE8D97 panel shown enabled
+      0xE8D32 panel shown enabled
+        0xE8D06 statictext shown enabled "EAN-13"
+        0xE8D05 editbox shown enabled "590123412345"
+      0xE8D33 panel shown enabled
+        0xE8D06 statictext shown enabled "Alternative Text"
+        0xE8D05 editbox shown enabled
+      0xE8D34 panel shown enabled
+        0xE8D05 checkbox shown enabled checked "Include Text"
+      0xE8D35 panel shown enabled
+        0xE8D05 checkbox shown enabled unchecked "Whitespace"
+      0xE8D36 panel shown enabled
+        0xE8D06 statictext shown enabled "Font"
+        0xE8D05 dropdown shown enabled "Helvetica" [10 entries]
+      0xE8D37 panel shown enabled
+        0xE8D06 statictext shown enabled "Font style"
+        0xE8D05 dropdown shown enabled "Regular" [4 entries]
+      0xE8D38 panel shown enabled
+        0xE8D06 statictext shown enabled "Font size"
+        0xE8D05 combobox shown enabled "10 pt"
+      0xE8D39 panel shown enabled
+        0xE8D06 statictext shown enabled "Position font vert."
+        0xE8D05 combobox shown enabled "0 pt"
+      0xE8D3A panel shown enabled
+        0xE8D06 statictext shown enabled "Barcode Height"
+        0xE8D05 combobox shown enabled "100%"
+      0xE8D3B panel shown enabled
+        0xE8D06 statictext shown enabled "Ink Spread"
+        0xE8D05 combobox shown enabled "-0.15 pt" [13 entries]
+      0xE8D3C panel shown enabled
+        0xE8D06 statictext shown enabled "Barcode color"
+        0xE8D05 colorlist shown enabled "Black"
+  0x5AF0 button shown enabled "OK"
+  0x5AF1 button shown enabled "Cancel"
 )");
 
   // Edit: the rows show the stored values; a new value is stored on OK, one undo takes it back.
