@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -37,24 +38,27 @@ PendingFile::~PendingFile() {
   std::filesystem::remove(path_, ec);
 }
 
-bool PendingFile::Write(const std::string& bytes) {
-  if (path_.empty()) return false;
+HostResult PendingFile::Write(const std::string& bytes) {
+  auto fail = [&](int error) { return HostResult::Failure("cannot write " + target_.string() + ": " + std::strerror(error)); };
+  if (path_.empty()) return HostResult::Failure("cannot write " + target_.string());
   int fd = open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return fail(errno);
+  errno = 0;
   bool const written = FileUtils::WriteWhole(fd, bytes.data(), bytes.size());
-  return close(fd) == 0 && written;
+  int const writeError = errno;
+  if (close(fd) != 0) return fail(errno);
+  // A write that falls short without an error is a full disk.
+  if (!written) return fail(writeError ? writeError : ENOSPC);
+  return {};
 }
 
-bool PendingFile::Commit(std::string* error) {
-  if (path_.empty()) return false;
+HostResult PendingFile::Commit() {
+  if (path_.empty()) return HostResult::Failure("cannot write " + target_.string());
   std::error_code ec;
   std::filesystem::rename(path_, target_, ec);
-  if (ec) {
-    if (error) *error = "cannot write " + target_.string() + ": " + ec.message();
-    return false;
-  }
+  if (ec) return HostResult::Failure("cannot write " + target_.string() + ": " + ec.message());
   committed_ = true;
-  return true;
+  return {};
 }
 
 }  // namespace tessaly

@@ -266,7 +266,7 @@ TEST_F(PresetDialogTest, ARefusedFieldTakesTheKeyFocus) {
 TEST_F(PresetDialogTest, ARefusedValueLeavesThePresetAsItWas) {
   AddPreset("Tag", kEAN13);
   harness::TempDir dir;
-  ASSERT_EQ(host::SaveDocument(doc_, dir / "before.indd"), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, dir / "before.indd"));
   host::ScriptedAlerts alerts;
   RunDialogs({[&](IDialog* d) {
                 ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0}));
@@ -278,7 +278,7 @@ TEST_F(PresetDialogTest, ARefusedValueLeavesThePresetAsItWas) {
               }});
   EXPECT_GE(alerts.Count(AlertRecord::kError), 1u);
   EXPECT_EQ(PresetNames(), std::vector<std::string>{"Tag"});
-  ASSERT_EQ(host::SaveDocument(doc_, dir / "after.indd"), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, dir / "after.indd"));
   EXPECT_EQ(Bytes(dir / "before.indd"), Bytes(dir / "after.indd"));
 
 }
@@ -445,7 +445,7 @@ TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) 
     ASSERT_EQ(ws->GetDataBase(), second.GetDataBase());
     AddPreset("Alpha", kEAN13, ws);
     AddPreset("Delta", kEAN13, ws);
-    ASSERT_EQ(host::SaveDocument(second, other), kSuccess);
+    ASSERT_TRUE(host::SaveDocument(second, other));
     ASSERT_EQ(host::CloseDocument(second), kSuccess);
   }
   host::SetActiveDocument(doc_.GetDataBase());
@@ -462,7 +462,8 @@ TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) 
     EXPECT_EQ(host::GetOpenDocuments().size(), 1u);
   }
   {  // Already open with unsaved work: used as it is and left open, the work intact.
-    UIDRef opened = host::OpenDocument(other);
+    UIDRef opened;
+    ASSERT_TRUE(host::OpenDocument(other, &opened));
     ASSERT_NE(opened.GetDataBase(), nullptr);
     InterfacePtr<IWorkspace> ws = Workspace();
     AddPreset("Epsilon", kCrosses, ws);
@@ -484,7 +485,7 @@ TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) 
     EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Alpha", "Delta", "Epsilon"}));
   }
   {  // The target itself is refused with a message.
-    ASSERT_EQ(host::SaveDocument(doc_, dir / "self.indd"), kSuccess);
+    ASSERT_TRUE(host::SaveDocument(doc_, dir / "self.indd"));
     host::ScriptedAlerts alerts;
     load(dir / "self.indd");
     ASSERT_EQ(alerts.Count(AlertRecord::kError), 1u);

@@ -258,9 +258,9 @@ TEST_F(LinksTest, LinksAreFoundByTheirItemThroughChangesUndoAndRedo) {
 // a font family object of the workspace's database.
 TEST_F(LinksTest, WorkspacesDefaultToHelveticaRegular) {
   fs::path file = folders_.File("doc.tsl");
-  ASSERT_EQ(host::SaveDocument(doc_, file), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, file));
   host::CloseDocument(doc_);
-  doc_ = host::OpenDocument(file);
+  ASSERT_TRUE(host::OpenDocument(file, &doc_));
   ASSERT_NE(doc_, UIDRef::gNull);
   for (IDataBase* db : {doc_.GetDataBase(), host::GetApplicationDefaults()}) {
     InterfacePtr<IWorkspace> ws(host::QueryWorkspaceOf(db));
