@@ -371,13 +371,13 @@ int RunApply(const ApplyOptions& o) {
   std::optional<PendingFile> png, epsFile;
   if (!o.png.empty()) {
     png.emplace(o.png);
-    if (!png->ok()) return Fail("cannot write " + o.png);
+    if (!png->Made()) return Fail(png->Made());
     if (HostResult drawn = host::RenderFrame(frame, IDFile(png->path()), o.dpi, kQuietZone).Status(); !drawn)
       return Fail("cannot render the artwork: " + drawn.Text());
   }
   if (!o.eps.empty()) {
     epsFile.emplace(o.eps);
-    if (!epsFile->ok()) return Fail("cannot write " + o.eps);
+    if (!epsFile->Made()) return Fail(epsFile->Made());
     if (HostResult written = epsFile->Write(eps); !written) return Fail(written);
   }
   if (HostResult saved = host::SaveDocument(doc, IDFile(o.doc)); !saved) return Fail(saved);

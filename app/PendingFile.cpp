@@ -15,13 +15,17 @@ namespace tessaly {
 
 PendingFile::PendingFile(const std::filesystem::path& target) : target_(target) {
   // A symbolic link stays a link: the file takes its target's name.
-  if (!FileUtils::WriteTarget(target, &target_)) return;
+  made_ = FileUtils::WriteTarget(target, &target_);
+  if (!made_) return;
   std::filesystem::path dir = target_.parent_path();
   std::string name = (dir.empty() ? std::filesystem::path(".") : dir) / ("." + target_.filename().string() + ".tessaly-XXXXXX");
   std::vector<char> buf(name.begin(), name.end());
   buf.push_back('\0');
   int fd = mkstemp(buf.data());
-  if (fd < 0) return;
+  if (fd < 0) {
+    made_ = HostResult::Failure("cannot write " + target.string() + ": " + std::strerror(errno));
+    return;
+  }
   // mkstemp makes the file private; the result gets the usual mode.
   mode_t const mask = umask(0);
   umask(mask);
@@ -40,7 +44,7 @@ PendingFile::~PendingFile() {
 
 HostResult PendingFile::Write(const std::string& bytes) {
   auto fail = [&](int error) { return HostResult::Failure("cannot write " + target_.string() + ": " + std::strerror(error)); };
-  if (path_.empty()) return HostResult::Failure("cannot write " + target_.string());
+  if (path_.empty()) return made_;
   int fd = open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (fd < 0) return fail(errno);
   errno = 0;
@@ -53,7 +57,7 @@ HostResult PendingFile::Write(const std::string& bytes) {
 }
 
 HostResult PendingFile::Commit() {
-  if (path_.empty()) return HostResult::Failure("cannot write " + target_.string());
+  if (path_.empty()) return made_;
   std::error_code ec;
   std::filesystem::rename(path_, target_, ec);
   if (ec) return HostResult::Failure("cannot write " + target_.string() + ": " + ec.message());

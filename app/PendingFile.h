@@ -18,8 +18,8 @@ class PendingFile {
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  // False when no file could be made beside the target.
-  bool ok() const { return !path_.empty(); }
+  // A failure with the reason when no file could be made beside the target.
+  const HostResult& Made() const { return made_; }
   const std::filesystem::path& path() const { return path_; }
   // Writes the bytes as the file's whole content; fails with the reason on
   // any write error.
@@ -29,6 +29,7 @@ class PendingFile {
 
  private:
   std::filesystem::path target_, path_;
+  HostResult made_;
   bool committed_ = false;
   int cleanUp_ = 0;
 };
