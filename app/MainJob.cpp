@@ -26,6 +26,7 @@
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
+#include "host/base/HostResult.h"
 #include "host/model/Documents.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
