@@ -7,8 +7,7 @@
 
 namespace tessaly {
 
-bool ParseColourValue(const UIDRef& doc, const std::string& given, const std::string& paramName, ColourValue* out,
-                      std::string* error) {
+HostResult ParseColourValue(const UIDRef& doc, const std::string& given, const std::string& paramName, ColourValue* out) {
   IDataBase* db = doc.GetDataBase();
   Utils<ISwatchUtils> swatches;
   Utils<ITslMgrUtils> utils;
@@ -17,16 +16,15 @@ bool ParseColourValue(const UIDRef& doc, const std::string& given, const std::st
   if (swatch != kInvalidUID && utils) {
     out->text = utils->ConverColorToPostscript(swatch, doc);
     out->swatch = swatch;
-    if (!out->text.IsEmpty()) return true;
-    *error = "the swatch \"" + given + "\" is neither a process CMYK nor a spot colour";
-    return false;
+    if (!out->text.IsEmpty()) return {};
+    return HostResult::Failure("the swatch \"" + given + "\" is neither a process CMYK nor a spot colour");
   }
   if (!given.empty() && mossgate::IsSystemColorText(given)) {
     out->text = text;
-    return true;
+    return {};
   }
-  *error = "\"" + paramName + "\" takes a swatch of the document (for example Black) or colour text such as \"0 0 0 1 setcmykcolor\"";
-  return false;
+  return HostResult::Failure("\"" + paramName +
+                             "\" takes a swatch of the document (for example Black) or colour text such as \"0 0 0 1 setcmykcolor\"");
 }
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 // colour text in a form the system writes ("0 0 0 1 setcmykcolor").
 #include <string>
 
+#include "host/base/HostResult.h"
 #include "host/base/PMString.h"
 #include "host/model/UIDRef.h"
 
@@ -13,8 +14,7 @@ struct ColourValue {
   UID swatch = kInvalidUID;  // the swatch it came from, when it was named
 };
 
-// False with a message naming the parameter when the text is neither.
-bool ParseColourValue(const UIDRef& doc, const std::string& given, const std::string& paramName, ColourValue* out,
-                      std::string* error);
+// Fails with a message naming the parameter when the text is neither.
+HostResult ParseColourValue(const UIDRef& doc, const std::string& given, const std::string& paramName, ColourValue* out);
 
 }  // namespace tessaly

@@ -26,6 +26,7 @@
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
+#include "host/base/HostResult.h"
 #include "host/model/Documents.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
@@ -63,6 +64,7 @@ int Fail(const std::string& message) {
   std::fprintf(stderr, "tessaly: %s\n", message.c_str());
   return 1;
 }
+int Fail(const HostResult& failed) { return Fail(failed.Text()); }
 
 std::string Translated(PMString s) {
   if (s.IsTranslatable()) s.Translate();
@@ -150,9 +152,9 @@ bool ParseApply(int argc, char** argv, ApplyOptions* o, std::string* error) {
     *error = o->preset.empty() ? "which pattern? (tessaly patterns lists them)" : "a pattern or --preset, not both";
   // The frame's picture must be one the renderer makes; the artwork's own box
   // is checked again before anything is written.
-  std::string why;
-  if (error->empty() && !o->png.empty() && !host::CanRender(o->width, o->height, o->dpi, kQuietZone, &why))
-    *error = "--size " + FormatSize(o->width, o->height) + " at --dpi " + FormatNumber(o->dpi) + ": " + why;
+  if (!error->empty() || o->png.empty()) return error->empty();
+  if (HostResult can = host::CanRender(o->width, o->height, o->dpi, kQuietZone); !can)
+    *error = "--size " + FormatSize(o->width, o->height) + " at --dpi " + FormatNumber(o->dpi) + ": " + can.Text();
   return error->empty();
 }
 
@@ -241,6 +243,38 @@ std::string WhyNotMade(const TslMgrPatternData& pattern, const std::map<PMString
   return GlobalErrorText();
 }
 
+// Applies the pattern, or the preset, with the values to the selected frame.
+// A failure says why: the interpreter's trouble, else what was wrong with
+// the values. The host's error state is left as it was.
+HostResult ApplyToFrame(ITslMgrSuite* suite, ITslMgrUtils* utils, ITslMgrPreset* preset, const PMString& key,
+                        const UIDRef& frame, const TslMgrPatternData& pattern,
+                        const std::map<PMString, PMString>& values) {
+  GlobalErrorStatePreserver keep;
+  HostResult applied;
+  if (preset) {
+    applied = ApplyPresetToSelection(suite, preset, values);
+  } else {
+    PMString message;
+    ErrorCode const r = utils->ApplyPattern(key, frame, values, &message);
+    applied = HostResult::Of(r, message);
+  }
+  if (applied) return applied;
+  // When the interpreter failed, the data are not to blame.
+  if (std::string trouble = InterpreterTrouble(); !trouble.empty()) return HostResult::Failure(trouble);
+  return HostResult::Failure(WhyNotMade(pattern, values, applied.Message()));
+}
+
+// Sets a colour parameter of the selected frame to a swatch, as the panel
+// does; the host's error state is left as it was.
+HostResult SetSwatchColour(ITslMgrSuite* suite, int n, const ColourValue& colour) {
+  GlobalErrorStatePreserver keep;
+  PMString message;
+  if (suite->SetParamSelection(ITslMgrData::kColorParam, n, colour.text, &message, &colour.swatch) == kSuccess)
+    return {};
+  if (std::string trouble = InterpreterTrouble(); !trouble.empty()) return HostResult::Failure(trouble);
+  return HostResult::Failure(message.IsEmpty() ? GlobalErrorText() : Translated(message));
+}
+
 UIDRef NewFrame(const UIDRef& doc, double w, double h) {
   IDataBase* db = doc.GetDataBase();
   InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
@@ -268,10 +302,9 @@ int RunApply(const ApplyOptions& o) {
   std::vector<OutputFile> outputs = {{"--doc", o.doc, {}}};
   if (!o.eps.empty()) outputs.push_back({"--eps", o.eps, {}});
   if (!o.png.empty()) outputs.push_back({"--png", o.png, {}});
-  std::string why;
-  if (!CheckOutputFiles(&outputs, &why)) return Fail(why);
+  if (HostResult checked = CheckOutputFiles(&outputs); !checked) return Fail(checked);
   host::FileLock lock;
-  if (!lock.Acquire(o.doc, kDocumentWait, &why)) return Fail(why);
+  if (HostResult locked = lock.Acquire(o.doc, kDocumentWait); !locked) return Fail(locked);
 
   // Every pattern writes its files into the cache folder.
   IDFile cache;
@@ -279,11 +312,9 @@ int RunApply(const ApplyOptions& o) {
     return Fail("the cache folder " + cache.string() + " (TESSALY_CACHE_DIR, else XDG_CACHE_HOME/tessaly, else " +
                 "~/.cache/tessaly) is not a folder that can be written");
 
-  PMString error;
   UIDRef doc;
   if (std::filesystem::exists(o.doc)) {
-    doc = host::OpenDocument(IDFile(o.doc), &error);
-    if (doc.GetDataBase() == nullptr) return Fail(Translated(error));
+    if (HostResult opened = host::OpenDocument(IDFile(o.doc), &doc); !opened) return Fail(opened);
   } else {
     doc = host::NewDocument();
   }
@@ -299,8 +330,7 @@ int RunApply(const ApplyOptions& o) {
   if (!pattern || !utils) return Fail("the core plug-in is not loaded");
   InterfacePtr<ITslMgrPreset> preset;
   if (!o.preset.empty()) {
-    preset = FindPresetFor(doc, o.preset, &why);
-    if (!preset) return Fail(why);
+    if (HostResult found = FindPresetFor(doc, o.preset, &preset); !found) return Fail(found);
     key = preset->GetPatternName();
     pattern->Set(preset->GetPattern());
   } else {
@@ -319,49 +349,43 @@ int RunApply(const ApplyOptions& o) {
       continue;
     }
     ColourValue colour;
-    if (!ParseColourValue(doc, value, Translated(*name), &colour, &why)) return Fail(why);
+    if (HostResult parsed = ParseColourValue(doc, value, Translated(*name), &colour); !parsed) return Fail(parsed);
     if (colour.swatch == kInvalidUID) values[*name] = colour.text;
     else swatchColours.emplace_back(n, colour);
   }
-  PMString message;
   InterpreterTrouble();  // only what goes wrong from here on
-  ErrorCode applied = preset ? ApplyPresetToSelection(suite, preset, values, &message)
-                             : utils->ApplyPattern(key, frame, values, &message);
-  // When the interpreter failed, the data are not to blame.
-  if (applied != kSuccess && !(why = InterpreterTrouble()).empty()) return Fail(why);
-  if (applied != kSuccess) return Fail(WhyNotMade(*pattern->Get(), values, message));
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  if (HostResult applied = ApplyToFrame(suite, utils, preset, key, frame, *pattern->Get(), values); !applied)
+    return Fail(applied);
   // A preset whose pattern's plug-in is missing has said so and applied nothing.
   if (InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA); !stored || !stored->IsPatternApplied())
     return Fail("the pattern \"" + Translated(key) + "\" is not available");
-  for (const auto& [n, colour] : swatchColours) {
-    if (suite->SetParamSelection(ITslMgrData::kColorParam, n, colour.text, &message, &colour.swatch) != kSuccess) {
-      if (!(why = InterpreterTrouble()).empty()) return Fail(why);
-      return Fail(message.IsEmpty() ? GlobalErrorText() : Translated(message));
-    }
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  }
+  for (const auto& [n, colour] : swatchColours)
+    if (HostResult set = SetSwatchColour(suite, n, colour); !set) return Fail(set);
 
   // Whatever can fail comes before anything takes its name: the picture and
   // the EPS are made under names of their own, the document is saved, and
   // only then do the two files take theirs. A failure leaves nothing behind.
   UIDRef graphic = ContentOf(frame);
   std::string eps;
-  if (!host::GetPlacedGraphicData(graphic, &eps, &error)) return Fail("the frame holds no artwork");
+  if (HostResult had = host::GetPlacedGraphicData(graphic, &eps); !had)
+    return Fail("the frame holds no artwork: " + had.Text());
   std::optional<PendingFile> png, epsFile;
   if (!o.png.empty()) {
     png.emplace(o.png);
-    if (!png->ok()) return Fail("cannot write " + o.png);
-    auto r = host::RenderFrame(frame, IDFile(png->path()), o.dpi, kQuietZone);
-    if (!r.ok) return Fail("cannot render the artwork: " + r.errorMessage);
+    if (!png->Made()) return Fail(png->Made());
+    if (HostResult drawn = host::RenderFrame(frame, IDFile(png->path()), o.dpi, kQuietZone).Status(); !drawn)
+      return Fail("cannot render the artwork: " + drawn.Text());
   }
   if (!o.eps.empty()) {
     epsFile.emplace(o.eps);
-    if (!epsFile->Write(eps)) return Fail("cannot write " + o.eps);
+    if (!epsFile->Made()) return Fail(epsFile->Made());
+    if (HostResult written = epsFile->Write(eps); !written) return Fail(written);
   }
-  if (host::SaveDocument(doc, IDFile(o.doc), &error) != kSuccess) return Fail(Translated(error));
-  if (epsFile && !epsFile->Commit(&why)) return Fail(why);
-  if (png && !png->Commit(&why)) return Fail(why);
+  if (HostResult saved = host::SaveDocument(doc, IDFile(o.doc)); !saved) return Fail(saved);
+  if (epsFile)
+    if (HostResult committed = epsFile->Commit(); !committed) return Fail(committed);
+  if (png)
+    if (HostResult committed = png->Commit(); !committed) return Fail(committed);
   std::printf("applied %s to frame %u of %s\n", Translated(key).c_str(), frame.GetUID(), o.doc.c_str());
   return 0;
 }
@@ -402,9 +426,8 @@ int Apply(int argc, char** argv) {
 int Show(int argc, char** argv) {
   if (argc != 3) return Fail("usage: tessaly show FILE");
   HostSession session;
-  PMString error;
-  UIDRef doc = host::OpenDocument(IDFile(argv[2]), &error);
-  if (!doc.GetDataBase()) return Fail(Translated(error));
+  UIDRef doc;
+  if (HostResult opened = host::OpenDocument(IDFile(argv[2]), &doc); !opened) return Fail(opened);
   IDataBase* db = doc.GetDataBase();
   InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
   InterfacePtr<ISpreadList> spreads(document, IID_ISPREADLIST);

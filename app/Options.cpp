@@ -8,6 +8,7 @@
 #include "ITslMgrBarCodeOptions.h"
 #include "TslMgrBarCodeOptionKeys.h"
 #include "TslMgrID.h"
+#include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommand.h"
 #include "host/model/Documents.h"
@@ -49,6 +50,12 @@ bool ParseSetting(std::string const& text, WidgetID* id, bool* on) {
   return false;
 }
 
+// Runs the change and saves the defaults; a refused change says why when it can.
+HostResult SaveOptions(ICommand* change) {
+  if (CmdUtils::ProcessCommand(change) != kSuccess) return HostResult::Failure(ErrorUtils::PMGetGlobalErrorString());
+  return host::SaveApplicationDefaults();
+}
+
 }  // namespace
 
 int Options(int argc, char** argv) {
@@ -74,10 +81,13 @@ int Options(int argc, char** argv) {
       if (held) host::UnlockApplicationDefaults();
     }
   } locked;
-  std::string why;
-  if (!settings.empty() && !(locked.held = host::LockApplicationDefaults(&why))) {
-    std::fprintf(stderr, "tessaly: the options could not be saved: %s\n", why.c_str());
-    return 1;
+  if (!settings.empty()) {
+    HostResult lock = host::LockApplicationDefaults();
+    if (!lock) {
+      std::fprintf(stderr, "tessaly: the options could not be saved: %s\n", lock.Text().c_str());
+      return 1;
+    }
+    locked.held = true;
   }
   HostSession session;
   InterfacePtr<IWorkspace> defaults(GetExecutionContextSession()->QueryWorkspace());
@@ -97,9 +107,9 @@ int Options(int argc, char** argv) {
       carried->AddOption(s.id, kTslMgrOnOffOptionType,
                          PMString(s.on ? "true" : "false", PMString::kNotTranslatable));
     cmd->SetItemList(UIDList(::GetUIDRef(defaults)));
-    PMString error;
-    if (CmdUtils::ProcessCommand(cmd) != kSuccess || host::SaveApplicationDefaults(&error) != kSuccess) {
-      std::fprintf(stderr, "tessaly: the options could not be saved: %s\n", error.GetUTF8String().c_str());
+    HostResult saved = SaveOptions(cmd);
+    if (!saved) {
+      std::fprintf(stderr, "tessaly: the options could not be saved: %s\n", saved.Text().c_str());
       return 1;
     }
   }

@@ -21,14 +21,10 @@ struct Identity {
   bool operator==(const Identity&) const = default;
 };
 
-bool Check(OutputFile* f, Identity* id, std::string* why) {
-  auto say = [&](const std::string& text) {
-    *why = f->option + " " + f->given.string() + ": " + text;
-    return false;
-  };
-  std::string problem;
+HostResult Check(OutputFile* f, Identity* id) {
+  auto say = [&](const std::string& text) { return HostResult::Failure(f->option + " " + f->given.string() + ": " + text); };
   if (f->given.empty()) return say("no file named");
-  if (!FileUtils::WriteTarget(f->given, &f->target, &problem)) return say(problem);
+  if (HostResult found = FileUtils::WriteTarget(f->given, &f->target); !found) return say(found.Text());
   struct stat st {};
   if (lstat(f->target.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return say("it is a folder, not a file");
@@ -44,25 +40,24 @@ bool Check(OutputFile* f, Identity* id, std::string* why) {
   if (!S_ISDIR(dir.st_mode)) return say(folder.string() + " is not a folder");
   if (access(folder.c_str(), W_OK | X_OK) != 0) return say("its folder " + folder.string() + " cannot be written");
   if (id->name.empty() && id->ino == 0) *id = Identity{dir.st_dev, dir.st_ino, f->target.filename().string()};
-  return true;
+  return {};
 }
 
 }  // namespace
 
-bool CheckOutputFiles(std::vector<OutputFile>* files, std::string* why) {
+HostResult CheckOutputFiles(std::vector<OutputFile>* files) {
   std::vector<Identity> ids(files->size());
   for (size_t i = 0; i < files->size(); ++i) {
     OutputFile& f = (*files)[i];
-    if (!Check(&f, &ids[i], why)) return false;
+    if (HostResult checked = Check(&f, &ids[i]); !checked) return checked;
     for (size_t j = 0; j < i; ++j) {
       if (!(ids[j] == ids[i])) continue;
       const OutputFile& earlier = (*files)[j];
-      *why = f.option + " " + f.given.string() + " is the same file as " + earlier.option + " " +
-             earlier.given.string() + ": one would overwrite the other";
-      return false;
+      return HostResult::Failure(f.option + " " + f.given.string() + " is the same file as " + earlier.option + " " +
+                                 earlier.given.string() + ": one would overwrite the other");
     }
   }
-  return true;
+  return {};
 }
 
 }  // namespace tessaly

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/base/HostResult.h"
+
 namespace tessaly {
 
 struct OutputFile {
@@ -15,7 +17,7 @@ struct OutputFile {
   std::filesystem::path target;  // where the write lands: a symbolic link's target; set by CheckOutputFiles
 };
 
-// False with a message naming the option and the file when one cannot be written.
-bool CheckOutputFiles(std::vector<OutputFile>* files, std::string* why);
+// Fails with a message naming the option and the file when one cannot be written.
+HostResult CheckOutputFiles(std::vector<OutputFile>* files);
 
 }  // namespace tessaly

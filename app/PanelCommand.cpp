@@ -62,9 +62,7 @@ bool Parse(int argc, char** argv, PanelOptions* o, std::string* error) {
 int Run(const PanelOptions& o) {
   UIDRef doc;
   if (!o.doc.empty()) {
-    PMString error;
-    doc = host::OpenDocument(IDFile(o.doc), &error);
-    if (!doc.GetDataBase()) return Fail(error.GetUTF8String());
+    if (HostResult opened = host::OpenDocument(IDFile(o.doc), &doc); !opened) return Fail(opened.Text());
   }
   IControlView* panel = host::ui::OpenPanel(kTslGuiPluginID, kPanelResource);
   if (!panel) return Fail("the panel plug-in is not loaded");

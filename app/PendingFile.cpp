@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -14,13 +15,17 @@ namespace tessaly {
 
 PendingFile::PendingFile(const std::filesystem::path& target) : target_(target) {
   // A symbolic link stays a link: the file takes its target's name.
-  if (!FileUtils::WriteTarget(target, &target_)) return;
+  made_ = FileUtils::WriteTarget(target, &target_);
+  if (!made_) return;
   std::filesystem::path dir = target_.parent_path();
   std::string name = (dir.empty() ? std::filesystem::path(".") : dir) / ("." + target_.filename().string() + ".tessaly-XXXXXX");
   std::vector<char> buf(name.begin(), name.end());
   buf.push_back('\0');
   int fd = mkstemp(buf.data());
-  if (fd < 0) return;
+  if (fd < 0) {
+    made_ = HostResult::Failure("cannot write " + target.string() + ": " + std::strerror(errno));
+    return;
+  }
   // mkstemp makes the file private; the result gets the usual mode.
   mode_t const mask = umask(0);
   umask(mask);
@@ -37,24 +42,27 @@ PendingFile::~PendingFile() {
   std::filesystem::remove(path_, ec);
 }
 
-bool PendingFile::Write(const std::string& bytes) {
-  if (path_.empty()) return false;
+HostResult PendingFile::Write(const std::string& bytes) {
+  auto fail = [&](int error) { return HostResult::Failure("cannot write " + target_.string() + ": " + std::strerror(error)); };
+  if (path_.empty()) return made_;
   int fd = open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return fail(errno);
+  errno = 0;
   bool const written = FileUtils::WriteWhole(fd, bytes.data(), bytes.size());
-  return close(fd) == 0 && written;
+  int const writeError = errno;
+  if (close(fd) != 0) return fail(errno);
+  // A write that falls short without an error is a full disk.
+  if (!written) return fail(writeError ? writeError : ENOSPC);
+  return {};
 }
 
-bool PendingFile::Commit(std::string* error) {
-  if (path_.empty()) return false;
+HostResult PendingFile::Commit() {
+  if (path_.empty()) return made_;
   std::error_code ec;
   std::filesystem::rename(path_, target_, ec);
-  if (ec) {
-    if (error) *error = "cannot write " + target_.string() + ": " + ec.message();
-    return false;
-  }
+  if (ec) return HostResult::Failure("cannot write " + target_.string() + ": " + ec.message());
   committed_ = true;
-  return true;
+  return {};
 }
 
 }  // namespace tessaly

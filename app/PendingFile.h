@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "host/base/HostResult.h"
+
 namespace tessaly {
 
 class PendingFile {
@@ -16,16 +18,18 @@ class PendingFile {
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
 
-  // False when no file could be made beside the target.
-  bool ok() const { return !path_.empty(); }
+  // A failure with the reason when no file could be made beside the target.
+  const HostResult& Made() const { return made_; }
   const std::filesystem::path& path() const { return path_; }
-  // Writes the bytes as the file's whole content; false on any write error.
-  bool Write(const std::string& bytes);
-  // Gives the file the target's name; false with the reason otherwise.
-  bool Commit(std::string* error);
+  // Writes the bytes as the file's whole content; fails with the reason on
+  // any write error.
+  HostResult Write(const std::string& bytes);
+  // Gives the file the target's name; fails with the reason otherwise.
+  HostResult Commit();
 
  private:
   std::filesystem::path target_, path_;
+  HostResult made_;
   bool committed_ = false;
   int cleanUp_ = 0;
 };

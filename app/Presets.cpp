@@ -74,10 +74,9 @@ int ListPresets(int argc, char** argv) {
   InterfacePtr<IWorkspace> defaults(GetExecutionContextSession()->QueryWorkspace());
   PrintPresets(defaults, "application defaults");
   if (docFile.empty()) return 0;
-  PMString error;
-  UIDRef doc = host::OpenDocument(IDFile(docFile), &error);
-  if (!doc.GetDataBase()) {
-    std::fprintf(stderr, "tessaly: %s\n", Translated(error).c_str());
+  UIDRef doc;
+  if (HostResult opened = host::OpenDocument(IDFile(docFile), &doc); !opened) {
+    std::fprintf(stderr, "tessaly: %s\n", opened.Text().c_str());
     return 1;
   }
   PrintPresets(DocumentWorkspace(doc), "document " + docFile);
@@ -85,38 +84,43 @@ int ListPresets(int argc, char** argv) {
   return 0;
 }
 
-InterfacePtr<ITslMgrPreset> FindPresetFor(const UIDRef& doc, const std::string& name, std::string* why) {
+HostResult FindPresetFor(const UIDRef& doc, const std::string& name, InterfacePtr<ITslMgrPreset>* preset) {
   InterfacePtr<IWorkspace> ws = DocumentWorkspace(doc);
-  if (InterfacePtr<ITslMgrPreset> own = PresetOf(ws, name)) return own;
+  *preset = PresetOf(ws, name);
+  if (*preset) return {};
   InterfacePtr<IWorkspace> defaults(GetExecutionContextSession()->QueryWorkspace());
   InterfacePtr<ITslMgrPreset> app = PresetOf(defaults, name);
   Utils<ITslMgrPresetUtils> presets;
-  if (!app || !ws) {
-    *why = "neither the document nor the application defaults have a preset called \"" + name +
-           "\" (tessaly presets lists them)";
-    return {};
-  }
+  if (!app || !ws)
+    return HostResult::Failure("neither the document nor the application defaults have a preset called \"" + name +
+                               "\" (tessaly presets lists them)");
   // The application's swatches are no swatches of the document: a copy brings its own.
-  if (presets->CopyPreset(::GetUIDRef(app), defaults, ws, 0) != kSuccess) {
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    *why = "the preset \"" + name + "\" could not be copied into the document";
-    return {};
+  {
+    GlobalErrorStatePreserver keep;
+    if (presets->CopyPreset(::GetUIDRef(app), defaults, ws, 0) != kSuccess) {
+      std::string why = "the preset \"" + name + "\" could not be copied into the document";
+      if (PMString reason = ErrorUtils::PMGetGlobalErrorString(); !reason.IsEmpty()) why += ": " + Translated(reason);
+      return HostResult::Failure(why);
+    }
   }
   std::printf("copied the application's preset %s into the document\n", name.c_str());
-  return PresetOf(ws, name);
+  *preset = PresetOf(ws, name);
+  return {};
 }
 
-ErrorCode ApplyPresetToSelection(ITslMgrSuite* suite, ITslMgrPreset* preset, const std::map<PMString, PMString>& values,
-                                 PMString* message) {
-  if (values.empty()) return suite->PatternSelectionWithPreset(preset, kFalse);
+HostResult ApplyPresetToSelection(ITslMgrSuite* suite, ITslMgrPreset* preset,
+                                  const std::map<PMString, PMString>& values) {
+  if (values.empty()) return HostResult::Of(suite->PatternSelectionWithPreset(preset, kFalse), PMString());
   // The values go into a copy of the preset's pattern, checked as the preset would check them.
   TslMgrPatternData copy = preset->GetPattern();
-  for (const auto& [name, value] : values)
-    if (copy.SetParam(name, value, message) != kSuccess) return kFailure;
+  for (const auto& [name, value] : values) {
+    PMString refusal;
+    if (ErrorCode r = copy.SetParam(name, value, &refusal); r != kSuccess) return HostResult::Failure(refusal, r);
+  }
   InterfacePtr<ITslMgrData> pattern(static_cast<ITslMgrData*>(CreateObject(kTslMgrPatternDataBoss, IID_ITSLMGRDATA)));
-  if (!pattern) return kFailure;
+  if (!pattern) return HostResult::Failure(PMString());
   pattern->Set(copy);
-  return suite->PatternSelection(pattern, kFalse);
+  return HostResult::Of(suite->PatternSelection(pattern, kFalse), PMString());
 }
 
 }  // namespace tessaly

@@ -116,8 +116,12 @@ class TslMgrDataPersist : public CTslMgrData, public host::Persistent {
       bool16 measure = std::fabs(*m_PatternData.GetWidth()) < 1e-8 || std::fabs(*m_PatternData.GetHeight()) < 1e-8;
       // A failed regeneration never makes reading the document fail, and
       // never costs the frame its pattern: it stays linked to its old artwork.
-      if (MakeLink(measure) != kSuccess) {
-        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+      bool linked = false;
+      {
+        GlobalErrorStatePreserver keep;
+        linked = MakeLink(measure) == kSuccess;
+      }
+      if (!linked) {
         m_PatternData.SetIsLinkedToPattern(kTrue);
         TellNotRegenerated(m_PatternData, ::GetUIDRef(this).GetUID());
       }

@@ -49,6 +49,7 @@ bool16 TslMgrPatternVisitor::ManipulateItem(IHierarchy* item) {
 
 bool TslMgrPatternVisitor::SetColour(IHierarchy* item, int n, UID swatch, PMString const& colour) {
   if (colour.IsEmpty()) return false;
+  GlobalErrorStatePreserver keep;  // a refused colour leaves the item's other colours to be set
   InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kTslMgrSetParamCmdBoss));
   InterfacePtr<ITslMgrParamTypeData> type(cmd, IID_ITSLMGRPARAMTYPEDATA);
   InterfacePtr<IIntData> number(cmd, IID_IINTDATA);
@@ -61,15 +62,13 @@ bool TslMgrPatternVisitor::SetColour(IHierarchy* item, int n, UID swatch, PMStri
   uid->Set(ref.GetDataBase(), swatch);
   value->Set(colour);
   cmd->SetItemList(UIDList(ref));
-  ErrorCode r = CmdUtils::ProcessCommand(cmd);
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  return r == kSuccess;
+  return CmdUtils::ProcessCommand(cmd) == kSuccess;
 }
 
 void TslMgrPatternVisitor::Regenerate(IHierarchy* item, InterfacePtr<ITslMgrData>& data, short measure) {
+  GlobalErrorStatePreserver keep;  // counted, and reported after the walk
   Utils<ITslMgrUtils> utils;
   if (!utils || utils->MakePatternLink(UIDList(::GetUIDRef(item)), data, measure) != kSuccess) ++m_Failures;
-  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 }
 
 void TslMgrPatternVisitor::ColorDeleted(IHierarchy* item) {

@@ -69,7 +69,7 @@ ErrorCode ProcessStringCommand(ClassID cls, UIDRef const& preset, PMString const
 }
 
 ErrorCode EndSequence(ICommandSequence* seq, ErrorCode result) {
-  return TslMgrEndSequence(seq, result, TslMgrAfterSequence::kKeepError);
+  return TslMgrEndSequence(seq, result);
 }
 
 }  // namespace
@@ -150,9 +150,9 @@ class TslMgrPresetUtils : public CPMUnknown<ITslMgrPresetUtils> {
   }
 
   ErrorCode SetPresetPattern(UIDRef const& preset, PMString const& patternName) override {
+    GlobalErrorStatePreserver keep;  // a refusal is told here, not left for the caller
     ErrorCode r = ProcessStringCommand(kTslMgrSetPresetPatternCmdBoss, preset, patternName);
     if (r == kSuccess) return r;
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     PMString message("0xA9B00kTslMgrFailedSetPresetPatternErrorKey");
     message.Translate();
     StringUtils::ReplaceStringParameters(&message, patternName);
@@ -161,10 +161,10 @@ class TslMgrPresetUtils : public CPMUnknown<ITslMgrPresetUtils> {
   }
 
   ErrorCode SetPresetName(UIDRef const& preset, PMString const& name) override {
+    GlobalErrorStatePreserver keep;  // a refusal is told here, not left for the caller
     ErrorCode r = ProcessStringCommand(kTslMgrSetPresetNameCmdBoss, preset, name);
     if (r == kSuccess) return r;
     PMString message = ErrorUtils::PMGetGlobalErrorString();
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     if (!message.IsEmpty()) CAlert::ErrorAlert(message);
     return r;
   }
@@ -199,9 +199,9 @@ class TslMgrPresetUtils : public CPMUnknown<ITslMgrPresetUtils> {
           if (edited || !old || old->IsEmpty()) continue;
           value = *old;
         }
+        // The refusal is this preset's: the next presets are still written.
+        GlobalErrorStatePreserver keep;
         if (SetParam(ref, n, value, &newSwatch) != kSuccess) {
-          // The refusal is this preset's: the next presets are still written.
-          ErrorUtils::PMSetGlobalErrorCode(kSuccess);
           result = kFailure;
           break;
         }
@@ -309,9 +309,13 @@ ErrorCode TslMgrPresetUtils::CopyInSequence(ITslMgrPreset* source, IDataBase* fr
     // A substitute swatch brings its own colour; a copied one keeps the source's value.
     PMString colour = substitute && utils ? utils->ConverColorToPostscript(swatch, ::GetUIDRef(to))
                                           : (value ? *value : PMString());
-    if (SetParam(copy, n, colour, &swatch) != kSuccess) {
+    bool copied = false;
+    {
+      GlobalErrorStatePreserver keep;  // a refused colour gives way to the default one below
+      copied = SetParam(copy, n, colour, &swatch) == kSuccess;
+    }
+    if (!copied) {
       // Never leave a swatch of the other database behind: the default colour, or no copy at all.
-      ErrorUtils::PMSetGlobalErrorCode(kSuccess);
       substitute = true;
       swatch = Utils<ISwatchUtils>()->GetDefaultSwatchUID(toDb);
       colour = utils ? utils->ConverColorToPostscript(swatch, ::GetUIDRef(to)) : PMString();

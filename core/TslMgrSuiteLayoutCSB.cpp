@@ -1,6 +1,8 @@
 // The concrete half of the selection suite, on the layout and the text
 // selection: finds the frames of the selected items and changes them through
 // the core's commands.
+#include <optional>
+
 #include "ITslMgrData.h"
 #include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrParamTypeData.h"
@@ -188,6 +190,10 @@ ErrorCode TslMgrSuiteLayoutCSB::ApplyToSelection(TslMgrPatternData& pattern, boo
   ICommandSequence* seq = CmdUtils::BeginCommandSequence();
   if (!seq) return kFailure;
   seq->SetName(PMString("0xA9B00kApplyPatternCmdStringKey"));
+  // Ended before the sequence when the failure is the result's alone: what
+  // was done stays, and later commands run.
+  std::optional<GlobalErrorStatePreserver> keep;
+  if (clearError) keep.emplace();
 
   ErrorCode result = kFailure;
   UIDList items;
@@ -219,7 +225,7 @@ ErrorCode TslMgrSuiteLayoutCSB::ApplyToSelection(TslMgrPatternData& pattern, boo
     addSplineChildrenToSelection(reselect);
   }
 
-  if (clearError) ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  keep.reset();
   ErrorCode const ended = CmdUtils::EndCommandSequence(seq);
   return result != kSuccess ? result : ended;
 }
@@ -292,6 +298,8 @@ ErrorCode TslMgrSuiteLayoutCSB::SetParamSelection(ITslMgrData::ParamType type, i
   // The value and every frame's new artwork go together: when one frame
   // cannot be regenerated, the sequence ends with its error and the whole
   // change is rolled back, so no frame keeps a value its artwork does not show.
+  // The result tells the failure: later commands still run.
+  GlobalErrorStatePreserver keep;
   ICommandSequence* seq = CmdUtils::BeginCommandSequence();
   if (!seq) return kFailure;
   ErrorCode result = CmdUtils::ProcessCommand(cmd);
@@ -322,7 +330,7 @@ ErrorCode TslMgrSuiteLayoutCSB::SetParamSelection(ITslMgrData::ParamType type, i
     }
   }
 
-  result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
+  result = TslMgrEndSequence(seq, result);
   if (result == kSuccess) addSplineChildrenToSelection(reselect);
   return result;
 }

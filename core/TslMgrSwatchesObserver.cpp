@@ -53,17 +53,17 @@ class TslMgrSwatchesObserver : public CObserver {
       replacement = replace->GetReplacementSwatch();
       if (replacement == kInvalidUID || !db->IsValidUID(replacement))
         replacement = Utils<ISwatchUtils>()->GetDefaultSwatchUID(db);
-      // Every deleted swatch, also after one preset could not be written:
-      // stopping would leave the others naming swatches that are gone.
-      for (UID s : swatches.UIDs())
-        if (presets) (void)presets->ReplaceColor(workspace, s, replacement);
       mode = kColorDeletedMode;
-    } else {
-      // An edited swatch keeps its UID; the presets' colour texts follow its new colour.
-      for (UID s : swatches.UIDs())
-        if (presets) (void)presets->ReplaceColor(workspace, s, s);
     }
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    {
+      // A preset that cannot be written leaves the frames' walk below to run.
+      GlobalErrorStatePreserver keepForTheWalk;
+      // Every deleted swatch, also after one preset could not be written:
+      // stopping would leave the others naming swatches that are gone. An
+      // edited swatch keeps its UID; the presets' colour texts follow its new colour.
+      for (UID s : swatches.UIDs())
+        if (presets) (void)presets->ReplaceColor(workspace, s, mode == kColorDeletedMode ? replacement : s);
+    }
 
     // The application defaults have presets, but no frames.
     InterfacePtr<IDocument> doc(db, db->GetRootUID(), IID_IDOCUMENT);

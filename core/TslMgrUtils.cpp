@@ -206,7 +206,7 @@ ErrorCode TslMgrUtils::ApplyPattern(const PMString& name, const UIDRef& frame,
   PMString const notDrawable =
       result == kTslMgrValuesNotDrawableError ? ErrorUtils::PMGetGlobalErrorString() : PMString();
   // A failure abandons the sequence: the frame keeps what it had.
-  result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kKeepError);
+  result = TslMgrEndSequence(seq, result);
   if (result != kSuccess && error && !notDrawable.IsEmpty()) *error = notDrawable;
   else if (result != kSuccess && error && !values.empty()) *error = RegenerationMessage(values);
   return result;

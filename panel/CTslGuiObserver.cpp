@@ -96,11 +96,11 @@ int CTslGuiObserver::NewValueSet(PMString const& value) {
     InterfacePtr<ITslMgrData> data(frame, IID_ITSLMGRDATA);
     if (!data || !data->IsLinkedToPattern()) return 1;
     PMString error;
-    ErrorCode result = suite->SetParamSelection(data->GetParamType(n), n, value, &error, nullptr);
-    if (result != kSuccess && !error.IsEmpty()) {
-      ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    {
+      GlobalErrorStatePreserver keep;  // a refusal is told, and later commands run
+      ErrorCode result = suite->SetParamSelection(data->GetParamType(n), n, value, &error, nullptr);
       // A cleared box whose parameter takes no empty value just shows the stored value again.
-      if (!value.IsEmpty()) CAlert::ErrorAlert(error);
+      if (result != kSuccess && !error.IsEmpty() && !value.IsEmpty()) CAlert::ErrorAlert(error);
     }
     // Shows what was stored: a refused value gives way to the old one.
     RefreshPanel();

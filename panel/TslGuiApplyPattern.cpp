@@ -74,6 +74,7 @@ ErrorCode TslGuiPanelHelper::refreshSelectedFrames(ITslMgrSuite*) {
   InterfacePtr<ITslMgrData> shown = selectedFrameData();
   if (!utils || !shown || frames.IsEmpty()) return kFailure;
   PMString const name = *shown->GetPatternName();
+  GlobalErrorStatePreserver keep;  // the result tells a failure: later commands run
   ICommandSequence* seq = CmdUtils::BeginCommandSequence();
   if (!seq) return kFailure;
   seq->SetName(PMString("0xA9B00kApplyPatternCmdStringKey"));
@@ -84,7 +85,7 @@ ErrorCode TslGuiPanelHelper::refreshSelectedFrames(ITslMgrSuite*) {
     result = utils->MakePatternLink(UIDList(frames.GetRef(i)), data, 1);
   }
   // A frame that cannot be refreshed undoes the whole refresh.
-  result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
+  result = TslMgrEndSequence(seq, result);
   SelectNewGraphics(reselect);
   return result;
 }

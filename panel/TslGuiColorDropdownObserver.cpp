@@ -111,10 +111,9 @@ class TslGuiColorDropdownObserver : public CObserver {
     // A refused swatch has given way to the previous one, which stays selected.
     if (text.IsEmpty()) return;
     PMString error;
-    if (suite->SetParamSelection(ITslMgrData::kColorParam, n, text, &error, &chosen) != kSuccess && !error.IsEmpty()) {
-      ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    GlobalErrorStatePreserver keep;  // a refusal is told, and later commands run
+    if (suite->SetParamSelection(ITslMgrData::kColorParam, n, text, &error, &chosen) != kSuccess && !error.IsEmpty())
       CAlert::ErrorAlert(error);
-    }
   }
 
   void updateDialog(IControlView* dialog) {

@@ -77,23 +77,24 @@ class TslGuiEditPresetDialogController : public CDialogController {
     name.SetTranslatable(kFalse);
     edited->SetName(name);
     if (m_mode != 0) {
+      GlobalErrorStatePreserver keep;  // a refusal is told, and later commands run
       if (presets->CreatePreset(workspace, edited, 0) == kSuccess) return;
-      // Told, and cleared so that later commands run.
       PMString refusal = ErrorUtils::PMGetGlobalErrorString();
-      ErrorUtils::PMSetGlobalErrorCode(kSuccess);
       if (refusal.IsEmpty()) refusal = PMString("0xA9B00kTslMgrParamChangeErrorCodeStringKey");
       CAlert::ErrorAlert(refusal);
       return;
     }
     UIDRef const preset = storedPreset();
-    // One step: a refused value undoes the rename and every value set before it.
+    // One step: a refused value undoes the rename and every value set before
+    // it. The refusal is told, and later commands run.
+    GlobalErrorStatePreserver keep;
     ICommandSequence* seq = CmdUtils::BeginCommandSequence();
     if (!seq) return;
     seq->SetName(PMString("0xE8D00 \"XTX\"kTslGuiEditPresetCmdNameKey"));
     // Only what changed is written, so an edit that changes nothing leaves the preset as it was.
     InterfacePtr<ITslMgrPreset> stored(preset, IID_ITSLMGRPRESET);
     if (!stored) {
-      (void)TslMgrEndSequence(seq, kFailure, TslMgrAfterSequence::kClearError);
+      (void)TslMgrEndSequence(seq, kFailure);
       return;
     }
     ErrorCode result = kSuccess;
@@ -114,7 +115,7 @@ class TslGuiEditPresetDialogController : public CDialogController {
     }
     PMString refusal;
     if (result != kSuccess) refusal = ErrorUtils::PMGetGlobalErrorString();
-    result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
+    result = TslMgrEndSequence(seq, result);
     if (result == kSuccess) return;
     if (refusal.IsEmpty()) refusal = PMString("0xA9B00kTslMgrParamChangeErrorCodeStringKey");
     CAlert::ErrorAlert(refusal);

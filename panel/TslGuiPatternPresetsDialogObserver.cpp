@@ -235,15 +235,14 @@ class TslGuiPatternPresetsDialogObserver : public CDialogObserver {
     }
     UIDRef opened;
     if (!source) {
-      PMString why;
-      opened = host::OpenDocument(file, &why);
+      HostResult const opening = host::OpenDocument(file, &opened);
       source = opened.GetDataBase();
-      if (!source) {
+      if (!opening) {
         PMString message(kTslGuiLoadNotADocumentErrorKey);
         message.Translate();
         message.SetTranslatable(kFalse);
         StringUtils::ReplaceStringParameters(&message, PMString(file.filename().string(), PMString::kNotTranslatable),
-                                             why);
+                                             opening.Message());
         CAlert::ErrorAlert(message);
         return;
       }

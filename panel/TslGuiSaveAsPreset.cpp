@@ -69,6 +69,7 @@ class TslGuiNamePresetDialogController : public CDialogController {
       int16 const answer = CAlert::ModalAlert(question, PMString("Yes"), PMString("No"), PMString(), 1, 2);
       if (answer != 1) return;
     }
+    GlobalErrorStatePreserver keep;  // a refusal is told, and later commands run
     ICommandSequence* seq = CmdUtils::BeginCommandSequence();
     if (!seq) return;
     seq->SetName(PMString("0xA9B00kTslMgrAddPresetCmdNameKey"));
@@ -77,7 +78,7 @@ class TslGuiNamePresetDialogController : public CDialogController {
     // The core names what went wrong (an empty name, ...); the user must hear it.
     PMString refusal;
     if (result != kSuccess) refusal = ErrorUtils::PMGetGlobalErrorString();
-    result = TslMgrEndSequence(seq, result, TslMgrAfterSequence::kClearError);
+    result = TslMgrEndSequence(seq, result);
     if (result == kSuccess) return;
     CAlert::ErrorAlert(refusal.IsEmpty() ? PMString(kTslGuiSavePresetFailedKey) : refusal);
   }

@@ -644,17 +644,14 @@ InterpreterResult Interpreter::MeasureEPS(const std::string& eps, PMRect* bounds
   return r;
 }
 
-bool CanRender(double width, double height, double dpi, double margin, std::string* why) {
-  auto say = [&](const std::string& text) {
-    if (why) *why = text;
-    return false;
-  };
+HostResult CanRender(double width, double height, double dpi, double margin) {
+  auto say = [](const std::string& text) { return HostResult::Failure(text); };
   if (!(dpi > 0) || !(margin >= 0)) return say("the resolution must be positive and the margin not negative");
   double w = (width + 2 * margin) * dpi / 72, h = (height + 2 * margin) * dpi / 72;
   if (!(w <= kMaxRenderPixels) || !(h <= kMaxRenderPixels))
     return say("the picture would be too large: at most " + std::to_string(static_cast<long long>(kMaxRenderPixels)) +
                " pixels a side, this one is " + std::to_string(static_cast<long long>(std::ceil(std::max(w, h)))));
-  return true;
+  return {};
 }
 
 InterpreterResult Interpreter::RenderEPS(const std::string& eps, const std::filesystem::path& png, double dpi,
@@ -662,8 +659,7 @@ InterpreterResult Interpreter::RenderEPS(const std::string& eps, const std::file
   std::string_view ps = PostScriptView(eps);
   PMRect box;
   if (!ReadBoundingBox(ps, &box)) return Failure("boundingbox", "the EPS has no usable %%BoundingBox comment");
-  std::string why;
-  if (!CanRender(box.Width(), box.Height(), dpi, margin, &why)) return Failure("render", why);
+  if (HostResult can = CanRender(box.Width(), box.Height(), dpi, margin); !can) return Failure("render", can.Text());
   double w = box.Width() + 2 * margin, h = box.Height() + 2 * margin;
 
   std::lock_guard<std::mutex> lock(impl_->mutex);

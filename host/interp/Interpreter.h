@@ -30,6 +30,7 @@
 
 #include "host/base/Geometry.h"
 #include "host/base/HostAPI.h"
+#include "host/base/HostResult.h"
 
 namespace host {
 
@@ -39,6 +40,8 @@ struct InterpreterResult {
   std::string errorMessage;  // empty when ok
   std::string output;        // what the job printed on its standard output
   explicit operator bool() const { return ok; }
+  // The outcome as every host call reports it: the message as it stands.
+  HostResult Status() const { return ok ? HostResult() : HostResult::Failure(errorMessage); }
 };
 
 // The box of an EPS, from its %%HiResBoundingBox or else its %%BoundingBox
@@ -65,8 +68,7 @@ HOST_API std::string EscapePostScriptString(const std::string& text);
 // widened by marginPoints on every side, at that resolution; the reason when
 // not. RenderEPS refuses exactly what this refuses, so a caller can check
 // before it writes anything.
-HOST_API bool CanRender(double widthPoints, double heightPoints, double dpi, double marginPoints = 0,
-                        std::string* why = nullptr);
+HOST_API HostResult CanRender(double widthPoints, double heightPoints, double dpi, double marginPoints = 0);
 
 class HOST_API Interpreter {
  public:

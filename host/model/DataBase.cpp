@@ -352,11 +352,8 @@ bool DataBase::Close() {
 
 // ---- files
 
-ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = PMString("Cannot save \"" + file.string() + "\": " + why, PMString::kNotTranslatable);
-    return kFailure;
-  };
+HostResult DataBase::Save(const IDFile& file) {
+  auto fail = [&](const std::string& why) { return HostResult::Failure("Cannot save \"" + file.string() + "\": " + why); };
   // Each plug-in's format: current for loaded plug-ins, as read for the others.
   std::map<PluginID, FormatVersion> versions;
   for (auto& [plugin, v] : storedVersions_)
@@ -411,8 +408,7 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
   std::error_code ec;
   // A symbolic link stays a link: its target is what gets replaced.
   IDFile target;
-  std::string why;
-  if (!FileUtils::WriteTarget(file, &target, &why)) return fail(why);
+  if (HostResult found = FileUtils::WriteTarget(file, &target); !found) return fail(found.Text());
   if (!target.parent_path().empty()) std::filesystem::create_directories(target.parent_path(), ec);
   if (bytes.size() > kMaxFileBytes) return fail("the document is larger than its format can hold");
   // A name of this save's own, created exclusively: saves running side by
@@ -443,7 +439,7 @@ ErrorCode DataBase::Save(const IDFile& file, PMString* error) {
   storedVersions_ = versions;
   modified_ = false;
   history_.SetClean();
-  return kSuccess;
+  return {};
 }
 
 namespace {

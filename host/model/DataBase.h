@@ -11,6 +11,7 @@
 #include "ChangeLog.h"
 #include "FormatVersion.h"
 #include "IDataBase.h"
+#include "host/base/HostResult.h"
 #include "host/objects/Boss.h"
 
 namespace host {
@@ -92,8 +93,8 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   UndoHistory& History() { return history_; }
 
   // Writes the database to a file (through a temporary file, so a failed
-  // save leaves the old file). 0 on success, else 1 with a message.
-  ErrorCode Save(const IDFile& file, PMString* error);
+  // save leaves the old file).
+  HostResult Save(const IDFile& file);
   // Reads a file; nullptr with a message when it is not a whole, sound
   // database of the expected kind. Records of older formats are converted.
   static std::unique_ptr<DataBase> Open(const IDFile& file, Kind kind, PMString* error);

@@ -222,17 +222,17 @@ UIDRef NewDocument(const PMString& name) {
   return doc;
 }
 
-UIDRef OpenDocument(const IDFile& file, PMString* error) {
+HostResult OpenDocument(const IDFile& file, UIDRef* opened) {
+  *opened = UIDRef::gNull;
   EnsureModel();
   PMString why;
   auto db = DataBase::Open(file, DataBase::kDocument, &why);
   InterfacePtr<IDocument> doc(db ? QueryDocumentOf(db.get()) : nullptr);
   if (db && !doc) why = PMString("Cannot open \"" + file.string() + "\": it holds no document", PMString::kNotTranslatable);
   if (!doc) {
-    if (error) *error = why;
     doc.reset();
     Dispose(std::move(db));
-    return UIDRef::gNull;
+    return HostResult::Failure(why);
   }
   doc.reset();
   DataBase* p = db.get();
@@ -250,21 +250,16 @@ UIDRef OpenDocument(const IDFile& file, PMString* error) {
   State().documents.push_back(std::move(db));
   SetActiveDocument(p);
   SendDocumentSignal(kAfterOpenDocSignalResponderService, UIDRef(p, p->GetRootUID()));
-  return UIDRef(p, p->GetRootUID());
+  *opened = UIDRef(p, p->GetRootUID());
+  return {};
 }
 
-ErrorCode SaveDocument(const UIDRef& doc, const IDFile& file, PMString* error) {
+HostResult SaveDocument(const UIDRef& doc, const IDFile& file) {
   DataBase* db = Find(doc.GetDataBase());
-  if (!db) {
-    if (error) *error = PMString("Cannot save: the document is not open", PMString::kNotTranslatable);
-    return kFailure;
-  }
+  if (!db) return HostResult::Failure("Cannot save: the document is not open");
   IDFile target = file.empty() && db->GetSysFile() ? *db->GetSysFile() : file;
-  if (target.empty()) {
-    if (error) *error = PMString("Cannot save: the document has no file yet", PMString::kNotTranslatable);
-    return kFailure;
-  }
-  return db->Save(target, error);
+  if (target.empty()) return HostResult::Failure("Cannot save: the document has no file yet");
+  return db->Save(target);
 }
 
 ErrorCode CloseDocument(const UIDRef& doc) {
@@ -360,18 +355,18 @@ IDataBase* GetApplicationDefaults() {
   return s.defaults.get();
 }
 
-bool LockApplicationDefaults(std::string* why) {
+HostResult LockApplicationDefaults() {
   ModelState& s = State();
   if (s.defaultsLocks > 0) {
     ++s.defaultsLocks;
-    return true;
+    return {};
   }
   std::error_code ec;
   IDFile const file = ApplicationDefaultsFile();
   std::filesystem::create_directories(file.parent_path(), ec);
-  if (!s.defaultsLock.Acquire(file, kDefaultsWait, why)) return false;
+  if (HostResult locked = s.defaultsLock.Acquire(file, kDefaultsWait); !locked) return locked;
   s.defaultsLocks = 1;
-  return true;
+  return {};
 }
 
 void UnlockApplicationDefaults() {
@@ -380,26 +375,22 @@ void UnlockApplicationDefaults() {
   s.defaultsLock.Release();
 }
 
-ErrorCode SaveApplicationDefaults(PMString* error) {
+HostResult SaveApplicationDefaults() {
   DataBase* db = static_cast<DataBase*>(GetApplicationDefaults());
   ApplyAlertPreferences(db, false);
-  std::string why;
-  if (!LockApplicationDefaults(&why)) {
-    if (error) *error = PMString("Cannot save the application defaults: " + why, PMString::kNotTranslatable);
-    return kFailure;
-  }
+  if (HostResult locked = LockApplicationDefaults(); !locked)
+    return HostResult::Failure("Cannot save the application defaults: " + locked.Text());
   ModelState& s = State();
   IDFile const file = ApplicationDefaultsFile();
-  ErrorCode result = kSuccess;
+  HostResult result;
   // Another run saved newer defaults since these were read: writing these
   // would undo that run's change, so theirs are kept.
   if (!(Look(file) == s.defaultsSeen)) {
-    if (error) *error = PMString("The application defaults were changed by another run meanwhile; this run's "
-                                 "changes to them are not saved", PMString::kNotTranslatable);
-    result = kFailure;
+    result = HostResult::Failure("The application defaults were changed by another run meanwhile; this run's "
+                                 "changes to them are not saved");
   } else {
-    result = db->Save(file, error);
-    if (result == kSuccess) s.defaultsSeen = Look(file);
+    result = db->Save(file);
+    if (result) s.defaultsSeen = Look(file);
   }
   UnlockApplicationDefaults();
   return result;
@@ -411,8 +402,8 @@ void CloseApplicationDefaults(bool save) {
   // write back what it read over another run's change.
   if (save) ApplyAlertPreferences(State().defaults.get(), false);
   if (save && State().defaults->IsModified()) {
-    PMString why;
-    if (SaveApplicationDefaults(&why) != kSuccess) ShowSystemNotice("Application defaults", why.GetUTF8String(), "OK");
+    if (HostResult saved = SaveApplicationDefaults(); !saved)
+      ShowSystemNotice("Application defaults", saved.Text(), "OK");
   }
   Dispose(std::move(State().defaults));
 }

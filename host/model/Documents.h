@@ -5,17 +5,18 @@
 
 #include "IDocument.h"
 #include "IDataBase.h"
+#include "host/base/HostResult.h"
 
 namespace host {
 
 // A new document: its workspace with the swatches "None" and "Black", the
 // pages layer and "Layer 1", one spread. It becomes the active document.
 HOST_API UIDRef NewDocument(const PMString& name = PMString());
-// Opens a document file; the nil reference with a message when the file is
-// not a whole, sound document.
-HOST_API UIDRef OpenDocument(const IDFile& file, PMString* error = nullptr);
-// Saves to a file (empty: the file it came from). 0 on success.
-HOST_API ErrorCode SaveDocument(const UIDRef& doc, const IDFile& file = {}, PMString* error = nullptr);
+// Opens a document file into *doc; fails with a message (and *doc the nil
+// reference) when the file is not a whole, sound document.
+HOST_API HostResult OpenDocument(const IDFile& file, UIDRef* doc);
+// Saves to a file (empty: the file it came from).
+HOST_API HostResult SaveDocument(const UIDRef& doc, const IDFile& file = {});
 HOST_API ErrorCode CloseDocument(const UIDRef& doc);
 HOST_API void CloseAllDocuments();
 HOST_API std::vector<IDataBase*> GetOpenDocuments();
@@ -30,12 +31,12 @@ HOST_API IDataBase* GetApplicationDefaults();
 HOST_API IDFile ApplicationDefaultsFile();
 // Saves under the defaults' lock; refused (the other run's defaults kept)
 // when another run saved the file since this one read it.
-HOST_API ErrorCode SaveApplicationDefaults(PMString* error = nullptr);
+HOST_API HostResult SaveApplicationDefaults();
 HOST_API void CloseApplicationDefaults(bool save);
 // Locks the defaults file against other runs (waiting up to 30 s), so that
 // reading, changing and saving the defaults is one step: lock before the
-// defaults are first read. Nested calls count; false with the reason.
-HOST_API bool LockApplicationDefaults(std::string* why);
+// defaults are first read. Nested calls count; fails with the reason.
+HOST_API HostResult LockApplicationDefaults();
 HOST_API void UnlockApplicationDefaults();
 
 }  // namespace host

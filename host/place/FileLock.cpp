@@ -16,15 +16,11 @@
 
 namespace host {
 
-bool FileLock::Acquire(const std::filesystem::path& file, double waitSeconds, std::string* why) {
+HostResult FileLock::Acquire(const std::filesystem::path& file, double waitSeconds) {
   Release();
-  auto say = [&](const std::string& text) {
-    if (why) *why = text;
-    return false;
-  };
+  auto say = [](const std::string& text) { return HostResult::Failure(text); };
   IDFile target;
-  std::string problem;
-  if (!FileUtils::WriteTarget(file, &target, &problem)) return say(problem);
+  if (HostResult found = FileUtils::WriteTarget(file, &target); !found) return found;
   std::filesystem::path dir = target.parent_path();
   std::filesystem::path lockFile = (dir.empty() ? std::filesystem::path(".") : dir) / ("." + target.filename().string() + ".lock");
   auto const deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
@@ -40,7 +36,7 @@ bool FileLock::Acquire(const std::filesystem::path& file, double waitSeconds, st
         fd_ = fd;
         lockFile_ = lockFile;
         cleanUp_ = KeepForCleanUp(lockFile);
-        return true;
+        return {};
       }
     } else if (errno != EWOULDBLOCK && errno != EINTR) {
       int const e = errno;

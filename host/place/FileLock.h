@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/base/HostAPI.h"
+#include "host/base/HostResult.h"
 
 namespace host {
 
@@ -18,9 +19,9 @@ class HOST_API FileLock {
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  // Waits up to waitSeconds for the lock; false with the reason when it is
+  // Waits up to waitSeconds for the lock; fails with the reason when it is
   // not had by then or no lock file can be made beside the file.
-  bool Acquire(const std::filesystem::path& file, double waitSeconds, std::string* why);
+  HostResult Acquire(const std::filesystem::path& file, double waitSeconds);
   void Release();
   bool Held() const { return fd_ >= 0; }
 

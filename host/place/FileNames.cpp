@@ -43,21 +43,20 @@ bool WriteWhole(int fd, const void* bytes, size_t size) {
   return true;
 }
 
-bool WriteTarget(const IDFile& file, IDFile* target, std::string* why) {
+HostResult WriteTarget(const IDFile& file, IDFile* target) {
   constexpr int kMaxLinks = 40;  // as the system follows them
   IDFile p = file;
   for (int i = 0; i <= kMaxLinks; ++i) {
     std::error_code ec;
     if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) {
       *target = p;
-      return true;
+      return {};
     }
     IDFile const to = std::filesystem::read_symlink(p, ec);
     if (ec) break;
     p = to.is_absolute() ? to : p.parent_path() / to;
   }
-  if (why) *why = file.string() + " is a symbolic link that cannot be followed to a file";
-  return false;
+  return HostResult::Failure(file.string() + " is a symbolic link that cannot be followed to a file");
 }
 
 }  // namespace FileUtils

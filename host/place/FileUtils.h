@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "host/base/HostResult.h"
 #include "host/base/IDFile.h"
 #include "host/base/PMString.h"
 
@@ -31,8 +32,8 @@ HOST_API bool WriteWhole(int fd, const void* bytes, size_t size);
 // The file a write to the path replaces: a symbolic link's target (links to
 // links followed; a relative target is taken from the link's folder), else
 // the path itself. A write then goes to the target, and the link stays a link.
-// False with the reason for a chain of links too long to follow.
-HOST_API bool WriteTarget(const IDFile& file, IDFile* target, std::string* why = nullptr);
+// Fails with the reason for a chain of links too long to follow.
+HOST_API HostResult WriteTarget(const IDFile& file, IDFile* target);
 
 // A path as text (UTF-8, not translatable) and back.
 HOST_API PMString SysFileToPMString(const IDFile& file);

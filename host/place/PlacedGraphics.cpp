@@ -15,25 +15,18 @@ namespace host {
 
 namespace {
 
-void Say(PMString* error, const std::string& text) {
-  if (error) *error = PMString(text, PMString::kNotTranslatable);
-}
-
-InterpreterResult NoGraphic(const PMString& why) {
+InterpreterResult NoGraphic(const std::string& why) {
   InterpreterResult r;
   r.errorName = "nographic";
-  r.errorMessage = why.GetUTF8String();
+  r.errorMessage = why;
   return r;
 }
 
 }  // namespace
 
-bool GetPlacedGraphicData(const UIDRef& graphic, std::string* data, PMString* error) {
+HostResult GetPlacedGraphicData(const UIDRef& graphic, std::string* data) {
   InterfacePtr<IGraphicItemData> item(graphic, IID_IGRAPHICITEMDATA);
-  if (!item) {
-    Say(error, "The item is not a placed graphic");
-    return false;
-  }
+  if (!item) return HostResult::Failure("The item is not a placed graphic");
   IDataBase* db = graphic.GetDataBase();
   InterfacePtr<ILinkManager> mgr(db, db->GetRootUID(), IID_ILINKMANAGER);
   UIDList links;
@@ -42,39 +35,30 @@ bool GetPlacedGraphicData(const UIDRef& graphic, std::string* data, PMString* er
   InterfacePtr<ILinkResource> res(link ? link->QueryResource() : nullptr);
   if (!res || res->GetState() != ILinkResource::kLinked) {
     const auto& b = item->GetBytes();
-    if (b.empty()) {
-      Say(error, "The placed graphic holds no file");
-      return false;
-    }
+    if (b.empty()) return HostResult::Failure("The placed graphic holds no file");
     if (data) *data = b.String();
-    return true;
+    return {};
   }
   std::filesystem::path file;
-  if (!URIToFile(res->GetURI(), &file) || FileUtils::IsDirectory(file)) {
-    Say(error, "The link \"" + res->GetURI().GetURI() + "\" names no file");
-    return false;
-  }
+  if (!URIToFile(res->GetURI(), &file) || FileUtils::IsDirectory(file))
+    return HostResult::Failure("The link \"" + res->GetURI().GetURI() + "\" names no file");
   std::shared_ptr<const std::string> bytes = place::ReadImportedFile(db, graphic.GetUID(), file);
-  if (!bytes) {
-    Say(error, "The linked file \"" + file.string() + "\" cannot be read");
-    return false;
-  }
+  if (!bytes) return HostResult::Failure("The linked file \"" + file.string() + "\" cannot be read");
   if (data) *data = *bytes;
-  return true;
+  return {};
 }
 
 InterpreterResult RenderPlacedGraphic(const UIDRef& graphic, const std::filesystem::path& png, double dpi, double margin,
                                       bool gray) {
   std::string eps;
-  PMString why;
-  if (!GetPlacedGraphicData(graphic, &eps, &why)) return NoGraphic(why);
+  if (HostResult had = GetPlacedGraphicData(graphic, &eps); !had) return NoGraphic(had.Text());
   return Interpreter::Instance().RenderEPS(eps, png, dpi, margin, gray);
 }
 
 InterpreterResult RenderFrame(const UIDRef& frame, const std::filesystem::path& png, double dpi, double margin,
                               bool gray) {
   InterfacePtr<IHierarchy> h(frame, IID_IHIERARCHY);
-  if (!h || h->GetChildCount() == 0) return NoGraphic(PMString("The frame holds no graphic", PMString::kNotTranslatable));
+  if (!h || h->GetChildCount() == 0) return NoGraphic("The frame holds no graphic");
   return RenderPlacedGraphic(UIDRef(frame.GetDataBase(), h->GetChildUID(0)), png, dpi, margin, gray);
 }
 
@@ -83,22 +67,17 @@ namespace {
 class OutlineBoundsImpl : public CPMUnknown<IOutlineBounds> {
  public:
   using CPMUnknown::CPMUnknown;
-  ErrorCode GetPlacedGraphicBounds(const UIDRef& graphic, PMRect* bounds, PMString* error) const override {
+  HostResult GetPlacedGraphicBounds(const UIDRef& graphic, PMRect* bounds) const override {
+    if (!bounds) return HostResult::Failure("No place for the bounds was given");
     std::string eps;
-    if (!bounds || !GetPlacedGraphicData(graphic, &eps, error)) return kFailure;
+    if (HostResult had = GetPlacedGraphicData(graphic, &eps); !had) return had;
     PMRect measured;
     bool empty = false;
-    InterpreterResult r = Interpreter::Instance().MeasureEPS(eps, &measured, &empty);
-    if (!r) {
-      Say(error, r.errorMessage);
-      return kFailure;
-    }
-    if (empty) {
-      Say(error, "The placed graphic draws nothing");
-      return kFailure;
-    }
+    if (HostResult measuring = Interpreter::Instance().MeasureEPS(eps, &measured, &empty).Status(); !measuring)
+      return measuring;
+    if (empty) return HostResult::Failure("The placed graphic draws nothing");
     *bounds = measured;
-    return kSuccess;
+    return {};
   }
 };
 

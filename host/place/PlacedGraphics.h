@@ -18,18 +18,18 @@
 class IOutlineBounds : public IPMUnknown {
  public:
   DECLARE_IID(IID_IOUTLINEBOUNDS);
-  // 0 with *bounds written; 1 with *bounds untouched when the item is no
-  // placed graphic, its file cannot be had, the interpreter fails or nothing
-  // is drawn (error, when given, then says why).
-  virtual ErrorCode GetPlacedGraphicBounds(const UIDRef& graphic, PMRect* bounds, PMString* error = nullptr) const = 0;
+  // *bounds written; a failure saying why, *bounds untouched, when the item
+  // is no placed graphic, its file cannot be had, the interpreter fails or
+  // nothing is drawn.
+  virtual HostResult GetPlacedGraphicBounds(const UIDRef& graphic, PMRect* bounds) const = 0;
 };
 
 namespace host {
 
 // The file of a placed graphic: the bytes kept in the document when its link
 // is embedded (or it has no link), else the linked file read from disk.
-// False with a message when there is none.
-HOST_API bool GetPlacedGraphicData(const UIDRef& graphic, std::string* data, PMString* error = nullptr);
+// Fails with a message when there is none.
+HOST_API HostResult GetPlacedGraphicData(const UIDRef& graphic, std::string* data);
 
 // Renders a placed EPS graphic's box (its own size), widened by marginPoints
 // on every side, on white into a PNG file at a resolution. Fails like

@@ -64,7 +64,9 @@ ErrorCode DispatchScript(ScriptRequest& request, int32* count, int32 n) {
       break;
   }
   // One undo step per request, named by what the request did first; a failed
-  // request is rolled back whole.
+  // request is rolled back whole. The request's code reports a failure: the
+  // host's error state is left as it was.
+  GlobalErrorStatePreserver keep;
   ICommandSequence* seq = CmdUtils::BeginCommandSequence();
   const ErrorCode r = request.GetKind() == ScriptRequest::Kind::kMethod
                           ? provider->HandleMethod(request.GetID(), &request, target)
@@ -72,7 +74,6 @@ ErrorCode DispatchScript(ScriptRequest& request, int32* count, int32 n) {
   if (!seq) return r;
   if (r != kSuccess) {
     CmdUtils::AbortCommandSequence(seq);
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);  // the request's code reports it
     return r;
   }
   CmdUtils::EndCommandSequence(seq);

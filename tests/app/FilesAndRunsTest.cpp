@@ -133,6 +133,7 @@ TEST_F(FilesAndRuns, AnOutputThatCannotBeWrittenIsRefusedBeforeAnythingIsWritten
   ASSERT_EQ(Run({"apply", "Dots", "--doc", Path("w/d.tsldoc")}).exitCode, 0);
   fs::create_symlink("d.tsldoc", File("w/link.eps"));
   fs::create_hard_link(File("w/d.tsldoc"), File("w/hard.eps"));
+  fs::create_symlink("loop.eps", File("w/loop.eps"));
   const std::string before = Read(File("w/d.tsldoc"));
   const std::set<std::string> names = Names(File("w"));
   struct Case {
@@ -151,6 +152,7 @@ TEST_F(FilesAndRuns, AnOutputThatCannotBeWrittenIsRefusedBeforeAnythingIsWritten
       {"png_is_a_folder", {"--png", Path("w/folder")}, "it is a folder, not a file"},
       {"eps_is_a_device", {"--eps", "/dev/null"}, "it is not a regular file"},
       {"png_in_no_folder", {"--png", Path("w/none/x.png")}, "does not exist"},
+      {"eps_is_a_link_loop", {"--eps", Path("w/loop.eps")}, "is a symbolic link that cannot be followed to a file"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"apply", "Dots", "--doc", Path("w/d.tsldoc")};
@@ -297,6 +299,24 @@ TEST_F(FilesAndRuns, AnInterpreterThatDiesIsTriedAgainAndThenNamed) {
     EXPECT_EQ(errors.find("these data"), std::string::npos) << errors;
     EXPECT_FALSE(fs::exists(doc));
   }
+}
+
+// Every command that reads a document says why it cannot, naming the file.
+TEST_F(FilesAndRuns, AFileThatIsNoDocumentIsRefusedWithWhy) {
+  std::ofstream(File("text.tsldoc")) << "just text";
+  const std::string doc = Path("text.tsldoc");
+  const std::vector<std::string> commands[] = {
+      {"apply", "Dots", "--doc", doc},
+      {"show", doc},
+      {"presets", "--doc", doc},
+  };
+  for (const auto& args : commands) {
+    auto r = Run(args);
+    EXPECT_EQ(r.exitCode, 1) << args[0];
+    EXPECT_NE(r.errors.find("Cannot open \"" + doc + "\": it is not a Tessaly document"), std::string::npos)
+        << args[0] << ": " << r.errors;
+  }
+  EXPECT_EQ(Read(File("text.tsldoc")), "just text");
 }
 
 TEST_F(FilesAndRuns, SaysWhatIsWrongWithTheCacheFolderOrTheSize) {

@@ -184,7 +184,7 @@ class DamagedFiles : public ::testing::Test {
               kSuccess);
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     const IDFile file = folders_.File("sound.tsldoc");
-    EXPECT_EQ(host::SaveDocument(doc, file), kSuccess);
+    EXPECT_TRUE(host::SaveDocument(doc, file));
     host::CloseDocument(doc);
     return ReadBytes(file);
   }
@@ -198,10 +198,11 @@ class DamagedFiles : public ::testing::Test {
     WriteBytes(file, bytes);
     host::ScriptedAlerts alerts;
     const auto started = std::chrono::steady_clock::now();
-    PMString error;
-    UIDRef doc = host::OpenDocument(file, &error);
+    UIDRef doc;
+    HostResult result = host::OpenDocument(file, &doc);
     if (doc.GetDataBase() == nullptr) {
-      EXPECT_FALSE(error.IsEmpty()) << "refused without a message";
+      EXPECT_FALSE(result) << "refused yet reported as opened";
+      EXPECT_FALSE(result.Message().IsEmpty()) << "refused without a message";
       return;
     }
     // The next free UID bounds the objects (a damaged one may be far beyond them).
@@ -213,17 +214,19 @@ class DamagedFiles : public ::testing::Test {
       host::CloseDocument(doc);
       return;
     }
-    ASSERT_EQ(host::SaveDocument(doc, again, &error), kSuccess) << error.GetUTF8String();
+    result = host::SaveDocument(doc, again);
+    ASSERT_TRUE(result) << result.Text();
     host::CloseDocument(doc);
     const Bytes saved = ReadBytes(again);
 
     alerts.Clear();
-    doc = host::OpenDocument(again, &error);
-    ASSERT_NE(doc.GetDataBase(), nullptr) << "what was saved does not open: " << error.GetUTF8String();
+    result = host::OpenDocument(again, &doc);
+    ASSERT_NE(doc.GetDataBase(), nullptr) << "what was saved does not open: " << result.Text();
     ReadEveryRecord(doc.GetDataBase(), last);
     EXPECT_EQ(DamagedIn(alerts), damaged) << "a record read as sound does not read back";
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    ASSERT_EQ(host::SaveDocument(doc, again, &error), kSuccess) << error.GetUTF8String();
+    result = host::SaveDocument(doc, again);
+    ASSERT_TRUE(result) << result.Text();
     host::CloseDocument(doc);
     EXPECT_TRUE(ReadBytes(again) == saved) << "saved again, the document changes";
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
@@ -249,10 +252,10 @@ TEST_F(DamagedFiles, ADocumentCutShortIsRefusedWithAMessage) {
     Seal(&sealed);
     for (const Bytes* b : {&cut, &sealed}) {
       WriteBytes(file, *b);
-      PMString error;
-      UIDRef doc = host::OpenDocument(file, &error);
+      UIDRef doc;
+      const HostResult result = host::OpenDocument(file, &doc);
       EXPECT_EQ(doc.GetDataBase(), nullptr) << "cut at " << n << (b == &sealed ? ", sealed" : "") << " opens";
-      EXPECT_FALSE(error.IsEmpty()) << n;
+      EXPECT_FALSE(result.Message().IsEmpty()) << n;
       if (doc.GetDataBase()) host::CloseDocument(doc);
     }
   }
@@ -345,8 +348,8 @@ TEST_P(DamagedRecords, OfTheDefaultsAreReadSoundlyOrKeptAsDamaged) {
     Utils<ITslMgrPresetUtils> presets;
     ASSERT_EQ(presets->CreatePreset(ws, PMString("Tag"), PMString("0xA9B001kEAN13PatternName"), 0), kSuccess);
     ASSERT_EQ(presets->CreatePreset(ws, PMString("Fill"), PMString("0xA9B00kQltr1DotsStringKey"), 0), kSuccess);
-    PMString why;
-    ASSERT_EQ(host::SaveApplicationDefaults(&why), kSuccess) << why.GetUTF8String();
+    const HostResult saved = host::SaveApplicationDefaults();
+    ASSERT_TRUE(saved) << saved.Text();
   }
   const Bytes bytes = ReadBytes(host::ApplicationDefaultsFile());
   const StoredFile sound = StoredFile::Parse(bytes);
@@ -370,7 +373,8 @@ TEST_P(DamagedRecords, OfTheDefaultsAreReadSoundlyOrKeptAsDamaged) {
     ReadEveryRecord(db.get(), last);
     const auto damaged = DamagedIn(alerts);
     if (damaged.count(changed)) return close(std::move(db));
-    ASSERT_EQ(db->Save(again, &why), kSuccess) << why.GetUTF8String();
+    HostResult result = db->Save(again);
+    ASSERT_TRUE(result) << result.Text();
     close(std::move(db));
     const Bytes saved = ReadBytes(again);
     alerts.Clear();
@@ -378,7 +382,8 @@ TEST_P(DamagedRecords, OfTheDefaultsAreReadSoundlyOrKeptAsDamaged) {
     ASSERT_TRUE(db) << "what was saved does not open: " << why.GetUTF8String();
     ReadEveryRecord(db.get(), last);
     EXPECT_EQ(DamagedIn(alerts), damaged) << "a record read as sound does not read back";
-    ASSERT_EQ(db->Save(again, &why), kSuccess) << why.GetUTF8String();
+    result = db->Save(again);
+    ASSERT_TRUE(result) << result.Text();
     close(std::move(db));
     EXPECT_TRUE(ReadBytes(again) == saved) << "saved again, the defaults change";
   });

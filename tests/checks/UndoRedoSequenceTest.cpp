@@ -66,8 +66,8 @@ class UndoRedoSequence : public ::testing::TestWithParam<unsigned> {
         if (IPMUnknown* made = db_->Instantiate(uid, iid)) made->Release();
     }
     const IDFile file = folders_.File("state.tsl");
-    PMString error;
-    EXPECT_EQ(host::SaveDocument(doc_, file, &error), kSuccess) << error.GetUTF8String();
+    const HostResult saved = host::SaveDocument(doc_, file);
+    EXPECT_TRUE(saved) << saved.Text();
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     int32 versions = 0;

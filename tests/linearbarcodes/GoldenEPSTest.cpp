@@ -61,9 +61,9 @@ TEST_P(GoldenEPS, AppliedSavedAndRegeneratedArtworkIsUnchanged) {
   size_t const at = run.output.find(" to frame ");
   ASSERT_NE(at, std::string::npos) << run.output;
   UID const uid = UID(std::stoul(run.output.substr(at + 10)));
-  PMString error;
-  UIDRef const opened = host::OpenDocument(doc, &error);
-  ASSERT_NE(opened.GetDataBase(), nullptr) << error.GetUTF8String();
+  UIDRef opened;
+  HostResult const opening = host::OpenDocument(doc, &opened);
+  ASSERT_TRUE(opening) << opening.Text();
   UIDRef const frame(opened.GetDataBase(), uid);
   EXPECT_TRUE(EmbeddedEPS(frame) == golden) << "embedded EPS differs";
 

@@ -89,7 +89,8 @@ class PanelTest : public ::testing::Test {
   static std::string ArtworkOf(const UIDRef& frame) {
     InterfacePtr<IHierarchy> h(frame, IID_IHIERARCHY);
     std::string eps;
-    if (h && h->GetChildCount() > 0) host::GetPlacedGraphicData(UIDRef(frame.GetDataBase(), h->GetChildUID(0)), &eps);
+    if (!h || h->GetChildCount() < 1 || !host::GetPlacedGraphicData(UIDRef(frame.GetDataBase(), h->GetChildUID(0)), &eps))
+      return "";
     return eps;
   }
 

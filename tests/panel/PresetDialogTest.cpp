@@ -273,7 +273,7 @@ TEST_F(PresetDialogTest, ARefusedFieldTakesTheKeyFocus) {
 TEST_F(PresetDialogTest, ARefusedValueLeavesThePresetAsItWas) {
   AddPreset("Tag", kEAN13);
   harness::TempDir dir;
-  ASSERT_EQ(host::SaveDocument(doc_, dir / "before.indd"), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, dir / "before.indd"));
   host::ScriptedAlerts alerts;
   RunDialogs({[&](IDialog* d) {
                 ASSERT_TRUE(host::ui::SelectRows(In(d, kTslGuiPresetListBoxWidgetID), {0}));
@@ -285,7 +285,7 @@ TEST_F(PresetDialogTest, ARefusedValueLeavesThePresetAsItWas) {
               }});
   EXPECT_GE(alerts.Count(AlertRecord::kError), 1u);
   EXPECT_EQ(PresetNames(), std::vector<std::string>{"Tag"});
-  ASSERT_EQ(host::SaveDocument(doc_, dir / "after.indd"), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, dir / "after.indd"));
   EXPECT_EQ(Bytes(dir / "before.indd"), Bytes(dir / "after.indd"));
 
 }
@@ -452,7 +452,7 @@ TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) 
     ASSERT_EQ(ws->GetDataBase(), second.GetDataBase());
     AddPreset("Alpha", kEAN13, ws);
     AddPreset("Delta", kEAN13, ws);
-    ASSERT_EQ(host::SaveDocument(second, other), kSuccess);
+    ASSERT_TRUE(host::SaveDocument(second, other));
     ASSERT_EQ(host::CloseDocument(second), kSuccess);
   }
   host::SetActiveDocument(doc_.GetDataBase());
@@ -469,7 +469,8 @@ TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) 
     EXPECT_EQ(host::GetOpenDocuments().size(), 1u);
   }
   {  // Already open with unsaved work: used as it is and left open, the work intact.
-    UIDRef opened = host::OpenDocument(other);
+    UIDRef opened;
+    ASSERT_TRUE(host::OpenDocument(other, &opened));
     ASSERT_NE(opened.GetDataBase(), nullptr);
     InterfacePtr<IWorkspace> ws = Workspace();
     AddPreset("Epsilon", kCrosses, ws);
@@ -491,7 +492,7 @@ TEST_F(PresetDialogTest, LoadFromADocumentOnDiskOneAlreadyOpenAndNotFromItself) 
     EXPECT_EQ(PresetNames(), (std::vector<std::string>{"Alpha", "Delta", "Epsilon"}));
   }
   {  // The target itself is refused with a message.
-    ASSERT_EQ(host::SaveDocument(doc_, dir / "self.indd"), kSuccess);
+    ASSERT_TRUE(host::SaveDocument(doc_, dir / "self.indd"));
     host::ScriptedAlerts alerts;
     load(dir / "self.indd");
     ASSERT_EQ(alerts.Count(AlertRecord::kError), 1u);

@@ -80,9 +80,10 @@ TEST_F(ConvertTest, Format1_3OpensShowsEveryFrameWithItsKeyAndParameters) {
   EXPECT_EQ(shown.output.find("frame " + std::to_string(uids[2]) + ":"), std::string::npos) << shown.output;
 
   // Opened, saved and opened again, the document is of today's format and unchanged.
-  UIDRef doc = host::OpenDocument(file);
+  UIDRef doc;
+  ASSERT_TRUE(host::OpenDocument(file, &doc));
   ASSERT_NE(doc.GetDataBase(), nullptr);
-  ASSERT_EQ(host::SaveDocument(doc), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc));
   host::CloseDocument(doc);
   auto raw = host::DataBase::Open(file, host::DataBase::kDocument, nullptr);
   ASSERT_TRUE(raw);
@@ -101,7 +102,8 @@ TEST_F(ConvertTest, Format2_0EAN13RegeneratesAfterAChangeAndDecodes) {
                            "  11 Barcode color = 0 0 0 1 setcmykcolor"})
     EXPECT_NE(shown.output.find(line), std::string::npos) << line << shown.output;
 
-  UIDRef doc = host::OpenDocument(file);
+  UIDRef doc;
+  ASSERT_TRUE(host::OpenDocument(file, &doc));
   ASSERT_NE(doc.GetDataBase(), nullptr);
   UIDRef frame(doc.GetDataBase(), uids[0]);
   host::SelectItems(UIDList(frame));
@@ -142,7 +144,8 @@ TEST_F(ConvertTest, Format2_0PresetKeepsItsDataVersion) {
   WriteOldDocument(file, {2, 0}, {}, {{"Shop labels", PresetRecord2_0("Shop labels", p)}});
   ASSERT_TRUE(std::filesystem::exists(file));
 
-  UIDRef doc = host::OpenDocument(file);
+  UIDRef doc;
+  ASSERT_TRUE(host::OpenDocument(file, &doc));
   ASSERT_NE(doc.GetDataBase(), nullptr);
   InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
   InterfacePtr<IWorkspace> ws(document->GetDocWorkSpace(), IID_IWORKSPACE);
@@ -166,7 +169,8 @@ TEST_F(ConvertTest, ADamagedPresetLeavesTheTableAndTheOthersStay) {
                     {"Broken", PresetRecord2_0("Broken", damaged)},
                     {"Last", PresetRecord2_0("Last", OldEAN13())}});
   host::ScriptedAlerts alerts;
-  UIDRef doc = host::OpenDocument(file);
+  UIDRef doc;
+  ASSERT_TRUE(host::OpenDocument(file, &doc));
   ASSERT_NE(doc.GetDataBase(), nullptr);
   InterfacePtr<IDocument> document(doc, IID_IDOCUMENT);
   InterfacePtr<IWorkspace> ws(document->GetDocWorkSpace(), IID_IWORKSPACE);
@@ -178,7 +182,7 @@ TEST_F(ConvertTest, ADamagedPresetLeavesTheTableAndTheOthersStay) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"First 0xA9B001kEAN13PatternName", "Last 0xA9B001kEAN13PatternName"}));
   EXPECT_EQ(alerts.Count(host::AlertRecord::kError), 1u);
-  ASSERT_EQ(host::SaveDocument(doc), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc));
   host::CloseDocument(doc);
   auto listed = harness::RunProgram({TESSALY_APP, "presets", "--doc", file.string()});
   EXPECT_EQ(listed.output.find(":  ()"), std::string::npos) << listed.output;
@@ -227,14 +231,14 @@ TEST_P(DamagedRecord, DropsThatFramesPatternWithAnAlertAndConvertsTheOthers) {
                                {{record(good)}, {record(c.pattern)}, {record(good)}});
   ASSERT_EQ(uids.size(), 3u);
   host::ScriptedAlerts alerts;
-  PMString error;
   UIDRef doc;
+  HostResult opened;
   {
     harness::AllocationWatch watch;
-    doc = host::OpenDocument(file, &error);
+    opened = host::OpenDocument(file, &doc);
     EXPECT_LT(watch.Largest(), size_t(64) << 20);  // no count is believed before the bytes are there
   }
-  ASSERT_NE(doc.GetDataBase(), nullptr) << error.GetUTF8String();
+  ASSERT_TRUE(opened) << opened.Text();
   IDataBase* db = doc.GetDataBase();
   const std::string key = c.format == Format::k1_3 ? "0xA9B00kTslMgrCrossesStringKey" : "0xA9B001kEAN13PatternName";
   EXPECT_EQ(NameOf(db, uids[0]), key);

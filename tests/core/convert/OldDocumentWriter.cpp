@@ -154,7 +154,7 @@ std::vector<UID> WriteOldDocument(const IDFile& file, host::FormatVersion format
     if (!f.record.empty()) records.emplace_back(frame.GetUID(), &f.record);
     left += 200;
   }
-  host::SaveDocument(doc, file);
+  if (!host::SaveDocument(doc, file)) return {};
   host::CloseDocument(doc);
   // ...then its objects get the old records, and the file the old format of the core.
   auto db = host::DataBase::Open(file, host::DataBase::kDocument, nullptr);
@@ -167,9 +167,9 @@ std::vector<UID> WriteOldDocument(const IDFile& file, host::FormatVersion format
   }
   const host::FormatVersion current = host::GetFormatVersion(kTslMgrPluginID);
   host::SetFormatVersion(kTslMgrPluginID, format);
-  db->Save(file, nullptr);
+  HostResult const saved = db->Save(file);
   host::SetFormatVersion(kTslMgrPluginID, current);
-  return uids;
+  return saved ? uids : std::vector<UID>{};
 }
 
 }  // namespace convert_test

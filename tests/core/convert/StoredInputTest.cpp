@@ -151,8 +151,7 @@ std::string EmbeddedEPS(IDataBase* db, UID frame) {
   InterfacePtr<IHierarchy> h(db, frame, IID_IHIERARCHY);
   if (!h || h->GetChildCount() < 1) return "";
   std::string eps;
-  host::GetPlacedGraphicData(UIDRef(db, h->GetChildUID(0)), &eps);
-  return eps;
+  return host::GetPlacedGraphicData(UIDRef(db, h->GetChildUID(0)), &eps) ? eps : "";
 }
 
 bool Told(const host::ScriptedAlerts& alerts, const std::string& patternName) {
@@ -200,7 +199,8 @@ TEST_P(StoredInput, NeverRunsWhatTheFileHoldsAndKeepsTheRest) {
   ASSERT_EQ(uids.size(), 1u);
 
   host::ScriptedAlerts alerts;
-  UIDRef doc = host::OpenDocument(file);
+  UIDRef doc;
+  ASSERT_TRUE(host::OpenDocument(file, &doc));
   ASSERT_NE(doc.GetDataBase(), nullptr);
   IDataBase* db = doc.GetDataBase();
   InterfacePtr<ITslMgrData> data(db, uids[0], IID_ITSLMGRDATA);
@@ -256,7 +256,7 @@ TEST_F(ConvertTest, AnApplicationDefaultsPresetIsCheckedLikeTypedValues) {
     ASSERT_TRUE(preset);
     preset->SetPattern(crafted);
   }
-  ASSERT_EQ(host::SaveApplicationDefaults(), kSuccess);
+  ASSERT_TRUE(host::SaveApplicationDefaults());
   // Every preset of the defaults is read (and told about) on the first run.
   std::string told;
   for (const auto& c : cases) {
@@ -301,7 +301,7 @@ TEST_F(ConvertTest, ControlBytesOfStoredTextArePrintedEscaped) {
     InterfacePtr<IWorkspace> ws(document->GetDocWorkSpace(), IID_IWORKSPACE);
     Utils<ITslMgrPresetUtils> presets;
     ASSERT_EQ(presets->CreatePreset(ws, Value(hostile.c_str()), PMString("0xA9B001kEAN13PatternName"), 0), kSuccess);
-    ASSERT_EQ(host::SaveDocument(doc, file), kSuccess);
+    ASSERT_TRUE(host::SaveDocument(doc, file));
     host::CloseDocument(doc);
   }
   const std::vector<std::vector<std::string>> commands = {
@@ -355,7 +355,8 @@ TEST_F(ConvertTest, DamagedRecordsAreReportedAndSavedByteForByte) {
   EXPECT_EQ(*keptCut, cut);
   EXPECT_EQ(*keptLonger, longer);
   raw.reset();
-  UIDRef doc = host::OpenDocument(file);
+  UIDRef doc;
+  ASSERT_TRUE(host::OpenDocument(file, &doc));
   ASSERT_NE(doc.GetDataBase(), nullptr);
   InterfacePtr<ITslMgrData> kept(doc.GetDataBase(), uids[3], IID_ITSLMGRDATA);
   ASSERT_TRUE(kept);

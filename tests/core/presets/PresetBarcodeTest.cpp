@@ -84,10 +84,10 @@ TEST_F(PresetBarcodeTest, AppAppliesPresetsOfTheDocumentAndOfTheDefaults) {
   {
     UIDRef doc = host::test::NewDocument();
     AddEAN13(WorkspaceOf(doc), "Shelf", "590123412345");
-    ASSERT_EQ(host::SaveDocument(doc, IDFile(file)), kSuccess);
+    ASSERT_TRUE(host::SaveDocument(doc, IDFile(file)));
     InterfacePtr<IWorkspace> defaults(GetExecutionContextSession()->QueryWorkspace());
     AddEAN13(defaults, "Crate", "400638133393");
-    ASSERT_EQ(host::SaveApplicationDefaults(), kSuccess);
+    ASSERT_TRUE(host::SaveApplicationDefaults());
   }
   auto listed = Run({"presets", "--doc", file});
   ASSERT_EQ(listed.exitCode, 0) << listed.output;
@@ -126,12 +126,13 @@ TEST_F(PresetBarcodeTest, AppIntoANewFileKeepsOneSwatchPerColour) {
   {
     InterfacePtr<IWorkspace> defaults(GetExecutionContextSession()->QueryWorkspace());
     for (const char* name : {"Crate", "Pallet", "Shelf"}) AddEAN13(defaults, name, "400638133393");
-    ASSERT_EQ(host::SaveApplicationDefaults(), kSuccess);
+    ASSERT_TRUE(host::SaveApplicationDefaults());
   }
   const std::string file = folders_.File("new.tsldoc").string();
   auto r = Run({"apply", "--preset", "Pallet", "--doc", file});
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  UIDRef doc = host::OpenDocument(IDFile(file));
+  UIDRef doc;
+  ASSERT_TRUE(host::OpenDocument(IDFile(file), &doc));
   ASSERT_NE(doc, UIDRef::gNull);
   Utils<ISwatchUtils> swatches;
   InterfacePtr<ISwatchList> list(swatches->QuerySwatchList(doc.GetDataBase()));

@@ -51,7 +51,7 @@ class PresetTest : public SuiteTest {
   // gives UIDs back to the objects, not to the counter).
   std::vector<char> Saved(const UIDRef& doc, const char* name) {
     const IDFile file = folders_.File(name);
-    EXPECT_EQ(host::SaveDocument(doc, file), kSuccess);
+    EXPECT_TRUE(host::SaveDocument(doc, file));
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     int32 versions = 0;

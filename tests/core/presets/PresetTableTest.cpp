@@ -26,9 +26,10 @@ TEST_F(PresetTest, TableSortsByUpperCasedNameFindsExactlyAndStoresItsOrder) {
   EXPECT_EQ(Names(ws), sorted);
 
   const IDFile file = folders_.File("table.tsl");
-  ASSERT_EQ(host::SaveDocument(doc_, file), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, file));
   ASSERT_EQ(host::CloseDocument(doc_), kSuccess);
-  UIDRef again = host::OpenDocument(file);
+  UIDRef again;
+  ASSERT_TRUE(host::OpenDocument(file, &again));
   ASSERT_NE(again, UIDRef::gNull);
   doc_ = again;
   EXPECT_EQ(Names(WorkspaceOf(again)), sorted);

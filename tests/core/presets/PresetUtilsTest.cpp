@@ -205,9 +205,10 @@ TEST_F(PresetOpsTest, CopiedColoursReferToTheTargetsSwatches) {
 
   // Saved and opened again, every colour of every preset is a swatch of that document.
   const IDFile file = folders_.File("target.tsl");
-  ASSERT_EQ(host::SaveDocument(second, file), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(second, file));
   ASSERT_EQ(host::CloseDocument(second), kSuccess);
-  UIDRef reopened = host::OpenDocument(file);
+  UIDRef reopened;
+  ASSERT_TRUE(host::OpenDocument(file, &reopened));
   ASSERT_NE(reopened, UIDRef::gNull);
   InterfacePtr<IWorkspace> again = WorkspaceOf(reopened);
   ASSERT_EQ(PresetUtils()->GetNumberOfPresets(again), 3);

@@ -157,9 +157,9 @@ TEST_F(SwatchTrackingTest, OpenedDocumentsAreTrackedAndInterchangeOpeningsRegene
   std::vector<UIDRef> frames = SpotFrames(2);
   const std::vector<UID> uids = {frames[0].GetUID(), frames[1].GetUID()};
   const IDFile file = folders_.File("tracked.tsl");
-  ASSERT_EQ(host::SaveDocument(doc_, file), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, file));
   ASSERT_EQ(host::CloseDocument(doc_), kSuccess);
-  doc_ = host::OpenDocument(file);
+  ASSERT_TRUE(host::OpenDocument(file, &doc_));
   ASSERT_NE(doc_, UIDRef::gNull);
   db_ = doc_.GetDataBase();
 

@@ -53,12 +53,12 @@ TEST_F(SuiteTest, CrossesOnASelectedFrameUndoRedoSaveAndReopen) {
 
   ASSERT_EQ(Suite()->SetParamSelection(ITslMgrData::kMeasurementParam, 1, PMString("14"), nullptr, nullptr), kSuccess);
   const IDFile file = folders_.File("crosses.tsl");
-  ASSERT_EQ(host::SaveDocument(doc_, file), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, file));
   const UID frameUID = frame.GetUID();
   ASSERT_EQ(host::CloseDocument(doc_), kSuccess);
-  PMString error;
-  UIDRef reopened = host::OpenDocument(file, &error);
-  ASSERT_NE(reopened, UIDRef::gNull) << error.GetUTF8String();
+  UIDRef reopened;
+  HostResult const opened = host::OpenDocument(file, &reopened);
+  ASSERT_TRUE(opened) << opened.Text();
   UIDRef again(reopened.GetDataBase(), frameUID);
   EXPECT_EQ(NameOf(again), kCrosses);
   EXPECT_EQ(ValueOf(again, 1), "14");

@@ -86,7 +86,7 @@ TEST_F(SuiteTest, ReadingStoredDataByVersion) {
     ASSERT_EQ(Apply(UIDList(frame), kCountedPattern), kSuccess);
     InterfacePtr<IGeometry> geometry(frame, IID_IGEOMETRY);
     geometry->SetBoundingBox(PMRect(0, 0, 60, 40));
-    ASSERT_EQ(host::SaveDocument(doc, file), kSuccess);
+    ASSERT_TRUE(host::SaveDocument(doc, file));
 
     TslMgrPatternData stored = *DataOf(frame)->Get();
     stored.m_Template += "% stale\n";
@@ -99,7 +99,8 @@ TEST_F(SuiteTest, ReadingStoredDataByVersion) {
 
     Control()->ResetCounts();
     // Opening loads every frame's data (the document responder); a second visit changes nothing.
-    UIDRef reopened = host::OpenDocument(file);
+    UIDRef reopened;
+    ASSERT_TRUE(host::OpenDocument(file, &reopened));
     ASSERT_NE(reopened, UIDRef::gNull);
     Utils<ITslMgrUtils>()->VisitAllPatterns(reopened, kCheckAppliedMode);
 
@@ -112,7 +113,7 @@ TEST_F(SuiteTest, ReadingStoredDataByVersion) {
     EXPECT_EQ(DataOf(again)->Get()->m_Template.find("% stale") == std::string::npos, templateTaken);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
     // Writing always stores the current version.
-    ASSERT_EQ(host::SaveDocument(reopened, file), kSuccess);
+    ASSERT_TRUE(host::SaveDocument(reopened, file));
     EXPECT_EQ(DataOf(again)->Get()->m_VersionMajor, 2);
     EXPECT_EQ(DataOf(again)->Get()->m_VersionMinor, 8);
     ASSERT_EQ(host::CloseDocument(reopened), kSuccess);
@@ -123,14 +124,15 @@ TEST_F(SuiteTest, ReadingFailsNeverWhenTheRegenerationIsRefused) {
   UIDRef frame = Frame(0);
   ASSERT_EQ(Apply(UIDList(frame), kCountedPattern), kSuccess);
   const IDFile file = folders_.File("refused.tsl");
-  ASSERT_EQ(host::SaveDocument(doc_, file), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, file));
   TslMgrPatternData stored = *DataOf(frame)->Get();
   const UID uid = frame.GetUID();
   ASSERT_EQ(host::CloseDocument(doc_), kSuccess);
   RewriteStoredData(file, 2, 4, stored);
   Control()->ResetCounts();
   Control()->RefuseCall(1);
-  UIDRef reopened = host::OpenDocument(file);  // the frame's data is loaded as the document opens
+  UIDRef reopened;
+  ASSERT_TRUE(host::OpenDocument(file, &reopened));  // the frame's data is loaded as the document opens
   ASSERT_NE(reopened, UIDRef::gNull);
   EXPECT_EQ(NameOf(UIDRef(reopened.GetDataBase(), uid)), kCountedPattern);
   EXPECT_EQ(Control()->Modifications(), 1);
@@ -142,7 +144,7 @@ TEST_F(SuiteTest, PersistentSetKeepsEqualPatternsAndTakesNewSwatches) {
   ASSERT_EQ(Apply(UIDList(frame), kCountedPattern), kSuccess);
   InterfacePtr<ITslMgrData> data = DataOf(frame);
   TslMgrPatternData same = *data->Get();
-  ASSERT_EQ(host::SaveDocument(doc_, folders_.File("set.tsl")), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, folders_.File("set.tsl")));
   data->Set(same);
   EXPECT_TRUE(db_->IsModified());  // marked dirty all the same
   EXPECT_TRUE(*data->Get() == same);

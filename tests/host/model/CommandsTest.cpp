@@ -263,7 +263,7 @@ TEST_F(CommandsTest, UndoLimitKeepsTheNewestSteps) {
 TEST_F(CommandsTest, TheSavedStateIsCleanWhereverUndoReachesIt) {
   const int32 limit = GetUndoLimit();
   ASSERT_EQ(SetValueCmd(UIDList(frame_), 1), kSuccess);
-  ASSERT_EQ(SaveDocument(doc_, folders_.File("clean.tsldoc")), kSuccess);
+  ASSERT_TRUE(SaveDocument(doc_, folders_.File("clean.tsldoc")));
   EXPECT_FALSE(db()->IsModified());
   ASSERT_EQ(SetValueCmd(UIDList(frame_), 2), kSuccess);
   EXPECT_TRUE(db()->IsModified());
@@ -287,7 +287,7 @@ TEST_F(CommandsTest, TheSavedStateIsCleanWhereverUndoReachesIt) {
 
   // Saved, then pushed out of the history by newer steps.
   SetUndoLimit(2);
-  ASSERT_EQ(SaveDocument(doc_), kSuccess);
+  ASSERT_TRUE(SaveDocument(doc_));
   for (int32 v = 5; v <= 7; ++v) ASSERT_EQ(SetValueCmd(UIDList(frame_), v), kSuccess);
   while (history_->CanUndo()) ASSERT_EQ(history_->Undo(), kSuccess);
   EXPECT_TRUE(db()->IsModified());

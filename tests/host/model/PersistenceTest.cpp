@@ -13,6 +13,9 @@
 
 namespace {
 
+// Why a call failed; a call that succeeded says so, which no refusal matches.
+std::string Refusal(const HostResult& r) { return r ? std::string("(it succeeded)") : r.Text(); }
+
 using namespace host;
 
 PMRect BoundsOf(const UIDRef& item) {
@@ -50,8 +53,8 @@ UIDRef BuildAndSave(const IDFile& file) {
   InterfacePtr<IItemLockData> lock(a, IID_IITEMLOCKDATA);
   lock->SetLocked(kTrue);
   EXPECT_EQ(SetValueCmd(UIDList(a), 42), kSuccess);
-  PMString error;
-  EXPECT_EQ(SaveDocument(doc, file, &error), kSuccess) << error.GetUTF8String();
+  HostResult saved = SaveDocument(doc, file);
+  EXPECT_TRUE(saved) << saved.Text();
   EXPECT_FALSE(doc.GetDataBase()->IsModified());
   return a;
 }
@@ -125,9 +128,10 @@ TEST_F(ModelTest, DocumentSavesClosesAndReopensEqual) {
   EXPECT_TRUE(GetOpenDocuments().empty());
 
   Counters().reads = 0;
-  PMString error;
-  UIDRef doc = OpenDocument(file, &error);
-  ASSERT_NE(doc, UIDRef::gNull) << error.GetUTF8String();
+  UIDRef doc;
+  HostResult opened = OpenDocument(file, &doc);
+  ASSERT_TRUE(opened) << opened.Text();
+  ASSERT_NE(doc, UIDRef::gNull);
   // Stored state is read when an object is first used, not when the file is opened.
   EXPECT_EQ(Counters().reads, 0);
   EXPECT_EQ(Describe(doc), before);
@@ -167,27 +171,28 @@ TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
   for (const Case& c : cases) {
     IDFile bad = folders_.File(std::string("bad-") + c.what);
     WriteAll(bad, c.bytes);
-    PMString error;
-    EXPECT_EQ(OpenDocument(bad, &error), UIDRef::gNull) << c.what;
-    EXPECT_NE(error.GetUTF8String().find(c.message), std::string::npos) << c.what << ": " << error.GetUTF8String();
-    EXPECT_NE(error.GetUTF8String().find(bad.string()), std::string::npos) << c.what;
+    UIDRef doc;
+    std::string const error = Refusal(OpenDocument(bad, &doc));
+    EXPECT_EQ(doc, UIDRef::gNull) << c.what;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+    EXPECT_NE(error.find(bad.string()), std::string::npos) << c.what;
   }
-  PMString error;
-  EXPECT_EQ(OpenDocument(folders_.File("missing.tsl"), &error), UIDRef::gNull);
-  EXPECT_NE(error.GetUTF8String().find("no such file"), std::string::npos);
-  EXPECT_EQ(OpenDocument(folders_.Root(), &error), UIDRef::gNull);
-  EXPECT_NE(error.GetUTF8String().find("it is a folder"), std::string::npos) << error.GetUTF8String();
+  UIDRef doc;
+  std::string error = Refusal(OpenDocument(folders_.File("missing.tsl"), &doc));
+  EXPECT_NE(error.find("no such file"), std::string::npos) << error;
+  error = Refusal(OpenDocument(folders_.Root(), &doc));
+  EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
   // Huge files (sparse, 3 GB) are refused from their header and size, without being read.
   for (bool magic : {true, false}) {
     IDFile huge = folders_.File(magic ? "huge.tsl" : "huge.bin");
     WriteAll(huge, magic ? std::vector<uchar>(good.begin(), good.begin() + 8) : std::vector<uchar>{'x'});
     std::filesystem::resize_file(huge, 3ull << 30);
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(OpenDocument(huge, &error), UIDRef::gNull);
+    error = Refusal(OpenDocument(huge, &doc));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_NE(error.GetUTF8String().find(magic ? "larger than a Tessaly document can be" : "not a Tessaly document"),
+    EXPECT_NE(error.find(magic ? "larger than a Tessaly document can be" : "not a Tessaly document"),
               std::string::npos)
-        << error.GetUTF8String();
+        << error;
     std::filesystem::remove(huge);
   }
   // Just under the size cap, with a sound table at its start: the table does
@@ -197,15 +202,16 @@ TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
     WriteAll(padded, good);
     std::filesystem::resize_file(padded, (2ull << 30) - 1);
     auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(OpenDocument(padded, &error), UIDRef::gNull);
+    error = Refusal(OpenDocument(padded, &doc));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    EXPECT_NE(error.GetUTF8String().find("damaged or incomplete"), std::string::npos) << error.GetUTF8String();
+    EXPECT_NE(error.find("damaged or incomplete"), std::string::npos) << error;
     std::filesystem::remove(padded);
   }
   EXPECT_TRUE(GetOpenDocuments().empty());
   EXPECT_EQ(Counters().reads, 0);  // nothing of a refused file was read
   // The good file still opens.
-  EXPECT_NE(OpenDocument(file, &error), UIDRef::gNull);
+  EXPECT_TRUE(OpenDocument(file, &doc));
+  EXPECT_NE(doc, UIDRef::gNull);
 }
 
 // The file with the checksum its content needs, as a sound file of the format has.
@@ -249,9 +255,9 @@ TEST_F(ModelTest, UnreadablePartsOfASoundFileAreNamedAndKept) {
   WriteWithChecksum(damaged, bytes);
 
   ScriptedAlerts alerts;
-  PMString error;
-  UIDRef doc = OpenDocument(damaged, &error);
-  ASSERT_NE(doc, UIDRef::gNull) << error.GetUTF8String();
+  UIDRef doc;
+  HostResult opened = OpenDocument(damaged, &doc);
+  ASSERT_TRUE(opened) << opened.Text();
   ASSERT_EQ(alerts.Alerts().size(), 1u);
   std::string const said = alerts.Alerts()[0].message;
   EXPECT_NE(said.find("object " + std::to_string(frame.GetUID()) + " "), std::string::npos) << said;
@@ -259,10 +265,11 @@ TEST_F(ModelTest, UnreadablePartsOfASoundFileAreNamedAndKept) {
   EXPECT_NE(said.find("object " + std::to_string(other) + " of the unknown class 0x99999"), std::string::npos) << said;
   // The rest is there; the unread parts go back into the file when it is saved again.
   EXPECT_GE(test::AllPageItems(doc).size(), items.size() - 1);
-  ASSERT_EQ(SaveDocument(doc, {}, &error), kSuccess) << error.GetUTF8String();
+  HostResult saved = SaveDocument(doc, {});
+  ASSERT_TRUE(saved) << saved.Text();
   CloseDocument(doc);
-  UIDRef again = OpenDocument(damaged, &error);
-  ASSERT_NE(again, UIDRef::gNull);
+  UIDRef again;
+  ASSERT_TRUE(OpenDocument(damaged, &again));
   auto* reopened = static_cast<DataBase*>(again.GetDataBase());
   EXPECT_NE(reopened->StoredBytes(frame.GetUID(), ImplementationID{0x7799}), nullptr);
   EXPECT_EQ(reopened->GetClass(other).Get(), 0x99999u);
@@ -281,12 +288,11 @@ TEST_F(ModelTest, FailedSaveKeepsTheOldFile) {
   rlimit small = old;
   small.rlim_cur = saved.size() / 2;
   setrlimit(RLIMIT_FSIZE, &small);
-  PMString error;
-  ErrorCode saving = SaveDocument(frame, {}, &error);
+  HostResult saving = SaveDocument(frame, {});
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previous);
-  EXPECT_EQ(saving, kFailure);
-  EXPECT_FALSE(error.IsEmpty());
+  EXPECT_EQ(saving.Code(), kFailure);
+  EXPECT_NE(saving.Text().find("cannot be written"), std::string::npos) << saving.Text();
   EXPECT_EQ(ReadAll(file), saved);
   EXPECT_TRUE(frame.GetDataBase()->IsModified());
   // Nothing of the failed save is left beside the file.
@@ -304,7 +310,8 @@ TEST_F(ModelTest, OlderFormatIsConvertedBeforeAnythingReadsIt) {
   Counters().writeForm = 2;
   SetFormatVersion(kTestPluginID, {2, 0});
 
-  UIDRef doc = OpenDocument(file);
+  UIDRef doc;
+  ASSERT_TRUE(OpenDocument(file, &doc));
   ASSERT_NE(doc, UIDRef::gNull);
   InterfacePtr<ITestData> data(doc.GetDataBase(), uid, IID_ITESTDATA);
   ASSERT_TRUE(data);
@@ -312,7 +319,7 @@ TEST_F(ModelTest, OlderFormatIsConvertedBeforeAnythingReadsIt) {
   EXPECT_EQ(data->GetText(), "converted");
   EXPECT_EQ(Counters().oldReads, 0);
   // Saved again, the document carries the current format.
-  ASSERT_EQ(SaveDocument(doc), kSuccess);
+  ASSERT_TRUE(SaveDocument(doc));
   CloseDocument(doc);
   auto reopened = DataBase::Open(file, DataBase::kDocument, nullptr);
   ASSERT_TRUE(reopened);
@@ -327,7 +334,8 @@ TEST_F(ModelTest, ReadingThatRunsCommandsWorksAndLeavesNoUndoStep) {
   CloseDocument(frame);
   Counters().writeForm = 2;
 
-  UIDRef doc = OpenDocument(file);
+  UIDRef doc;
+  ASSERT_TRUE(OpenDocument(file, &doc));
   ASSERT_NE(doc, UIDRef::gNull);
   InterfacePtr<IItemLockData> lock(doc.GetDataBase(), uid, IID_IITEMLOCKDATA);
   lock->SetLocked(kFalse);

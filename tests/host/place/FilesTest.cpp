@@ -77,9 +77,9 @@ TEST_F(FilesTest, AWriteLandsOnALinksTarget) {
     EXPECT_EQ(target.lexically_normal(), lands.lexically_normal()) << given;
   }
   IDFile target;
-  std::string why;
-  EXPECT_FALSE(FileUtils::WriteTarget(dir / "loop1", &target, &why));
-  EXPECT_NE(why.find("cannot be followed"), std::string::npos) << why;
+  HostResult loop = FileUtils::WriteTarget(dir / "loop1", &target);
+  EXPECT_FALSE(loop);
+  EXPECT_NE(loop.Text().find("cannot be followed"), std::string::npos) << loop.Text();
 }
 
 TEST_F(FilesTest, PathsAndTheirTexts) {

@@ -262,9 +262,9 @@ TEST_F(LinksTest, LinksAreFoundByTheirItemThroughChangesUndoAndRedo) {
 // a font family object of the workspace's database.
 TEST_F(LinksTest, WorkspacesDefaultToHelveticaRegular) {
   fs::path file = folders_.File("doc.tsl");
-  ASSERT_EQ(host::SaveDocument(doc_, file), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, file));
   host::CloseDocument(doc_);
-  doc_ = host::OpenDocument(file);
+  ASSERT_TRUE(host::OpenDocument(file, &doc_));
   ASSERT_NE(doc_, UIDRef::gNull);
   for (IDataBase* db : {doc_.GetDataBase(), host::GetApplicationDefaults()}) {
     InterfacePtr<IWorkspace> ws(host::QueryWorkspaceOf(db));
@@ -335,7 +335,7 @@ TEST_F(LinksTest, EmbeddedFilesShareTheirCommonTextAndAChangeShowsOnlyWhereItIsM
     EXPECT_TRUE(host::DataBase::Snapshot(record, kGraphicItemDataImpl) == written);
   }
   fs::path const saved = folders_.File("saved.tsl");
-  ASSERT_EQ(host::SaveDocument(doc_, saved), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, saved));
   host::UndoHistory* history = host::GetUndoHistory(doc_.GetDataBase());
   int32 const mark = history->UndoCount();
 
@@ -365,7 +365,7 @@ TEST_F(LinksTest, EmbeddedFilesShareTheirCommonTextAndAChangeShowsOnlyWhereItIsM
   expectFiles(changed, changed, "redoing");
 
   host::CloseDocument(doc_);
-  doc_ = host::OpenDocument(saved);
+  ASSERT_TRUE(host::OpenDocument(saved, &doc_));
   ASSERT_NE(doc_, UIDRef::gNull);
   a = UIDRef(doc_.GetDataBase(), a.GetUID());
   b = UIDRef(doc_.GetDataBase(), b.GetUID());

@@ -98,13 +98,12 @@ TEST_F(PlaceTest, EmbeddedGraphicOutlivesItsFileAndRendersTheSameAfterReopening)
   fs::path before = folders_.File("before.png"), after = folders_.File("after.png");
   ASSERT_TRUE(host::RenderFrame(frame_, before, 72, 2)) << "render before saving";
   fs::path docFile = folders_.File("placed.tsl");
-  ASSERT_EQ(host::SaveDocument(doc_, docFile), kSuccess);
+  ASSERT_TRUE(host::SaveDocument(doc_, docFile));
   UID frameUID = frame_.GetUID();
   host::CloseDocument(doc_);
 
-  PMString why;
-  doc_ = host::OpenDocument(docFile, &why);
-  ASSERT_NE(doc_, UIDRef::gNull) << why.GetUTF8String();
+  HostResult const opened = host::OpenDocument(docFile, &doc_);
+  ASSERT_TRUE(opened) << opened.Text();
   UIDRef frame(doc_.GetDataBase(), frameUID);
   UIDRef reopened = ContentOf(frame);
   ASSERT_NE(reopened, UIDRef::gNull);
@@ -124,8 +123,8 @@ TEST_F(PlaceTest, OutlineBoundsOfAPlacedDrawingAreInItsBoxWithYDownwards) {
   Utils<IOutlineBounds> outline;
   ASSERT_TRUE(outline);
   PMRect b(-1, -1, -1, -1);
-  PMString why;
-  ASSERT_EQ(outline->GetPlacedGraphicBounds(ContentOf(frame_), &b, &why), kSuccess) << why.GetUTF8String();
+  HostResult const measured = outline->GetPlacedGraphicBounds(ContentOf(frame_), &b);
+  ASSERT_TRUE(measured) << measured.Text();
   EXPECT_NEAR(double(b.left - 400), -5, 1e-3);
   EXPECT_NEAR(double(b.right - 400), 95, 1e-3);
   EXPECT_NEAR(double(b.top - 600), -20, 1e-3);
@@ -135,8 +134,8 @@ TEST_F(PlaceTest, OutlineBoundsOfAPlacedDrawingAreInItsBoxWithYDownwards) {
   UIDRef other = host::test::AddRectangleFrame(doc_, PMRect(0, 0, 10, 10));
   ASSERT_EQ(PlaceFileIntoFrame(Write("empty.eps", harness::MakeEPS(10, 10, "")), other), kSuccess);
   PMRect untouched(1, 2, 3, 4);
-  EXPECT_EQ(outline->GetPlacedGraphicBounds(ContentOf(other), &untouched), kFailure);
-  EXPECT_EQ(outline->GetPlacedGraphicBounds(other, &untouched), kFailure);
+  EXPECT_EQ(outline->GetPlacedGraphicBounds(ContentOf(other), &untouched).Text(), "The placed graphic draws nothing");
+  EXPECT_EQ(outline->GetPlacedGraphicBounds(other, &untouched).Text(), "The item is not a placed graphic");
   EXPECT_EQ(untouched, PMRect(1, 2, 3, 4));
 }
 
@@ -267,7 +266,7 @@ TEST_F(PlaceTest, ANewGraphicKeepsTheScaleOfTheOneItReplaces) {
   EXPECT_EQ(g->GetBoundingBox(), PMRect(10, 20, 40, 60));  // half its size, the corner kept
   Utils<IOutlineBounds> outline;
   PMRect drawn;
-  ASSERT_EQ(outline->GetPlacedGraphicBounds(b, &drawn), kSuccess);
+  ASSERT_TRUE(outline->GetPlacedGraphicBounds(b, &drawn));
   EXPECT_NEAR(double(drawn.right), 60, 1e-3);  // bounds stay in the graphic's own box
 
   // A graphic that was not imported is scaled from the box it stands in.

@@ -225,7 +225,7 @@ TEST_F(LinkData, AMeasuredTrialStandsForTheCheckOfItsOwnProgramOnly) {
   EXPECT_EQ(host::Interpreter::Instance().GetCounts().jobs, before.jobs);
   EXPECT_TRUE(p.m_MeasuredTrial.empty());
   std::string placed;
-  ASSERT_TRUE(host::GetPlacedGraphicData(Graphic(), &placed, nullptr));
+  ASSERT_TRUE(host::GetPlacedGraphicData(Graphic(), &placed));
   EXPECT_NE(placed.find("5 10 translate -5 0 100 10 rectfill"), std::string::npos) << placed;
 
   // Another program with that trial: the check runs and refuses it.
