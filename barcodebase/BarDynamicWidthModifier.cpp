@@ -15,6 +15,18 @@ constexpr char kCode128Name[] = "0xA9B001kCode128PatternName";
 PMString Text(std::string const& text) { return PMString(text, PMString::kNotTranslatable); }
 PMString Key(char const* key) { return PMString(key); }
 
+// The bars' height in points at 100 %, and the text's vertical offset when
+// neither justification is set.
+constexpr int kBarsHeight = 72;
+constexpr double kTextOffset = -8.0;
+// The two-track Pharmacode's tracks and its border, in millimetres.
+constexpr double kPharmacode2TracksHeight = 5.681;
+constexpr int kPharmacode2BorderHeight = 2;
+// ITF-14's bearer bars: the height they add, and the origin inside them.
+constexpr int kITF14BearerHeight = 10;
+constexpr int kITF14BearerLeft = 45;
+constexpr int kITF14BearerBelow = 20;
+
 // The option texts a rule writes before the common settings, by label.
 enum OptionLabel : unsigned {
   kCheckInText = 1,   // C
@@ -72,10 +84,10 @@ struct BarDynamicWidthModifier::Rule {
   using M = BarDynamicWidthModifier;
   char const* key;
   unsigned options = 0;
-  int (M::*before)(TslMgrPatternData&) = nullptr;
+  ErrorCode (M::*before)(TslMgrPatternData&) = nullptr;
   // The check digit the carried encoder refuses only while drawing.
   std::optional<mossgate::CarriedCheckSymbol> check{};
-  int (M::*box)(TslMgrPatternData&, PMReal&, PMReal&, PMReal&, PMReal&, PMReal&) = &M::PlainBox;
+  ErrorCode (M::*box)(TslMgrPatternData&, PMReal&, SymbolBox&) = &M::PlainBox;
   bool collapsed = false;
 };
 
@@ -139,19 +151,20 @@ ErrorCode BarDynamicWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef
   if (rule->before && (this->*rule->before)(data) != kSuccess) return kFailure;
   if (rule->check && mossgate::RefuseWrongCarriedCheckDigit(*rule->check, DataValue(data)) != 0) return kFailure;
 
-  short t = 0;
-  PMReal s(1);
-  if (int const first = ModifyDynCommonSettingsPart1(data, t, s); first != kSuccess)
+  short showText = 0;
+  PMReal heightFactor(1);
+  if (ErrorCode const first = ModifyDynCommonSettingsPart1(data, showText, heightFactor); first != kSuccess)
     return rule->collapsed ? kFailure : first;
-  PMReal h(0), W(0), x(0), y(0);
-  if ((this->*rule->box)(data, s, h, W, x, y) != kSuccess) return kFailure;
-  int const second = ModifyDynCommonSettingsPart2(data, t, y, x, h, W, s);
+  SymbolBox box;
+  if ((this->*rule->box)(data, heightFactor, box) != kSuccess) return kFailure;
+  ErrorCode const second = ModifyDynCommonSettingsPart2(data, showText, box, heightFactor);
   if (rule->collapsed) return second != kSuccess ? kFailure : kSuccess;
   return second;
 }
 
-int BarDynamicWidthModifier::ModifyDynCommonSettingsPart1(TslMgrPatternData& data, short& t, PMReal& s) {
-  t = SetBoolOptionInPostscript(Key("0xA9B00kIncludeTextOption"), Text("textincludeoption"),
+ErrorCode BarDynamicWidthModifier::ModifyDynCommonSettingsPart1(TslMgrPatternData& data, short& showText,
+                                                                PMReal& heightFactor) {
+  showText = SetBoolOptionInPostscript(Key("0xA9B00kIncludeTextOption"), Text("textincludeoption"),
                                 Text("/includetext true"), data, 0)
           ? 1
           : 0;
@@ -166,31 +179,29 @@ int BarDynamicWidthModifier::ModifyDynCommonSettingsPart1(TslMgrPatternData& dat
                                   Key("0xA9B00kBarcodeFontStyle"), Text("barcodeFontPlaceholder"),
                                   Text("barcodeDocumentNeededResources1Placeholder")) != kSuccess)
     return kFailure;
-  s = GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeHeight"), PMReal(100)) / 100;
+  heightFactor = GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeHeight"), PMReal(100)) / 100;
   return kSuccess;
 }
 
-int BarDynamicWidthModifier::ModifyDynCommonSettingsPart2(TslMgrPatternData& data, short& t, PMReal& y, PMReal& x,
-                                                          PMReal& h, PMReal& W, PMReal& s) {
+ErrorCode BarDynamicWidthModifier::ModifyDynCommonSettingsPart2(TslMgrPatternData& data, short showText,
+                                                                SymbolBox& box, PMReal const& heightFactor) {
   PMString const prefix = Text("/height ");
-  SetValueInPostscript(s, Text("strechfactorplaceholder"), data, &prefix);
-  return SetBoundsAndFontPositioning(h, W, x, y, t, PMReal(-8.0), data);
+  SetValueInPostscript(heightFactor, Text("strechfactorplaceholder"), data, &prefix);
+  return SetBoundsAndFontPositioning(box, showText, kTextOffset, data);
 }
 
-int BarDynamicWidthModifier::PlainBox(TslMgrPatternData&, PMReal& s, PMReal& h, PMReal& W, PMReal& x, PMReal& y) {
-  h = 72 * s;
-  W = x = y = 0;
+ErrorCode BarDynamicWidthModifier::PlainBox(TslMgrPatternData&, PMReal& heightFactor, SymbolBox& box) {
+  box = {.height = kBarsHeight * heightFactor};
   return kSuccess;
 }
 
 // The four-state postal bars take a quarter of the usual height.
-int BarDynamicWidthModifier::QuarterHeightBox(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                              PMReal& y) {
-  s = s * 0.25;
-  return PlainBox(data, s, h, W, x, y);
+ErrorCode BarDynamicWidthModifier::QuarterHeightBox(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  heightFactor = heightFactor * 0.25;
+  return PlainBox(data, heightFactor, box);
 }
 
-int BarDynamicWidthModifier::Pharmacode2BorderText(TslMgrPatternData& data) {
+ErrorCode BarDynamicWidthModifier::Pharmacode2BorderText(TslMgrPatternData& data) {
   bool const border = GetBoolOptionInPostscript(data, Key("0xA9B00kBorderOption"));
   data.ReplaceInTemplate("kIncludeBorderOptionPlaceholder", Text(border ? "/showborder true" : "/showborder false"),
                          0);
@@ -198,17 +209,14 @@ int BarDynamicWidthModifier::Pharmacode2BorderText(TslMgrPatternData& data) {
 }
 
 // The two-track Pharmacode takes its height in millimetres.
-int BarDynamicWidthModifier::Pharmacode2Box(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                            PMReal& y) {
+ErrorCode BarDynamicWidthModifier::Pharmacode2Box(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
   bool const border = GetBoolOptionInPostscript(data, Key("0xA9B00kBorderOption"));
-  h = (PMReal(5.681) + (border ? 2 : 0)) * s;
-  W = x = y = 0;
+  box = {.height = (PMReal(kPharmacode2TracksHeight) + (border ? kPharmacode2BorderHeight : 0)) * heightFactor};
   return kSuccess;
 }
 
-int BarDynamicWidthModifier::GS1128Linkage(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                           PMReal& y) {
-  PlainBox(data, s, h, W, x, y);
+ErrorCode BarDynamicWidthModifier::GS1128Linkage(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  (void)PlainBox(data, heightFactor, box);
   PMString linkage;
   if (GetStringTessalyParamValue(data, Key("0xA9B00kLinkageParamKey"), linkage) != kSuccess) return kFailure;
   char const* text = "";
@@ -217,29 +225,29 @@ int BarDynamicWidthModifier::GS1128Linkage(TslMgrPatternData& data, PMReal& s, P
   return data.ReplaceInTemplate("kGS1_128_LinkagePlaceholder", Text(text), 0) != kSuccess ? kFailure : kSuccess;
 }
 
-int BarDynamicWidthModifier::ITF14Border(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                         PMReal& y) {
-  PlainBox(data, s, h, W, x, y);
+ErrorCode BarDynamicWidthModifier::ITF14Border(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  (void)PlainBox(data, heightFactor, box);
+  // The bearer bars frame the symbol with its quiet zones.
   if (SetBoolOptionInPostscript(Key("0xA9B00kBorderOption"), Text("kIncludeBorderOptionPlaceholder"),
                                 Text("/showborder true"), data, 0)) {
-    h = h + 10;
-    x = 45;
-    y = 20;
+    box.height = box.height + kITF14BearerHeight;
+    box.x = kITF14BearerLeft;
+    box.y = kITF14BearerBelow;
   }
   return kSuccess;
 }
 
-int BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                           PMReal& y) {
-  PlainBox(data, s, h, W, x, y);
+ErrorCode BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  (void)PlainBox(data, heightFactor, box);
   PMString value;
   if (GetStringTessalyParamValue(data, Key("0xA9B00kAusPostParamName"), value) != kSuccess) return kFailure;
   std::string const text = value.GetPlatformString();
   int const code = FormatControlCode(text);
   switch (code) {
-    case 11: W = 121; break;
-    case 59: W = 171; break;
-    case 62: W = 221; break;
+    // The width when nothing can be measured, by the format's length.
+    case 11: box.width = 121; break;
+    case 59: box.width = 171; break;
+    case 62: box.width = 221; break;
     default:
       ShowErrorAlert("0xFFD00kNotAcceptableFCCStringKey");
       return kFailure;
@@ -254,9 +262,8 @@ int BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal& s, P
   return kSuccess;
 }
 
-int BarDynamicWidthModifier::PharmaCodeValue(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                             PMReal& y) {
-  PlainBox(data, s, h, W, x, y);
+ErrorCode BarDynamicWidthModifier::PharmaCodeValue(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  (void)PlainBox(data, heightFactor, box);
   PMString value;
   if (GetStringTessalyParamValue(data, Key("0xA9B00kPharmaCodeParamName"), value) != kSuccess) return kFailure;
   bool error = value.IsEmpty();
@@ -270,7 +277,7 @@ int BarDynamicWidthModifier::PharmaCodeValue(TslMgrPatternData& data, PMReal& s,
 
 // Ordinal parsing and function-character parsing are never on together.
 // The carried encoder names the limited versions "limiteda" and "limitedb".
-int BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
+ErrorCode BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
   bool const fnc = GetBoolOptionInPostscript(data, Key("0xA9B00kParseFNCOption"));
   data.ReplaceInTemplate("kParseFNCPlaceholder",
                          Text(fnc ? "/parse false /parsefnc true" : "/parse true /parsefnc false"), 0);
@@ -295,7 +302,7 @@ int BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
 
 // The carried encoder reads numeric Telepen two characters at a time: digit
 // pairs, or a digit and X.
-int BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
+ErrorCode BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
   if (!GetBoolOptionInPostscript(data, Key("0xA9B00kNumericOption"))) return kSuccess;
   PMString text;
   if (GetStringTessalyParamValue(data, Key("0xA9B001ktelepenParamName"), text) != kSuccess) return kSuccess;
@@ -311,14 +318,14 @@ int BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
 
 // The carried encoder sums MSI's check digit in one integer: past 36 digits
 // it overflows and the encoder fails.
-int BarDynamicWidthModifier::MSICheckLength(TslMgrPatternData& data) {
+ErrorCode BarDynamicWidthModifier::MSICheckLength(TslMgrPatternData& data) {
   if (!GetBoolOptionInPostscript(data, Key("0xA9B00kIncludeEnableCheckTextOption")) || DataValue(data).size() <= 36)
     return kSuccess;
   ShowErrorAlert("0xFFD00kMSICheckTooLong");
   return kFailure;
 }
 
-int BarDynamicWidthModifier::Code93Ordinals(TslMgrPatternData& data) {
+ErrorCode BarDynamicWidthModifier::Code93Ordinals(TslMgrPatternData& data) {
   std::optional<std::string> const resolved = mossgate::ResolveOrdinals(DataValue(data));
   if (!resolved) {
     ShowErrorAlert("0xFFD00kCode93InvalidEntry");
@@ -328,7 +335,7 @@ int BarDynamicWidthModifier::Code93Ordinals(TslMgrPatternData& data) {
   return kSuccess;
 }
 
-int BarDynamicWidthModifier::Code128RawCodewords(TslMgrPatternData& data) {
+ErrorCode BarDynamicWidthModifier::Code128RawCodewords(TslMgrPatternData& data) {
   std::optional<mossgate::Code128Symbol> const symbol = mossgate::TranslateCode128Notation(DataValue(data));
   if (!symbol) {
     ShowErrorAlert("0xFFD00kCode128InvalidEntry");

@@ -107,6 +107,10 @@ void TslMgrModifierBase::SetBoundsAndTransform(TslMgrPatternData& data, PMReal c
   SetValueInPostscript(y, Text("translateYplaceholder"), data, nullptr);
 }
 
+void TslMgrModifierBase::SetBoundsAndTransform(TslMgrPatternData& data, SymbolBox const& box) {
+  SetBoundsAndTransform(data, box.height, box.width, box.x, box.y);
+}
+
 PMString TslMgrModifierBase::AppendNumberToString(PMString const& text, int n) const {
   PMString result = text;
   result.AppendNumber(int32(n));

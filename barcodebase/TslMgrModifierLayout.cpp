@@ -174,3 +174,8 @@ ErrorCode TslMgrModifierBase::SetBoundsAndFontPositioning(PMReal& height, PMReal
   }
   return measured != kSuccess ? measured : kFailure;
 }
+
+ErrorCode TslMgrModifierBase::SetBoundsAndFontPositioning(SymbolBox& box, short showText, PMReal const& textOffset,
+                                                          TslMgrPatternData& data) {
+  return SetBoundsAndFontPositioning(box.height, box.width, box.x, box.y, showText, textOffset, data);
+}
