@@ -1,16 +1,17 @@
 #include "BarDynamicWidthModifier.h"
 
-#include "BarcodeDataNotation.h"
-#include "CarriedCheckDigit.h"
-
 #include <cctype>
 #include <optional>
+
+#include "BarcodeDataNotation.h"
+#include "CarriedCheckDigit.h"
+#include "LinearKeys.h"
 #include "PostScriptValue.h"
 
-namespace {
+namespace patternkey = stvx::patternkey;
+namespace paramkey = stvx::paramkey;
 
-constexpr char kCode93Name[] = "0xA9B001kCode93PatternName";
-constexpr char kCode128Name[] = "0xA9B001kCode128PatternName";
+namespace {
 
 PMString Text(std::string const& text) { return PMString(text, PMString::kNotTranslatable); }
 PMString Key(char const* key) { return PMString(key); }
@@ -44,11 +45,11 @@ struct OptionText {
 };
 
 constexpr OptionText kOptionTexts[] = {
-    {kCheckInText, "0xA9B00kIncludeCheckDigitTextOption", "textincludecheckintoption", "/includecheckintext true"},
-    {kEnableCheck, "0xA9B00kIncludeEnableCheckTextOption", "textincludeenablecheckoption", "/includecheck true"},
-    {kShortFinder, "0xA9B00kShortFinderOption", "shortfinderoption", "/shortfinder true"},
-    {kHideStars, "0xA9B00kHidestarsOptionName", "hidestarsoption", nullptr},
-    {kNumeric, "0xA9B00kNumericOption", "numericoption", nullptr},
+    {kCheckInText, paramkey::kIncludeCheckDigitTextOption, "textincludecheckintoption", "/includecheckintext true"},
+    {kEnableCheck, paramkey::kIncludeEnableCheckTextOption, "textincludeenablecheckoption", "/includecheck true"},
+    {kShortFinder, paramkey::kShortFinderOption, "shortfinderoption", "/shortfinder true"},
+    {kHideStars, paramkey::kHideStarsOption, "hidestarsoption", nullptr},
+    {kNumeric, paramkey::kNumericOption, "numericoption", nullptr},
 };
 
 // The data parameter's value, empty when the pattern has none.
@@ -95,42 +96,42 @@ BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString 
   using M = BarDynamicWidthModifier;
   using mossgate::CarriedCheckSymbol;
   static Rule const kRules[] = {
-      {.key = "0xA9B001kPlesseyPatternName", .options = kCheckInText},
-      {.key = "0xA9B001kMSIPatternName", .options = kCheckInText | kEnableCheck, .before = &M::MSICheckLength},
-      {.key = "0xA9B001kPostnetPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
-      {.key = "0xA9B00kPharmacode2PatternName", .before = &M::Pharmacode2BorderText, .box = &M::Pharmacode2Box},
-      {.key = "0xA9B001kplanetPatternName", .options = kCheckInText},
-      {.key = "0xA9B00kIdentCodePatternName", .check = CarriedCheckSymbol::kIdentcode},
-      {.key = "0xA9B00kLeitcodePatternName", .check = CarriedCheckSymbol::kLeitcode},
-      {.key = "0xA9B001kCode2Of5PatternName", .options = kCheckInText | kEnableCheck},
-      {.key = "0xA9B001kRationalizedCodabarPatternName", .options = kCheckInText | kEnableCheck},
-      {.key = "0xA9B001kCode39PatternName", .options = kCheckInText | kEnableCheck | kHideStars},
-      {.key = "0xA9B001kCode39ExtPatternName", .options = kCheckInText | kEnableCheck | kHideStars},
+      {.key = patternkey::kPlessey, .options = kCheckInText},
+      {.key = patternkey::kMSI, .options = kCheckInText | kEnableCheck, .before = &M::MSICheckLength},
+      {.key = patternkey::kPostnet, .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
+      {.key = patternkey::kPharmacode2, .before = &M::Pharmacode2BorderText, .box = &M::Pharmacode2Box},
+      {.key = patternkey::kPlanet, .options = kCheckInText},
+      {.key = patternkey::kIdentCode, .check = CarriedCheckSymbol::kIdentcode},
+      {.key = patternkey::kLeitcode, .check = CarriedCheckSymbol::kLeitcode},
+      {.key = patternkey::kCode2Of5, .options = kCheckInText | kEnableCheck},
+      {.key = patternkey::kRationalizedCodabar, .options = kCheckInText | kEnableCheck},
+      {.key = patternkey::kCode39, .options = kCheckInText | kEnableCheck | kHideStars},
+      {.key = patternkey::kCode39Ext, .options = kCheckInText | kEnableCheck | kHideStars},
       // The carried Code 93 encoder reads no ordinals: they are resolved here.
-      {.key = kCode93Name, .options = kEnableCheck, .before = &M::Code93Ordinals},
-      {.key = "0xA9B00kCode93ExtPatternName", .options = kEnableCheck},
-      {.key = "0xA9B001kCode11PatternName", .options = kCheckInText | kEnableCheck},
-      {.key = "0xA9B001kchannelcodePatternName", .options = kShortFinder | kEnableCheck},
+      {.key = patternkey::kCode93, .options = kEnableCheck, .before = &M::Code93Ordinals},
+      {.key = patternkey::kCode93Ext, .options = kEnableCheck},
+      {.key = patternkey::kCode11, .options = kCheckInText | kEnableCheck},
+      {.key = patternkey::kChannelCode, .options = kShortFinder | kEnableCheck},
       // The explicit code-set notation becomes the raw symbol characters.
-      {.key = kCode128Name, .before = &M::Code128RawCodewords},
-      {.key = "0xA9B001kCode128OptimizedPatternName"},
-      {.key = "0xA9B00kCodeGS1_14PatternName", .check = CarriedCheckSymbol::kGTIN14},
-      {.key = "0xA9B001kOneCodePatternName"},
-      {.key = "0xA9B001kCode32PatternName", .check = CarriedCheckSymbol::kCode32},
-      {.key = "0xA9B00kPZNPatternName", .check = CarriedCheckSymbol::kPZN},
-      {.key = "0xA9B001khibccode39PatternName"},
-      {.key = "0xA9B00kSSCC18PatternName", .check = CarriedCheckSymbol::kSSCC18},
-      {.key = "0xA9B001khibccode128PatternName"},
-      {.key = "0xA9B00kCodeGS1_128PatternName", .box = &M::GS1128Linkage, .collapsed = true},
-      {.key = "0xA9B001kRoyalMailPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
-      {.key = "0xA9B001kKixPatternName", .box = &M::QuarterHeightBox, .collapsed = true},
-      {.key = "0xA9B001kInterleaved2of5PatternName", .options = kCheckInText | kEnableCheck},
-      {.key = "0xA9B001kITF14PatternName", .options = kCheckInText | kEnableCheck, .box = &M::ITF14Border,
+      {.key = patternkey::kCode128, .before = &M::Code128RawCodewords},
+      {.key = patternkey::kCode128Optimized},
+      {.key = patternkey::kCodeGS1_14, .check = CarriedCheckSymbol::kGTIN14},
+      {.key = patternkey::kOneCode},
+      {.key = patternkey::kCode32, .check = CarriedCheckSymbol::kCode32},
+      {.key = patternkey::kPZN, .check = CarriedCheckSymbol::kPZN},
+      {.key = patternkey::kHIBCCode39},
+      {.key = patternkey::kSSCC18, .check = CarriedCheckSymbol::kSSCC18},
+      {.key = patternkey::kHIBCCode128},
+      {.key = patternkey::kCodeGS1_128, .box = &M::GS1128Linkage, .collapsed = true},
+      {.key = patternkey::kRoyalMail, .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
+      {.key = patternkey::kKix, .box = &M::QuarterHeightBox, .collapsed = true},
+      {.key = patternkey::kInterleaved2of5, .options = kCheckInText | kEnableCheck},
+      {.key = patternkey::kITF14, .options = kCheckInText | kEnableCheck, .box = &M::ITF14Border,
        .collapsed = true},
-      {.key = "0xA9B001kposicodePatternName", .before = &M::PosiCodeParseText},
-      {.key = "0xA9B001kAusPostPatternName", .box = &M::AusPostFormat, .collapsed = true},
-      {.key = "0xA9B001kPharmaCodePatternName", .box = &M::PharmaCodeValue, .collapsed = true},
-      {.key = "0xA9B001ktelepenPatternName", .options = kNumeric, .before = &M::TelepenNumericPairs},
+      {.key = patternkey::kPosiCode, .before = &M::PosiCodeParseText},
+      {.key = patternkey::kAusPost, .box = &M::AusPostFormat, .collapsed = true},
+      {.key = patternkey::kPharmaCode, .box = &M::PharmaCodeValue, .collapsed = true},
+      {.key = patternkey::kTelepen, .options = kNumeric, .before = &M::TelepenNumericPairs},
   };
   for (Rule const& rule : kRules)
     if (name == Key(rule.key)) return &rule;
@@ -164,22 +165,22 @@ ErrorCode BarDynamicWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef
 
 ErrorCode BarDynamicWidthModifier::ModifyDynCommonSettingsPart1(TslMgrPatternData& data, short& showText,
                                                                 PMReal& heightFactor) {
-  showText = SetBoolOptionInPostscript(Key("0xA9B00kIncludeTextOption"), Text("textincludeoption"),
+  showText = SetBoolOptionInPostscript(Key(paramkey::kIncludeTextOption), Text("textincludeoption"),
                                 Text("/includetext true"), data, 0)
           ? 1
           : 0;
-  SetDoubleValueInPostscript(Key("0xA9B00kInkSpreadName"), Text("inkSpreadValuePlaceholder"), data, 1, nullptr);
+  SetDoubleValueInPostscript(Key(paramkey::kInkSpread), Text("inkSpreadValuePlaceholder"), data, 1, nullptr);
   // A colour text the system does not write itself never reaches the EPS.
-  if (SetStringParameterInPostscript(data, Key("0xA9B00kBarcodeColor"), "kBarcodeColorPlaceholder", nullptr,
+  if (SetStringParameterInPostscript(data, Key(paramkey::kBarcodeColor), "kBarcodeColorPlaceholder", nullptr,
                                      nullptr) != kSuccess)
     return kFailure;
   PMString font;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kBarcodeFont"), font) == kSuccess &&
-      SetFontAndStyleInPostscript(data, m_LastFontName, font, Key("0xA9B00kBarcodeFont"),
-                                  Key("0xA9B00kBarcodeFontStyle"), Text("barcodeFontPlaceholder"),
+  if (GetStringTessalyParamValue(data, Key(paramkey::kBarcodeFont), font) == kSuccess &&
+      SetFontAndStyleInPostscript(data, m_LastFontName, font, Key(paramkey::kBarcodeFont),
+                                  Key(paramkey::kBarcodeFontStyle), Text("barcodeFontPlaceholder"),
                                   Text("barcodeDocumentNeededResources1Placeholder")) != kSuccess)
     return kFailure;
-  heightFactor = GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeHeight"), PMReal(100)) / 100;
+  heightFactor = GetNumericTessalyParamValue(data, Key(paramkey::kBarcodeHeight), PMReal(100)) / 100;
   return kSuccess;
 }
 
@@ -202,7 +203,7 @@ ErrorCode BarDynamicWidthModifier::QuarterHeightBox(TslMgrPatternData& data, PMR
 }
 
 ErrorCode BarDynamicWidthModifier::Pharmacode2BorderText(TslMgrPatternData& data) {
-  bool const border = GetBoolOptionInPostscript(data, Key("0xA9B00kBorderOption"));
+  bool const border = GetBoolOptionInPostscript(data, Key(paramkey::kBorderOption));
   data.ReplaceInTemplate("kIncludeBorderOptionPlaceholder", Text(border ? "/showborder true" : "/showborder false"),
                          0);
   return kSuccess;
@@ -210,7 +211,7 @@ ErrorCode BarDynamicWidthModifier::Pharmacode2BorderText(TslMgrPatternData& data
 
 // The two-track Pharmacode takes its height in millimetres.
 ErrorCode BarDynamicWidthModifier::Pharmacode2Box(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
-  bool const border = GetBoolOptionInPostscript(data, Key("0xA9B00kBorderOption"));
+  bool const border = GetBoolOptionInPostscript(data, Key(paramkey::kBorderOption));
   box = {.height = (PMReal(kPharmacode2TracksHeight) + (border ? kPharmacode2BorderHeight : 0)) * heightFactor};
   return kSuccess;
 }
@@ -218,7 +219,7 @@ ErrorCode BarDynamicWidthModifier::Pharmacode2Box(TslMgrPatternData& data, PMRea
 ErrorCode BarDynamicWidthModifier::GS1128Linkage(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
   (void)PlainBox(data, heightFactor, box);
   PMString linkage;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kLinkageParamKey"), linkage) != kSuccess) return kFailure;
+  if (GetStringTessalyParamValue(data, Key(paramkey::kLinkage), linkage) != kSuccess) return kFailure;
   char const* text = "";
   if (linkage == Key("0xA9B00kLetterAKey")) text = "/linkagea true";
   if (linkage == Key("0xA9B00kLetterCKey")) text = "/linkagec true";
@@ -228,7 +229,7 @@ ErrorCode BarDynamicWidthModifier::GS1128Linkage(TslMgrPatternData& data, PMReal
 ErrorCode BarDynamicWidthModifier::ITF14Border(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
   (void)PlainBox(data, heightFactor, box);
   // The bearer bars frame the symbol with its quiet zones.
-  if (SetBoolOptionInPostscript(Key("0xA9B00kBorderOption"), Text("kIncludeBorderOptionPlaceholder"),
+  if (SetBoolOptionInPostscript(Key(paramkey::kBorderOption), Text("kIncludeBorderOptionPlaceholder"),
                                 Text("/showborder true"), data, 0)) {
     box.height = box.height + kITF14BearerHeight;
     box.x = kITF14BearerLeft;
@@ -240,7 +241,7 @@ ErrorCode BarDynamicWidthModifier::ITF14Border(TslMgrPatternData& data, PMReal& 
 ErrorCode BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
   (void)PlainBox(data, heightFactor, box);
   PMString value;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kAusPostParamName"), value) != kSuccess) return kFailure;
+  if (GetStringTessalyParamValue(data, Key(paramkey::kAusPost), value) != kSuccess) return kFailure;
   std::string const text = value.GetPlatformString();
   int const code = FormatControlCode(text);
   switch (code) {
@@ -254,7 +255,7 @@ ErrorCode BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal
   }
   // The library cannot fit more customer information than its format holds.
   PMString encoding;
-  GetStringTessalyParamValue(data, Key("0xA9B00kEncodingParamName"), encoding);
+  GetStringTessalyParamValue(data, Key(paramkey::kEncoding), encoding);
   if (!AusPostCustomerInfoFits(text, code, encoding == Text("numeric"))) {
     ShowErrorAlert("0xFFD00kAusPostInvalidEntry");
     return kFailure;
@@ -265,7 +266,7 @@ ErrorCode BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal
 ErrorCode BarDynamicWidthModifier::PharmaCodeValue(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
   (void)PlainBox(data, heightFactor, box);
   PMString value;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kPharmaCodeParamName"), value) != kSuccess) return kFailure;
+  if (GetStringTessalyParamValue(data, Key(paramkey::kPharmaCode), value) != kSuccess) return kFailure;
   bool error = value.IsEmpty();
   int32 const number = error ? 0 : value.GetAsNumber(&error);
   if (error || number < 3 || number > 131070) {
@@ -278,11 +279,11 @@ ErrorCode BarDynamicWidthModifier::PharmaCodeValue(TslMgrPatternData& data, PMRe
 // Ordinal parsing and function-character parsing are never on together.
 // The carried encoder names the limited versions "limiteda" and "limitedb".
 ErrorCode BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
-  bool const fnc = GetBoolOptionInPostscript(data, Key("0xA9B00kParseFNCOption"));
+  bool const fnc = GetBoolOptionInPostscript(data, Key(paramkey::kParseFNCOption));
   data.ReplaceInTemplate("kParseFNCPlaceholder",
                          Text(fnc ? "/parse false /parsefnc true" : "/parse true /parsefnc false"), 0);
   PMString version;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kVersionParamKey"), version) != kSuccess) return kSuccess;
+  if (GetStringTessalyParamValue(data, Key(paramkey::kVersion), version) != kSuccess) return kSuccess;
   char const* carried = version == Text("alimited") ? "limiteda" : version == Text("blimited") ? "limitedb" : nullptr;
   // The encoder fails on an ordinal it cannot read, and the limited
   // versions on characters outside their set.
@@ -303,9 +304,9 @@ ErrorCode BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
 // The carried encoder reads numeric Telepen two characters at a time: digit
 // pairs, or a digit and X.
 ErrorCode BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
-  if (!GetBoolOptionInPostscript(data, Key("0xA9B00kNumericOption"))) return kSuccess;
+  if (!GetBoolOptionInPostscript(data, Key(paramkey::kNumericOption))) return kSuccess;
   PMString text;
-  if (GetStringTessalyParamValue(data, Key("0xA9B001ktelepenParamName"), text) != kSuccess) return kSuccess;
+  if (GetStringTessalyParamValue(data, Key(paramkey::kTelepen), text) != kSuccess) return kSuccess;
   std::optional<std::string> const value = mossgate::ResolveOrdinals(text.GetPlatformString());
   bool pairs = value && value->size() % 2 == 0;
   for (size_t i = 0; pairs && i < value->size(); i += 2)
@@ -319,7 +320,7 @@ ErrorCode BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) 
 // The carried encoder sums MSI's check digit in one integer: past 36 digits
 // it overflows and the encoder fails.
 ErrorCode BarDynamicWidthModifier::MSICheckLength(TslMgrPatternData& data) {
-  if (!GetBoolOptionInPostscript(data, Key("0xA9B00kIncludeEnableCheckTextOption")) || DataValue(data).size() <= 36)
+  if (!GetBoolOptionInPostscript(data, Key(paramkey::kIncludeEnableCheckTextOption)) || DataValue(data).size() <= 36)
     return kSuccess;
   ShowErrorAlert("0xFFD00kMSICheckTooLong");
   return kFailure;
@@ -350,8 +351,8 @@ ErrorCode BarDynamicWidthModifier::PostModify(TslMgrPatternData& data) {
   // line of Code 128 is the characters they stand for, unless an alternative
   // text is given.
   PMString alt;
-  if (*data.GetName() == Key(kCode128Name) &&
-      GetStringTessalyParamValue(data, Key("0xA9B00kAlttextOptionName"), alt) == kSuccess && alt.IsEmpty()) {
+  if (*data.GetName() == Key(patternkey::kCode128) &&
+      GetStringTessalyParamValue(data, Key(paramkey::kAltTextOption), alt) == kSuccess && alt.IsEmpty()) {
     std::optional<mossgate::Code128Symbol> const symbol = mossgate::TranslateCode128Notation(DataValue(data));
     if (symbol && !symbol->text.empty())
       return data.ReplaceInTemplate("alttextoption",

@@ -6,8 +6,11 @@
 
 #include "BarFixedWidthModifier.h"
 #include "BarFixedWidthShared.h"
+#include "LinearKeys.h"
 #include "PostScriptValue.h"
 #include "TslMgrFontUtils.h"
+
+namespace paramkey = stvx::paramkey;
 
 using namespace fixedwidth;
 
@@ -114,10 +117,10 @@ char BookCheckCharacter(std::string const& digits) {
 // The serial number and variant must be digits: the symbol is made of them.
 // A given check character is shown as it stands, so a wrong one is refused.
 ErrorCode RefuseBadISSN(TslMgrPatternData const& data) {
-  TslMgrParamInfo const* param = data.FindParam(Key("0xA9B00kISSNParamName"));
+  TslMgrParamInfo const* param = data.FindParam(Key(paramkey::kISSN));
   if (!param) return kSuccess;
   std::string const written = WrittenNumber(*param);
-  std::string const issn = BookNumber(data, "0xA9B00kISSNParamName");
+  std::string const issn = BookNumber(data, paramkey::kISSN);
   bool const wellFormed = written.find('-') != std::string::npos &&
                           (issn.size() == kISSNDigits || issn.size() == kISSNWithCheck) &&
                           IsDigits(issn.substr(0, kISSNDigits));
@@ -137,9 +140,9 @@ ErrorCode RefuseBadISSN(TslMgrPatternData const& data) {
 // 978 an ISBN-10 too). The text shows a given check character as typed, the
 // bars the computed one.
 ErrorCode RefuseBadISBN(TslMgrPatternData const& data) {
-  TslMgrParamInfo const* param = data.FindParam(Key("0xA9B00kISBNParamName"));
+  TslMgrParamInfo const* param = data.FindParam(Key(paramkey::kISBN));
   if (!param) return kSuccess;
-  std::string const isbn = BookNumber(data, "0xA9B00kISBNParamName");
+  std::string const isbn = BookNumber(data, paramkey::kISBN);
   size_t const length = isbn.size();
   bool const isbn10 = length == 9 || length == 10;
   bool const isbn13 = length == 12 || length == 13;
@@ -175,16 +178,16 @@ ErrorCode BarFixedWidthModifier::startBookInPostscript(TslMgrPatternData& data, 
   box.heightFactor = HeightFactor(data);
   SetEANTextOffset(data);
   PMString topFont;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kBarcodeTopFont"), topFont) == kSuccess &&
-      SetFontAndStyleInPostscript(data, m_LastTopFontName, topFont, Key("0xA9B00kBarcodeTopFont"),
-                                  Key("0xA9B00kBarcodeTopFontStyle"), Text("barcodeISBNTopFontPlaceholder"),
+  if (GetStringTessalyParamValue(data, Key(paramkey::kBarcodeTopFont), topFont) == kSuccess &&
+      SetFontAndStyleInPostscript(data, m_LastTopFontName, topFont, Key(paramkey::kBarcodeTopFont),
+                                  Key(paramkey::kBarcodeTopFontStyle), Text("barcodeISBNTopFontPlaceholder"),
                                   Text("barcodeDocumentNeededResources2Placeholder")) == kFailure)
     return kFailure;
-  box.topFontSize = int(GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeTopFontsize"),
+  box.topFontSize = int(GetNumericTessalyParamValue(data, Key(paramkey::kBarcodeTopFontSize),
                                                     PMReal(kNominalTopFontSize))
                             .GetValue());
   int const topFontPosition =
-      int(GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeTopFontposition"), PMReal(0)).GetValue());
+      int(GetNumericTessalyParamValue(data, Key(paramkey::kBarcodeTopFontPosition), PMReal(0)).GetValue());
   // Written as whole points, cut towards zero.
   int const numberLineY = int(topFontPosition + kBarsHeight * box.heightFactor + kNumberLineGap);
   data.ReplaceInTemplate("barcodeTopFontPosPlaceholder", AppendNumberToString(Text("/isbnpos "), numberLineY), 0);
@@ -204,7 +207,7 @@ std::string BarFixedWidthModifier::placeBookAddOn(TslMgrPatternData& data, BookB
   setVerticalScale(data, box.heightFactor, "strechfactorplaceholder");
   setVerticalScale(data, box.heightFactor * kAddOnTextScale, "kSuffixTextStrechFactorPlaceholder");
   PMString suffix = Text("");
-  GetStringTessalyParamValue(data, Key("0xA9B00kISBNSuffixParamName"), suffix);
+  GetStringTessalyParamValue(data, Key(paramkey::kISBNSuffix), suffix);
   return suffix.GetPlatformString();
 }
 
@@ -236,7 +239,7 @@ ErrorCode BarFixedWidthModifier::modifyISSNInPostscript(TslMgrPatternData& data,
 }
 
 ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data, short showText) {
-  bool const dual = GetBoolOptionInPostscript(data, Key("0xA9B00kDualISBNOption"));
+  bool const dual = GetBoolOptionInPostscript(data, Key(paramkey::kDualISBNOption));
   if (RefuseBadISBN(data) != kSuccess) return kFailure;
   if (HasTwoAddOns(data)) {
     TslMgrModifierBase::ShowErrorAlert("0xFFD00kTwoAddOnsStringKey");
@@ -248,13 +251,13 @@ ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data,
   if (showText) MakeRoomForText(box, box.topFontSize, dual ? kTwoNumberLines : kOneNumberLine);
 
   // The lead mark shifts the symbol, its add-on, the strip and the text lines right.
-  bool const lead = showText && GetBoolOptionInPostscript(data, Key("0xA9B00kLeadEANOption"));
+  bool const lead = showText && GetBoolOptionInPostscript(data, Key(paramkey::kLeadEANOption));
   int const leadShift = lead ? kLeadMarkWidth : 0;
   box.x += leadShift;
   data.ReplaceInTemplate("kISBN_LeadEANBarcodePlaceholder", Text(lead ? "" : "%"), 0);
 
   PMString strip = Text("");
-  if (showText) GetStringTessalyParamValue(data, Key("0xA9B00kStrippableOption"), strip);
+  if (showText) GetStringTessalyParamValue(data, Key(paramkey::kStrippableOption), strip);
   bool const stripShown = !strip.IsEmpty() && strip != PMString("No symbol");
   if (!stripShown) {
     data.ReplaceInTemplate("kISBN_StripBarcodePlaceholder", Text("%"), 0);
@@ -264,7 +267,7 @@ ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data,
     data.ReplaceInTemplate("kISBN_StripOptionBarcodePlaceholder",
                            Text(strip == PMString("Strippable") ? "/includestrip true" : ""), 0);
   }
-  bool const whitespace = SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"),
+  bool const whitespace = SetBoolOptionInPostscript(Key(paramkey::kWhitespaceOption),
                                                     Text("kISBN_EAN5WhitespaceBarcodePlaceholder"),
                                                     Text("/guardwhitespace true"), data, 0);
   if (whitespace) box.width += kGuardWhitespaceWidth;
@@ -302,14 +305,14 @@ ErrorCode BarFixedWidthModifier::modifyISBNInPostscript(TslMgrPatternData& data,
 // second line's place. Hiding the first line keeps its room out of the box.
 void BarFixedWidthModifier::placeISBNTextLines(TslMgrPatternData& data, BookBox& box, int linesEnd) {
   PMString line1 = Text(""), line2 = Text("");
-  GetStringTessalyParamValue(data, Key("0xA9B00kTextLine1ParamName"), line1);
-  GetStringTessalyParamValue(data, Key("0xA9B00kTextLine2ParamName"), line2);
+  GetStringTessalyParamValue(data, Key(paramkey::kTextLine1), line1);
+  GetStringTessalyParamValue(data, Key(paramkey::kTextLine2), line2);
   std::string const firstLine = line1.GetPlatformString(), secondLine = line2.GetPlatformString();
   int const fontSize =
-      int(GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeFontsize"), PMReal(kNominalFontSize)).GetValue());
+      int(GetNumericTessalyParamValue(data, Key(paramkey::kBarcodeFontSize), PMReal(kNominalFontSize)).GetValue());
   int const fontGrowth = fontSize - kNominalFontSize;
   int const halfFontGrowth = fontGrowth / 2;
-  bool const hideFirst = GetBoolOptionInPostscript(data, Key("0xA9B00kHideTextLine1Option"));
+  bool const hideFirst = GetBoolOptionInPostscript(data, Key(paramkey::kHideTextLine1Option));
   auto write = [&](char const* placeholder, std::string const& text) {
     data.ReplaceInTemplate(placeholder, Text(mossgate::EscapePostScriptString(text)), 0);
   };

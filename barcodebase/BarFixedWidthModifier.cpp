@@ -5,15 +5,16 @@
 
 #include "BarFixedWidthShared.h"
 #include "CarriedCheckDigit.h"
+#include "LinearKeys.h"
 #include "RetailCheckDigit.h"
 #include "TslMgrFontUtils.h"
+
+namespace patternkey = stvx::patternkey;
+namespace paramkey = stvx::paramkey;
 
 using namespace fixedwidth;
 
 namespace {
-
-constexpr char kFIMName[] = "0xA9B001kFIMPatternName";
-constexpr char kUPCAName[] = "0xA9B001kUPCAPatternName";
 
 // The bars of DataBar Omni and Limited, and of the truncated form, in points at 100 %.
 constexpr int kDataBarHeight = 73;
@@ -41,7 +42,7 @@ ErrorCode RefuseBadRetailData(TslMgrPatternData const& data, mossgate::RetailSym
 }  // namespace
 
 PMReal BarFixedWidthModifier::HeightFactor(TslMgrPatternData const& data) {
-  return GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeHeight"), PMReal(100)) / 100;
+  return GetNumericTessalyParamValue(data, Key(paramkey::kBarcodeHeight), PMReal(100)) / 100;
 }
 
 void BarFixedWidthModifier::setVerticalScale(TslMgrPatternData& data, PMReal const& factor,
@@ -51,7 +52,7 @@ void BarFixedWidthModifier::setVerticalScale(TslMgrPatternData& data, PMReal con
 }
 
 void BarFixedWidthModifier::SetEANTextOffset(TslMgrPatternData& data) {
-  PMReal const y = GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeFontYPosition"), PMReal(0));
+  PMReal const y = GetNumericTessalyParamValue(data, Key(paramkey::kBarcodeFontYPosition), PMReal(0));
   TslMgrFontUtils().SetFontYPosition(data, y - 3);
 }
 
@@ -86,21 +87,21 @@ BarFixedWidthModifier::Rule const* BarFixedWidthModifier::FindRule(PMString cons
   using mossgate::CarriedCheckSymbol;
   using mossgate::RetailSymbol;
   static Rule const kRules[] = {
-      {.key = "0xA9B001kISSNPatternName", .modify = &M::modifyISSNInPostscript},
-      {.key = "0xA9B001kISBNPatternName", .modify = &M::modifyISBNInPostscript},
-      {.key = kUPCAName, .check = RetailSymbol::kUPCA, .modify = &M::modifyUPCAInPostscript},
-      {.key = kFIMName, .readsTextOption = false, .modify = &M::modifyFIMInPostscript},
-      {.key = "0xA9B001kJapanPostPatternName", .modify = &M::modifyJapanPostInPostscript},
-      {.key = "0xA9B001kUPCEPatternName", .check = RetailSymbol::kUPCE, .modify = &M::modifyUPCEInPostscript},
-      {.key = "0xA9B001kEAN5PatternName", .modify = &M::modifyGenericEANInPostscript},
-      {.key = "0xA9B001kEAN13PatternName", .check = RetailSymbol::kEAN13, .modify = &M::modifyEAN13InPostscript},
-      {.key = "0xA9B001kEAN8PatternName", .check = RetailSymbol::kEAN8, .modify = &M::modifyEAN8InPostscript},
-      {.key = "0xA9B001kEAN2PatternName", .modify = &M::modifyGenericEANInPostscript},
-      {.key = "0xA9B001kRSS14PatternName", .gs1Check = CarriedCheckSymbol::kGTIN14, .measuredHeight = kDataBarHeight},
-      {.key = "0xA9B001kRSSLimitedPatternName",
+      {.key = patternkey::kISSN, .modify = &M::modifyISSNInPostscript},
+      {.key = patternkey::kISBN, .modify = &M::modifyISBNInPostscript},
+      {.key = patternkey::kUPCA, .check = RetailSymbol::kUPCA, .modify = &M::modifyUPCAInPostscript},
+      {.key = patternkey::kFIM, .readsTextOption = false, .modify = &M::modifyFIMInPostscript},
+      {.key = patternkey::kJapanPost, .modify = &M::modifyJapanPostInPostscript},
+      {.key = patternkey::kUPCE, .check = RetailSymbol::kUPCE, .modify = &M::modifyUPCEInPostscript},
+      {.key = patternkey::kEAN5, .modify = &M::modifyGenericEANInPostscript},
+      {.key = patternkey::kEAN13, .check = RetailSymbol::kEAN13, .modify = &M::modifyEAN13InPostscript},
+      {.key = patternkey::kEAN8, .check = RetailSymbol::kEAN8, .modify = &M::modifyEAN8InPostscript},
+      {.key = patternkey::kEAN2, .modify = &M::modifyGenericEANInPostscript},
+      {.key = patternkey::kRSS14, .gs1Check = CarriedCheckSymbol::kGTIN14, .measuredHeight = kDataBarHeight},
+      {.key = patternkey::kRSSLimited,
        .gs1Check = CarriedCheckSymbol::kGTIN14,
        .measuredHeight = kDataBarHeight},
-      {.key = "0xA9B001kdatabartruncatedPatternName",
+      {.key = patternkey::kDataBarTruncated,
        .gs1Check = CarriedCheckSymbol::kGTIN14,
        .measuredHeight = kTruncatedDataBarHeight,
        .heightFollowsFactor = false},
@@ -115,7 +116,7 @@ ErrorCode BarFixedWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef c
   Rule const* rule = FindRule(*data.GetName());
   short showText = 0;
   if (!rule || rule->readsTextOption)
-    showText = SetBoolOptionInPostscript(Key("0xA9B00kIncludeTextOption"), Text("textincludeoption"),
+    showText = SetBoolOptionInPostscript(Key(paramkey::kIncludeTextOption), Text("textincludeoption"),
                                          Text("/includetext true"), data, 0)
                    ? 1
                    : 0;
@@ -138,15 +139,15 @@ ErrorCode BarFixedWidthModifier::modifyGenericBarcodeInPostscript(TslMgrPatternD
 }
 
 ErrorCode BarFixedWidthModifier::PostModify(TslMgrPatternData& data) {
-  if (*data.GetName() != Key(kFIMName) && SetAltText(data) != kSuccess) return kFailure;
+  if (*data.GetName() != Key(patternkey::kFIM) && SetAltText(data) != kSuccess) return kFailure;
   PMString font;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kBarcodeFont"), font) == kSuccess &&
-      SetFontAndStyleInPostscript(data, m_LastFontName, font, Key("0xA9B00kBarcodeFont"),
-                                  Key("0xA9B00kBarcodeFontStyle"), Text("barcodeFontPlaceholder"),
+  if (GetStringTessalyParamValue(data, Key(paramkey::kBarcodeFont), font) == kSuccess &&
+      SetFontAndStyleInPostscript(data, m_LastFontName, font, Key(paramkey::kBarcodeFont),
+                                  Key(paramkey::kBarcodeFontStyle), Text("barcodeFontPlaceholder"),
                                   Text("barcodeDocumentNeededResources1Placeholder")) == kFailure)
     return kFailure;
-  SetDoubleValueInPostscript(Key("0xA9B00kInkSpreadName"), Text("inkSpreadValuePlaceholder"), data, 1, nullptr);
-  if (SetStringParameterInPostscript(data, Key("0xA9B00kBarcodeColor"), "kBarcodeColorPlaceholder", nullptr,
+  SetDoubleValueInPostscript(Key(paramkey::kInkSpread), Text("inkSpreadValuePlaceholder"), data, 1, nullptr);
+  if (SetStringParameterInPostscript(data, Key(paramkey::kBarcodeColor), "kBarcodeColorPlaceholder", nullptr,
                                      nullptr) != kSuccess)
     return kFailure;
   return kSuccess;

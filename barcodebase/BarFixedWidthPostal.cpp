@@ -2,6 +2,9 @@
 // Post, measured.
 #include "BarFixedWidthModifier.h"
 #include "BarFixedWidthShared.h"
+#include "LinearKeys.h"
+
+namespace paramkey = stvx::paramkey;
 
 using namespace fixedwidth;
 
@@ -42,7 +45,7 @@ ErrorCode BarFixedWidthModifier::modifyJapanPostInPostscript(TslMgrPatternData& 
       return kFailure;
     }
   }
-  SetBoolOptionInPostscript(Key("0xA9B00kIncludeCheckDigitTextOption"), Text("textincludecheckintoption"),
+  SetBoolOptionInPostscript(Key(paramkey::kIncludeCheckDigitTextOption), Text("textincludecheckintoption"),
                             Text("/includecheckintext true"), data, 0);
   PMReal const factor = HeightFactor(data) * kJapanPostHeightShare;
   setVerticalScale(data, factor, "strechfactorplaceholder");

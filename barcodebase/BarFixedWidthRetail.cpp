@@ -4,6 +4,9 @@
 
 #include "BarFixedWidthModifier.h"
 #include "BarFixedWidthShared.h"
+#include "LinearKeys.h"
+
+namespace paramkey = stvx::paramkey;
 
 using namespace fixedwidth;
 
@@ -45,7 +48,7 @@ ErrorCode BarFixedWidthModifier::modifyRetailInPostscript(TslMgrPatternData& dat
   PMReal const heightFactor = HeightFactor(data);
   SetEANTextOffset(data);
   bool const whitespace =
-      layout.offersWhitespace && SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"),
+      layout.offersWhitespace && SetBoolOptionInPostscript(Key(paramkey::kWhitespaceOption),
                                                            Text("kWhitespaceBarcodePlaceholder"),
                                                            Text("/guardwhitespace true"), data, 0);
   setVerticalScale(data, heightFactor, "strechfactorplaceholder");
@@ -90,13 +93,13 @@ ErrorCode BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data,
     box.x = kTextRoomBeside;
     box.y = kTextRoomBelow;
     box.width = kUPCAWidthWithText;
-    PMReal const fontSize = GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeFontsize"), PMReal(10));
+    PMReal const fontSize = GetNumericTessalyParamValue(data, Key(paramkey::kBarcodeFontSize), PMReal(10));
     if (fontSize > kUPCANominalFontSize + 1e-8) box.height = box.height + (fontSize - kUPCANominalFontSize);
-    GetStringTessalyParamValue(data, Key("0xA9B00kStrippableOption"), strip);
+    GetStringTessalyParamValue(data, Key(paramkey::kStrippableOption), strip);
   }
 
   // The lead line is a comment unless the option is on.
-  if (SetBoolOptionInPostscript(Key("0xA9B00kLeadUPCOption"), Text("kUPC_LeadUPCBarcodePlaceholder"), Text("%"),
+  if (SetBoolOptionInPostscript(Key(paramkey::kLeadUPCOption), Text("kUPC_LeadUPCBarcodePlaceholder"), Text("%"),
                                 data, 1)) {
     box.x = box.x + kLeadMarkWidth;
     leadShift = kLeadMarkWidth;
@@ -123,7 +126,7 @@ ErrorCode BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data,
   setVerticalScale(data, heightFactor * 0.85, "kSuffixTextStrechFactorPlaceholder");
 
   PMString suffix = Text("");
-  GetStringTessalyParamValue(data, Key("0xA9B00kISBNSuffixParamName"), suffix);
+  GetStringTessalyParamValue(data, Key(paramkey::kISBNSuffix), suffix);
   std::string const suffixText = suffix.GetPlatformString();
   // The suffix rule accepts any value that begins with two digits; only an
   // add-on of 2 or 5 digits can be drawn, and the add-on switches would stay
@@ -150,7 +153,7 @@ ErrorCode BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data,
   }
   data.ReplaceInTemplate("kUPC_StripXPosBarcodePlaceholder", AppendNumberToString(Text("/stripxpos "), stripX), 0);
   if (!suffixText.empty() &&
-      SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kUPC_EAN5WhitespaceBarcodePlaceholder"),
+      SetBoolOptionInPostscript(Key(paramkey::kWhitespaceOption), Text("kUPC_EAN5WhitespaceBarcodePlaceholder"),
                                 Text("/guardwhitespace true"), data, 0))
     box.width = box.width + kGuardWhitespaceWidth;
 
@@ -162,7 +165,7 @@ ErrorCode BarFixedWidthModifier::modifyUPCAInPostscript(TslMgrPatternData& data,
 
 // An add-on drawn on its own: measured, with its guard marks' white space.
 ErrorCode BarFixedWidthModifier::modifyGenericEANInPostscript(TslMgrPatternData& data, short showText) {
-  SetBoolOptionInPostscript(Key("0xA9B00kWhitespaceOption"), Text("kWhitespaceBarcodePlaceholder"),
+  SetBoolOptionInPostscript(Key(paramkey::kWhitespaceOption), Text("kWhitespaceBarcodePlaceholder"),
                             Text("/guardwhitespace true"), data, 0);
   return modifyGenericBarcodeInPostscript(data, showText, kBarsHeight);
 }

@@ -4,6 +4,7 @@
 // gives.
 #include <string>
 
+#include "LinearKeys.h"
 #include "TslMgrModifierBase.h"
 #include "TslMgrPatternData.h"
 #include "host/base/PMString.h"
@@ -47,7 +48,7 @@ inline bool HasBlank(TslMgrPatternData const& data) {
 
 // The add-on is given once: after a blank in the number or as the suffix.
 inline bool HasTwoAddOns(TslMgrPatternData const& data) {
-  TslMgrParamInfo const* suffix = data.FindParam(PMString("0xA9B00kISBNSuffixParamName"));
+  TslMgrParamInfo const* suffix = data.FindParam(PMString(stvx::paramkey::kISBNSuffix));
   return HasBlank(data) && suffix && !suffix->GetCurrentValue()->IsEmpty();
 }
 

@@ -3,9 +3,12 @@
 
 #include <cstdio>
 
+#include "LinearKeys.h"
 #include "PostScriptValue.h"
 #include "host/base/StringUtils.h"
 #include "host/ui/CAlert.h"
+
+namespace paramkey = stvx::paramkey;
 
 namespace {
 
@@ -75,7 +78,7 @@ ErrorCode TslMgrModifierBase::GetStringTessalyParamValue(TslMgrPatternData const
 }
 
 ErrorCode TslMgrModifierBase::SetAltText(TslMgrPatternData& data) const {
-  TslMgrParamInfo const* param = data.FindParam(PMString("0xA9B00kAlttextOptionName"));
+  TslMgrParamInfo const* param = data.FindParam(PMString(paramkey::kAltTextOption));
   if (!param) return kFailure;
   std::string const value = param->GetCurrentValue()->GetPlatformString();
   std::string const text = value.empty() ? std::string() : "/alttext (" + mossgate::EscapePostScriptString(value) + ")";
