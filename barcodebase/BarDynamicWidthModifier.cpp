@@ -1,19 +1,32 @@
 #include "BarDynamicWidthModifier.h"
 
-#include "BarcodeDataNotation.h"
-#include "CarriedCheckDigit.h"
-
 #include <cctype>
 #include <optional>
+
+#include "BarcodeDataNotation.h"
+#include "CarriedCheckDigit.h"
+#include "LinearKeys.h"
 #include "PostScriptValue.h"
+
+namespace patternkey = stvx::patternkey;
+namespace paramkey = stvx::paramkey;
 
 namespace {
 
-constexpr char kCode93Name[] = "0xA9B001kCode93PatternName";
-constexpr char kCode128Name[] = "0xA9B001kCode128PatternName";
-
 PMString Text(std::string const& text) { return PMString(text, PMString::kNotTranslatable); }
 PMString Key(char const* key) { return PMString(key); }
+
+// The bars' height in points at 100 %, and the text's vertical offset when
+// neither justification is set.
+constexpr int kBarsHeight = 72;
+constexpr double kTextOffset = -8.0;
+// The two-track Pharmacode's tracks and its border, in millimetres.
+constexpr double kPharmacode2TracksHeight = 5.681;
+constexpr int kPharmacode2BorderHeight = 2;
+// ITF-14's bearer bars: the height they add, and the origin inside them.
+constexpr int kITF14BearerHeight = 10;
+constexpr int kITF14BearerLeft = 45;
+constexpr int kITF14BearerBelow = 20;
 
 // The option texts a rule writes before the common settings, by label.
 enum OptionLabel : unsigned {
@@ -32,11 +45,11 @@ struct OptionText {
 };
 
 constexpr OptionText kOptionTexts[] = {
-    {kCheckInText, "0xA9B00kIncludeCheckDigitTextOption", "textincludecheckintoption", "/includecheckintext true"},
-    {kEnableCheck, "0xA9B00kIncludeEnableCheckTextOption", "textincludeenablecheckoption", "/includecheck true"},
-    {kShortFinder, "0xA9B00kShortFinderOption", "shortfinderoption", "/shortfinder true"},
-    {kHideStars, "0xA9B00kHidestarsOptionName", "hidestarsoption", nullptr},
-    {kNumeric, "0xA9B00kNumericOption", "numericoption", nullptr},
+    {kCheckInText, paramkey::kIncludeCheckDigitTextOption, "textincludecheckintoption", "/includecheckintext true"},
+    {kEnableCheck, paramkey::kIncludeEnableCheckTextOption, "textincludeenablecheckoption", "/includecheck true"},
+    {kShortFinder, paramkey::kShortFinderOption, "shortfinderoption", "/shortfinder true"},
+    {kHideStars, paramkey::kHideStarsOption, "hidestarsoption", nullptr},
+    {kNumeric, paramkey::kNumericOption, "numericoption", nullptr},
 };
 
 // The data parameter's value, empty when the pattern has none.
@@ -72,10 +85,10 @@ struct BarDynamicWidthModifier::Rule {
   using M = BarDynamicWidthModifier;
   char const* key;
   unsigned options = 0;
-  int (M::*before)(TslMgrPatternData&) = nullptr;
+  ErrorCode (M::*before)(TslMgrPatternData&) = nullptr;
   // The check digit the carried encoder refuses only while drawing.
   std::optional<mossgate::CarriedCheckSymbol> check{};
-  int (M::*box)(TslMgrPatternData&, PMReal&, PMReal&, PMReal&, PMReal&, PMReal&) = &M::PlainBox;
+  ErrorCode (M::*box)(TslMgrPatternData&, PMReal&, SymbolBox&) = &M::PlainBox;
   bool collapsed = false;
 };
 
@@ -83,42 +96,42 @@ BarDynamicWidthModifier::Rule const* BarDynamicWidthModifier::FindRule(PMString 
   using M = BarDynamicWidthModifier;
   using mossgate::CarriedCheckSymbol;
   static Rule const kRules[] = {
-      {.key = "0xA9B001kPlesseyPatternName", .options = kCheckInText},
-      {.key = "0xA9B001kMSIPatternName", .options = kCheckInText | kEnableCheck, .before = &M::MSICheckLength},
-      {.key = "0xA9B001kPostnetPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
-      {.key = "0xA9B00kPharmacode2PatternName", .before = &M::Pharmacode2BorderText, .box = &M::Pharmacode2Box},
-      {.key = "0xA9B001kplanetPatternName", .options = kCheckInText},
-      {.key = "0xA9B00kIdentCodePatternName", .check = CarriedCheckSymbol::kIdentcode},
-      {.key = "0xA9B00kLeitcodePatternName", .check = CarriedCheckSymbol::kLeitcode},
-      {.key = "0xA9B001kCode2Of5PatternName", .options = kCheckInText | kEnableCheck},
-      {.key = "0xA9B001kRationalizedCodabarPatternName", .options = kCheckInText | kEnableCheck},
-      {.key = "0xA9B001kCode39PatternName", .options = kCheckInText | kEnableCheck | kHideStars},
-      {.key = "0xA9B001kCode39ExtPatternName", .options = kCheckInText | kEnableCheck | kHideStars},
+      {.key = patternkey::kPlessey, .options = kCheckInText},
+      {.key = patternkey::kMSI, .options = kCheckInText | kEnableCheck, .before = &M::MSICheckLength},
+      {.key = patternkey::kPostnet, .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
+      {.key = patternkey::kPharmacode2, .before = &M::Pharmacode2BorderText, .box = &M::Pharmacode2Box},
+      {.key = patternkey::kPlanet, .options = kCheckInText},
+      {.key = patternkey::kIdentCode, .check = CarriedCheckSymbol::kIdentcode},
+      {.key = patternkey::kLeitcode, .check = CarriedCheckSymbol::kLeitcode},
+      {.key = patternkey::kCode2Of5, .options = kCheckInText | kEnableCheck},
+      {.key = patternkey::kRationalizedCodabar, .options = kCheckInText | kEnableCheck},
+      {.key = patternkey::kCode39, .options = kCheckInText | kEnableCheck | kHideStars},
+      {.key = patternkey::kCode39Ext, .options = kCheckInText | kEnableCheck | kHideStars},
       // The carried Code 93 encoder reads no ordinals: they are resolved here.
-      {.key = kCode93Name, .options = kEnableCheck, .before = &M::Code93Ordinals},
-      {.key = "0xA9B00kCode93ExtPatternName", .options = kEnableCheck},
-      {.key = "0xA9B001kCode11PatternName", .options = kCheckInText | kEnableCheck},
-      {.key = "0xA9B001kchannelcodePatternName", .options = kShortFinder | kEnableCheck},
+      {.key = patternkey::kCode93, .options = kEnableCheck, .before = &M::Code93Ordinals},
+      {.key = patternkey::kCode93Ext, .options = kEnableCheck},
+      {.key = patternkey::kCode11, .options = kCheckInText | kEnableCheck},
+      {.key = patternkey::kChannelCode, .options = kShortFinder | kEnableCheck},
       // The explicit code-set notation becomes the raw symbol characters.
-      {.key = kCode128Name, .before = &M::Code128RawCodewords},
-      {.key = "0xA9B001kCode128OptimizedPatternName"},
-      {.key = "0xA9B00kCodeGS1_14PatternName", .check = CarriedCheckSymbol::kGTIN14},
-      {.key = "0xA9B001kOneCodePatternName"},
-      {.key = "0xA9B001kCode32PatternName", .check = CarriedCheckSymbol::kCode32},
-      {.key = "0xA9B00kPZNPatternName", .check = CarriedCheckSymbol::kPZN},
-      {.key = "0xA9B001khibccode39PatternName"},
-      {.key = "0xA9B00kSSCC18PatternName", .check = CarriedCheckSymbol::kSSCC18},
-      {.key = "0xA9B001khibccode128PatternName"},
-      {.key = "0xA9B00kCodeGS1_128PatternName", .box = &M::GS1128Linkage, .collapsed = true},
-      {.key = "0xA9B001kRoyalMailPatternName", .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
-      {.key = "0xA9B001kKixPatternName", .box = &M::QuarterHeightBox, .collapsed = true},
-      {.key = "0xA9B001kInterleaved2of5PatternName", .options = kCheckInText | kEnableCheck},
-      {.key = "0xA9B001kITF14PatternName", .options = kCheckInText | kEnableCheck, .box = &M::ITF14Border,
+      {.key = patternkey::kCode128, .before = &M::Code128RawCodewords},
+      {.key = patternkey::kCode128Optimized},
+      {.key = patternkey::kCodeGS1_14, .check = CarriedCheckSymbol::kGTIN14},
+      {.key = patternkey::kOneCode},
+      {.key = patternkey::kCode32, .check = CarriedCheckSymbol::kCode32},
+      {.key = patternkey::kPZN, .check = CarriedCheckSymbol::kPZN},
+      {.key = patternkey::kHIBCCode39},
+      {.key = patternkey::kSSCC18, .check = CarriedCheckSymbol::kSSCC18},
+      {.key = patternkey::kHIBCCode128},
+      {.key = patternkey::kCodeGS1_128, .box = &M::GS1128Linkage, .collapsed = true},
+      {.key = patternkey::kRoyalMail, .options = kCheckInText, .box = &M::QuarterHeightBox, .collapsed = true},
+      {.key = patternkey::kKix, .box = &M::QuarterHeightBox, .collapsed = true},
+      {.key = patternkey::kInterleaved2of5, .options = kCheckInText | kEnableCheck},
+      {.key = patternkey::kITF14, .options = kCheckInText | kEnableCheck, .box = &M::ITF14Border,
        .collapsed = true},
-      {.key = "0xA9B001kposicodePatternName", .before = &M::PosiCodeParseText},
-      {.key = "0xA9B001kAusPostPatternName", .box = &M::AusPostFormat, .collapsed = true},
-      {.key = "0xA9B001kPharmaCodePatternName", .box = &M::PharmaCodeValue, .collapsed = true},
-      {.key = "0xA9B001ktelepenPatternName", .options = kNumeric, .before = &M::TelepenNumericPairs},
+      {.key = patternkey::kPosiCode, .before = &M::PosiCodeParseText},
+      {.key = patternkey::kAusPost, .box = &M::AusPostFormat, .collapsed = true},
+      {.key = patternkey::kPharmaCode, .box = &M::PharmaCodeValue, .collapsed = true},
+      {.key = patternkey::kTelepen, .options = kNumeric, .before = &M::TelepenNumericPairs},
   };
   for (Rule const& rule : kRules)
     if (name == Key(rule.key)) return &rule;
@@ -139,114 +152,110 @@ ErrorCode BarDynamicWidthModifier::ModifyPattern(TslMgrPatternData& data, UIDRef
   if (rule->before && (this->*rule->before)(data) != kSuccess) return kFailure;
   if (rule->check && mossgate::RefuseWrongCarriedCheckDigit(*rule->check, DataValue(data)) != 0) return kFailure;
 
-  short t = 0;
-  PMReal s(1);
-  if (int const first = ModifyDynCommonSettingsPart1(data, t, s); first != kSuccess)
+  short showText = 0;
+  PMReal heightFactor(1);
+  if (ErrorCode const first = ModifyDynCommonSettingsPart1(data, showText, heightFactor); first != kSuccess)
     return rule->collapsed ? kFailure : first;
-  PMReal h(0), W(0), x(0), y(0);
-  if ((this->*rule->box)(data, s, h, W, x, y) != kSuccess) return kFailure;
-  int const second = ModifyDynCommonSettingsPart2(data, t, y, x, h, W, s);
+  SymbolBox box;
+  if ((this->*rule->box)(data, heightFactor, box) != kSuccess) return kFailure;
+  ErrorCode const second = ModifyDynCommonSettingsPart2(data, showText, box, heightFactor);
   if (rule->collapsed) return second != kSuccess ? kFailure : kSuccess;
   return second;
 }
 
-int BarDynamicWidthModifier::ModifyDynCommonSettingsPart1(TslMgrPatternData& data, short& t, PMReal& s) {
-  t = SetBoolOptionInPostscript(Key("0xA9B00kIncludeTextOption"), Text("textincludeoption"),
+ErrorCode BarDynamicWidthModifier::ModifyDynCommonSettingsPart1(TslMgrPatternData& data, short& showText,
+                                                                PMReal& heightFactor) {
+  showText = SetBoolOptionInPostscript(Key(paramkey::kIncludeTextOption), Text("textincludeoption"),
                                 Text("/includetext true"), data, 0)
           ? 1
           : 0;
-  SetDoubleValueInPostscript(Key("0xA9B00kInkSpreadName"), Text("inkSpreadValuePlaceholder"), data, 1, nullptr);
+  SetDoubleValueInPostscript(Key(paramkey::kInkSpread), Text("inkSpreadValuePlaceholder"), data, 1, nullptr);
   // A colour text the system does not write itself never reaches the EPS.
-  if (SetStringParameterInPostscript(data, Key("0xA9B00kBarcodeColor"), "kBarcodeColorPlaceholder", nullptr,
+  if (SetStringParameterInPostscript(data, Key(paramkey::kBarcodeColor), "kBarcodeColorPlaceholder", nullptr,
                                      nullptr) != kSuccess)
     return kFailure;
   PMString font;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kBarcodeFont"), font) == kSuccess &&
-      SetFontAndStyleInPostscript(data, m_LastFontName, font, Key("0xA9B00kBarcodeFont"),
-                                  Key("0xA9B00kBarcodeFontStyle"), Text("barcodeFontPlaceholder"),
+  if (GetStringTessalyParamValue(data, Key(paramkey::kBarcodeFont), font) == kSuccess &&
+      SetFontAndStyleInPostscript(data, m_LastFontName, font, Key(paramkey::kBarcodeFont),
+                                  Key(paramkey::kBarcodeFontStyle), Text("barcodeFontPlaceholder"),
                                   Text("barcodeDocumentNeededResources1Placeholder")) != kSuccess)
     return kFailure;
-  s = GetNumericTessalyParamValue(data, Key("0xA9B00kBarcodeHeight"), PMReal(100)) / 100;
+  heightFactor = GetNumericTessalyParamValue(data, Key(paramkey::kBarcodeHeight), PMReal(100)) / 100;
   return kSuccess;
 }
 
-int BarDynamicWidthModifier::ModifyDynCommonSettingsPart2(TslMgrPatternData& data, short& t, PMReal& y, PMReal& x,
-                                                          PMReal& h, PMReal& W, PMReal& s) {
+ErrorCode BarDynamicWidthModifier::ModifyDynCommonSettingsPart2(TslMgrPatternData& data, short showText,
+                                                                SymbolBox& box, PMReal const& heightFactor) {
   PMString const prefix = Text("/height ");
-  SetValueInPostscript(s, Text("strechfactorplaceholder"), data, &prefix);
-  return SetBoundsAndFontPositioning(h, W, x, y, t, PMReal(-8.0), data);
+  SetValueInPostscript(heightFactor, Text("strechfactorplaceholder"), data, &prefix);
+  return SetBoundsAndFontPositioning(box, showText, kTextOffset, data);
 }
 
-int BarDynamicWidthModifier::PlainBox(TslMgrPatternData&, PMReal& s, PMReal& h, PMReal& W, PMReal& x, PMReal& y) {
-  h = 72 * s;
-  W = x = y = 0;
+ErrorCode BarDynamicWidthModifier::PlainBox(TslMgrPatternData&, PMReal& heightFactor, SymbolBox& box) {
+  box = {.height = kBarsHeight * heightFactor};
   return kSuccess;
 }
 
 // The four-state postal bars take a quarter of the usual height.
-int BarDynamicWidthModifier::QuarterHeightBox(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                              PMReal& y) {
-  s = s * 0.25;
-  return PlainBox(data, s, h, W, x, y);
+ErrorCode BarDynamicWidthModifier::QuarterHeightBox(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  heightFactor = heightFactor * 0.25;
+  return PlainBox(data, heightFactor, box);
 }
 
-int BarDynamicWidthModifier::Pharmacode2BorderText(TslMgrPatternData& data) {
-  bool const border = GetBoolOptionInPostscript(data, Key("0xA9B00kBorderOption"));
+ErrorCode BarDynamicWidthModifier::Pharmacode2BorderText(TslMgrPatternData& data) {
+  bool const border = GetBoolOptionInPostscript(data, Key(paramkey::kBorderOption));
   data.ReplaceInTemplate("kIncludeBorderOptionPlaceholder", Text(border ? "/showborder true" : "/showborder false"),
                          0);
   return kSuccess;
 }
 
 // The two-track Pharmacode takes its height in millimetres.
-int BarDynamicWidthModifier::Pharmacode2Box(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                            PMReal& y) {
-  bool const border = GetBoolOptionInPostscript(data, Key("0xA9B00kBorderOption"));
-  h = (PMReal(5.681) + (border ? 2 : 0)) * s;
-  W = x = y = 0;
+ErrorCode BarDynamicWidthModifier::Pharmacode2Box(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  bool const border = GetBoolOptionInPostscript(data, Key(paramkey::kBorderOption));
+  box = {.height = (PMReal(kPharmacode2TracksHeight) + (border ? kPharmacode2BorderHeight : 0)) * heightFactor};
   return kSuccess;
 }
 
-int BarDynamicWidthModifier::GS1128Linkage(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                           PMReal& y) {
-  PlainBox(data, s, h, W, x, y);
+ErrorCode BarDynamicWidthModifier::GS1128Linkage(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  (void)PlainBox(data, heightFactor, box);
   PMString linkage;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kLinkageParamKey"), linkage) != kSuccess) return kFailure;
+  if (GetStringTessalyParamValue(data, Key(paramkey::kLinkage), linkage) != kSuccess) return kFailure;
   char const* text = "";
   if (linkage == Key("0xA9B00kLetterAKey")) text = "/linkagea true";
   if (linkage == Key("0xA9B00kLetterCKey")) text = "/linkagec true";
   return data.ReplaceInTemplate("kGS1_128_LinkagePlaceholder", Text(text), 0) != kSuccess ? kFailure : kSuccess;
 }
 
-int BarDynamicWidthModifier::ITF14Border(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                         PMReal& y) {
-  PlainBox(data, s, h, W, x, y);
-  if (SetBoolOptionInPostscript(Key("0xA9B00kBorderOption"), Text("kIncludeBorderOptionPlaceholder"),
+ErrorCode BarDynamicWidthModifier::ITF14Border(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  (void)PlainBox(data, heightFactor, box);
+  // The bearer bars frame the symbol with its quiet zones.
+  if (SetBoolOptionInPostscript(Key(paramkey::kBorderOption), Text("kIncludeBorderOptionPlaceholder"),
                                 Text("/showborder true"), data, 0)) {
-    h = h + 10;
-    x = 45;
-    y = 20;
+    box.height = box.height + kITF14BearerHeight;
+    box.x = kITF14BearerLeft;
+    box.y = kITF14BearerBelow;
   }
   return kSuccess;
 }
 
-int BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                           PMReal& y) {
-  PlainBox(data, s, h, W, x, y);
+ErrorCode BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  (void)PlainBox(data, heightFactor, box);
   PMString value;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kAusPostParamName"), value) != kSuccess) return kFailure;
+  if (GetStringTessalyParamValue(data, Key(paramkey::kAusPost), value) != kSuccess) return kFailure;
   std::string const text = value.GetPlatformString();
   int const code = FormatControlCode(text);
   switch (code) {
-    case 11: W = 121; break;
-    case 59: W = 171; break;
-    case 62: W = 221; break;
+    // The width when nothing can be measured, by the format's length.
+    case 11: box.width = 121; break;
+    case 59: box.width = 171; break;
+    case 62: box.width = 221; break;
     default:
       ShowErrorAlert("0xFFD00kNotAcceptableFCCStringKey");
       return kFailure;
   }
   // The library cannot fit more customer information than its format holds.
   PMString encoding;
-  GetStringTessalyParamValue(data, Key("0xA9B00kEncodingParamName"), encoding);
+  GetStringTessalyParamValue(data, Key(paramkey::kEncoding), encoding);
   if (!AusPostCustomerInfoFits(text, code, encoding == Text("numeric"))) {
     ShowErrorAlert("0xFFD00kAusPostInvalidEntry");
     return kFailure;
@@ -254,11 +263,10 @@ int BarDynamicWidthModifier::AusPostFormat(TslMgrPatternData& data, PMReal& s, P
   return kSuccess;
 }
 
-int BarDynamicWidthModifier::PharmaCodeValue(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x,
-                                             PMReal& y) {
-  PlainBox(data, s, h, W, x, y);
+ErrorCode BarDynamicWidthModifier::PharmaCodeValue(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box) {
+  (void)PlainBox(data, heightFactor, box);
   PMString value;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kPharmaCodeParamName"), value) != kSuccess) return kFailure;
+  if (GetStringTessalyParamValue(data, Key(paramkey::kPharmaCode), value) != kSuccess) return kFailure;
   bool error = value.IsEmpty();
   int32 const number = error ? 0 : value.GetAsNumber(&error);
   if (error || number < 3 || number > 131070) {
@@ -270,12 +278,12 @@ int BarDynamicWidthModifier::PharmaCodeValue(TslMgrPatternData& data, PMReal& s,
 
 // Ordinal parsing and function-character parsing are never on together.
 // The carried encoder names the limited versions "limiteda" and "limitedb".
-int BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
-  bool const fnc = GetBoolOptionInPostscript(data, Key("0xA9B00kParseFNCOption"));
+ErrorCode BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
+  bool const fnc = GetBoolOptionInPostscript(data, Key(paramkey::kParseFNCOption));
   data.ReplaceInTemplate("kParseFNCPlaceholder",
                          Text(fnc ? "/parse false /parsefnc true" : "/parse true /parsefnc false"), 0);
   PMString version;
-  if (GetStringTessalyParamValue(data, Key("0xA9B00kVersionParamKey"), version) != kSuccess) return kSuccess;
+  if (GetStringTessalyParamValue(data, Key(paramkey::kVersion), version) != kSuccess) return kSuccess;
   char const* carried = version == Text("alimited") ? "limiteda" : version == Text("blimited") ? "limitedb" : nullptr;
   // The encoder fails on an ordinal it cannot read, and the limited
   // versions on characters outside their set.
@@ -295,10 +303,10 @@ int BarDynamicWidthModifier::PosiCodeParseText(TslMgrPatternData& data) {
 
 // The carried encoder reads numeric Telepen two characters at a time: digit
 // pairs, or a digit and X.
-int BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
-  if (!GetBoolOptionInPostscript(data, Key("0xA9B00kNumericOption"))) return kSuccess;
+ErrorCode BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
+  if (!GetBoolOptionInPostscript(data, Key(paramkey::kNumericOption))) return kSuccess;
   PMString text;
-  if (GetStringTessalyParamValue(data, Key("0xA9B001ktelepenParamName"), text) != kSuccess) return kSuccess;
+  if (GetStringTessalyParamValue(data, Key(paramkey::kTelepen), text) != kSuccess) return kSuccess;
   std::optional<std::string> const value = mossgate::ResolveOrdinals(text.GetPlatformString());
   bool pairs = value && value->size() % 2 == 0;
   for (size_t i = 0; pairs && i < value->size(); i += 2)
@@ -311,14 +319,14 @@ int BarDynamicWidthModifier::TelepenNumericPairs(TslMgrPatternData& data) {
 
 // The carried encoder sums MSI's check digit in one integer: past 36 digits
 // it overflows and the encoder fails.
-int BarDynamicWidthModifier::MSICheckLength(TslMgrPatternData& data) {
-  if (!GetBoolOptionInPostscript(data, Key("0xA9B00kIncludeEnableCheckTextOption")) || DataValue(data).size() <= 36)
+ErrorCode BarDynamicWidthModifier::MSICheckLength(TslMgrPatternData& data) {
+  if (!GetBoolOptionInPostscript(data, Key(paramkey::kIncludeEnableCheckTextOption)) || DataValue(data).size() <= 36)
     return kSuccess;
   ShowErrorAlert("0xFFD00kMSICheckTooLong");
   return kFailure;
 }
 
-int BarDynamicWidthModifier::Code93Ordinals(TslMgrPatternData& data) {
+ErrorCode BarDynamicWidthModifier::Code93Ordinals(TslMgrPatternData& data) {
   std::optional<std::string> const resolved = mossgate::ResolveOrdinals(DataValue(data));
   if (!resolved) {
     ShowErrorAlert("0xFFD00kCode93InvalidEntry");
@@ -328,7 +336,7 @@ int BarDynamicWidthModifier::Code93Ordinals(TslMgrPatternData& data) {
   return kSuccess;
 }
 
-int BarDynamicWidthModifier::Code128RawCodewords(TslMgrPatternData& data) {
+ErrorCode BarDynamicWidthModifier::Code128RawCodewords(TslMgrPatternData& data) {
   std::optional<mossgate::Code128Symbol> const symbol = mossgate::TranslateCode128Notation(DataValue(data));
   if (!symbol) {
     ShowErrorAlert("0xFFD00kCode128InvalidEntry");
@@ -343,8 +351,8 @@ ErrorCode BarDynamicWidthModifier::PostModify(TslMgrPatternData& data) {
   // line of Code 128 is the characters they stand for, unless an alternative
   // text is given.
   PMString alt;
-  if (*data.GetName() == Key(kCode128Name) &&
-      GetStringTessalyParamValue(data, Key("0xA9B00kAlttextOptionName"), alt) == kSuccess && alt.IsEmpty()) {
+  if (*data.GetName() == Key(patternkey::kCode128) &&
+      GetStringTessalyParamValue(data, Key(paramkey::kAltTextOption), alt) == kSuccess && alt.IsEmpty()) {
     std::optional<mossgate::Code128Symbol> const symbol = mossgate::TranslateCode128Notation(DataValue(data));
     if (symbol && !symbol->text.empty())
       return data.ReplaceInTemplate("alttextoption",

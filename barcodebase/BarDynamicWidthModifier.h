@@ -14,32 +14,33 @@ class BarDynamicWidthModifier : public TslMgrModifierBase {
   [[nodiscard]] ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) override;
   [[nodiscard]] ErrorCode PostModify(TslMgrPatternData& data) override;
 
-  // Include text (t), ink spread, colour and font; s := the height factor. 0 or 1.
-  int ModifyDynCommonSettingsPart1(TslMgrPatternData& data, short& t, PMReal& s);
+  // Include text (showText), ink spread, colour and font; heightFactor := the height factor.
+  ErrorCode ModifyDynCommonSettingsPart1(TslMgrPatternData& data, short& showText, PMReal& heightFactor);
   // The height factor at its placeholder, then the text and the measured box.
-  int ModifyDynCommonSettingsPart2(TslMgrPatternData& data, short& t, PMReal& y, PMReal& x, PMReal& h, PMReal& W,
-                                   PMReal& s);
+  ErrorCode ModifyDynCommonSettingsPart2(TslMgrPatternData& data, short showText, SymbolBox& box,
+                                         PMReal const& heightFactor);
 
  private:
   struct Rule;
   // The row of a pattern name key; null for a key this modifier does not finish.
   static Rule const* FindRule(PMString const& name);
 
-  // What a rule does after Part 1, each setting the box's starting values;
-  // 1 when the rule's own check refuses the pattern.
-  int PlainBox(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x, PMReal& y);
-  int QuarterHeightBox(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x, PMReal& y);
-  int Pharmacode2Box(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x, PMReal& y);
-  int GS1128Linkage(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x, PMReal& y);
-  int ITF14Border(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x, PMReal& y);
-  int AusPostFormat(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x, PMReal& y);
-  int PharmaCodeValue(TslMgrPatternData& data, PMReal& s, PMReal& h, PMReal& W, PMReal& x, PMReal& y);
+  // What a rule does after Part 1, each setting the box's starting values
+  // (and may scale the height factor); a failure when the rule's own check
+  // refuses the pattern.
+  ErrorCode PlainBox(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box);
+  ErrorCode QuarterHeightBox(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box);
+  ErrorCode Pharmacode2Box(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box);
+  ErrorCode GS1128Linkage(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box);
+  ErrorCode ITF14Border(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box);
+  ErrorCode AusPostFormat(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box);
+  ErrorCode PharmaCodeValue(TslMgrPatternData& data, PMReal& heightFactor, SymbolBox& box);
 
-  // What a rule writes before Part 1; 1 when the data cannot be drawn.
-  int Pharmacode2BorderText(TslMgrPatternData& data);
-  int PosiCodeParseText(TslMgrPatternData& data);
-  int TelepenNumericPairs(TslMgrPatternData& data);
-  int MSICheckLength(TslMgrPatternData& data);
-  int Code93Ordinals(TslMgrPatternData& data);
-  int Code128RawCodewords(TslMgrPatternData& data);
+  // What a rule writes before Part 1; a failure when the data cannot be drawn.
+  ErrorCode Pharmacode2BorderText(TslMgrPatternData& data);
+  ErrorCode PosiCodeParseText(TslMgrPatternData& data);
+  ErrorCode TelepenNumericPairs(TslMgrPatternData& data);
+  ErrorCode MSICheckLength(TslMgrPatternData& data);
+  ErrorCode Code93Ordinals(TslMgrPatternData& data);
+  ErrorCode Code128RawCodewords(TslMgrPatternData& data);
 };

@@ -5,8 +5,11 @@
 #include "CBarcodePatternProvider.h"
 #include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
+#include "LinearKeys.h"
 #include "TslMgrFontUtils.h"
 #include "host/objects/Utils.h"
+
+namespace paramkey = stvx::paramkey;
 
 namespace mossgate {
 namespace {
@@ -121,15 +124,15 @@ void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data,
       return;
     case BarcodeParamRow::kFixedFontBlock: {
       bool const top = row.topFont;
-      provider.addFontParam(data, PMString(top ? "0xA9B00kBarcodeTopFont" : "0xA9B00kBarcodeFont"), ++counter,
+      provider.addFontParam(data, PMString(top ? paramkey::kBarcodeTopFont : paramkey::kBarcodeFont), ++counter,
                             kWidgetFlagsNone);
-      provider.addFontStyleParam(data, PMString(top ? "0xA9B00kBarcodeTopFontStyle" : "0xA9B00kBarcodeFontStyle"),
+      provider.addFontStyleParam(data, PMString(top ? paramkey::kBarcodeTopFontStyle : paramkey::kBarcodeFontStyle),
                                  ++counter, kWidgetFlagsNone);
-      provider.addMeasurementParam(data, PMString(top ? "0xA9B00kBarcodeTopFontsize" : "0xA9B00kBarcodeFontsize"),
+      provider.addMeasurementParam(data, PMString(top ? paramkey::kBarcodeTopFontSize : paramkey::kBarcodeFontSize),
                                    ++counter, kWidgetFlagsEntry, PMReal(row.minimum), PMReal(row.maximum),
                                    PMReal(row.defaultValue ? row.defaultValue : 10));
       TslMgrFontUtils().AddFontYPositionParam(
-          data, PMString(top ? "0xA9B00kBarcodeTopFontposition" : "0xA9B00kBarcodeFontYPosition"), ++counter,
+          data, PMString(top ? paramkey::kBarcodeTopFontPosition : paramkey::kBarcodeFontYPosition), ++counter,
           kWidgetFlagsEntry, PMReal(top ? kTopFontLowest : -500), PMReal(500), 0);
       return;
     }

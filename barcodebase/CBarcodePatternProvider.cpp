@@ -6,10 +6,13 @@
 #include "ITslMgrData.h"
 #include "ITslMgrPrivateUtils.h"
 #include "ITslMgrUtils.h"
+#include "LinearKeys.h"
 #include "TslMgrFontUtils.h"
 #include "TslMgrWidgetFlags.h"
 #include "host/fonts/IFontMgr.h"
 #include "host/objects/Utils.h"
+
+namespace paramkey = stvx::paramkey;
 
 namespace {
 
@@ -151,7 +154,7 @@ void CBarcodePatternProvider::addInkSpreadParam(TslMgrPatternData& data, PMStrin
 void CBarcodePatternProvider::addColorParam(TslMgrPatternData& data, int number) const {
   TslMgrParamInfo param;
   PMString value("0 0 0 1 setcmykcolor", PMString::kNotTranslatable);
-  param.Set(PMString("0xA9B00kBarcodeColor"), ITslMgrData::kColorParam, number, &value, nullptr, nullptr, nullptr,
+  param.Set(PMString(paramkey::kBarcodeColor), ITslMgrData::kColorParam, number, &value, nullptr, nullptr, nullptr,
             nullptr, kWidgetFlagsNone, nullptr, nullptr);
   data.AddParam(param);
 }
@@ -178,11 +181,11 @@ void CBarcodePatternProvider::addFontStyleParam(TslMgrPatternData& data, PMStrin
 
 void CBarcodePatternProvider::addFontParamsToPattern(TslMgrPatternData& data, int& counter) const {
   TslMgrFontUtils fontUtils;
-  addFontParam(data, PMString("0xA9B00kBarcodeFont"), ++counter, kWidgetFlagsNone);
-  addFontStyleParam(data, PMString("0xA9B00kBarcodeFontStyle"), ++counter, kWidgetFlagsNone);
-  addMeasurementParam(data, PMString("0xA9B00kBarcodeFontsize"), ++counter, kWidgetFlagsEntry, PMReal(1),
+  addFontParam(data, PMString(paramkey::kBarcodeFont), ++counter, kWidgetFlagsNone);
+  addFontStyleParam(data, PMString(paramkey::kBarcodeFontStyle), ++counter, kWidgetFlagsNone);
+  addMeasurementParam(data, PMString(paramkey::kBarcodeFontSize), ++counter, kWidgetFlagsEntry, PMReal(1),
                       PMReal(200), PMReal(10));
-  fontUtils.AddFontYPositionParam(data, PMString("0xA9B00kBarcodeFontYPosition"), ++counter, kWidgetFlagsEntry,
+  fontUtils.AddFontYPositionParam(data, PMString(paramkey::kBarcodeFontYPosition), ++counter, kWidgetFlagsEntry,
                                   PMReal(-500), PMReal(500), 2);
   fontUtils.AddFontXPositionParam(data, kWidgetFlagsEntry, ++counter);
   fontUtils.AddFontYJustificationParam(data, kWidgetFlagsNone, ++counter, nullptr);

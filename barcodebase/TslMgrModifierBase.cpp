@@ -3,9 +3,12 @@
 
 #include <cstdio>
 
+#include "LinearKeys.h"
 #include "PostScriptValue.h"
 #include "host/base/StringUtils.h"
 #include "host/ui/CAlert.h"
+
+namespace paramkey = stvx::paramkey;
 
 namespace {
 
@@ -75,7 +78,7 @@ ErrorCode TslMgrModifierBase::GetStringTessalyParamValue(TslMgrPatternData const
 }
 
 ErrorCode TslMgrModifierBase::SetAltText(TslMgrPatternData& data) const {
-  TslMgrParamInfo const* param = data.FindParam(PMString("0xA9B00kAlttextOptionName"));
+  TslMgrParamInfo const* param = data.FindParam(PMString(paramkey::kAltTextOption));
   if (!param) return kFailure;
   std::string const value = param->GetCurrentValue()->GetPlatformString();
   std::string const text = value.empty() ? std::string() : "/alttext (" + mossgate::EscapePostScriptString(value) + ")";
@@ -105,6 +108,10 @@ void TslMgrModifierBase::SetBoundsAndTransform(TslMgrPatternData& data, PMReal c
   data.SetHeight(height);
   SetValueInPostscript(x, Text("translateXplaceholder"), data, nullptr);
   SetValueInPostscript(y, Text("translateYplaceholder"), data, nullptr);
+}
+
+void TslMgrModifierBase::SetBoundsAndTransform(TslMgrPatternData& data, SymbolBox const& box) {
+  SetBoundsAndTransform(data, box.height, box.width, box.x, box.y);
 }
 
 PMString TslMgrModifierBase::AppendNumberToString(PMString const& text, int n) const {

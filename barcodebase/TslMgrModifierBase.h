@@ -56,6 +56,15 @@ class TslMgrModifierBase : public PatternModifierInterface {
   ErrorCode GetPostScriptName(PMString const& family, PMString const& style, PMString& psName) const;
   ErrorCode GetPostScriptName(PMString const& family, PMString& psName, int faceIndex) const;
 
+  // A symbol's EPS box in points: its height and width, and where the
+  // drawing's origin lies inside it (the translation).
+  struct SymbolBox {
+    PMReal height = 0;
+    PMReal width = 0;
+    PMReal x = 0;
+    PMReal y = 0;
+  };
+
   // Text position options; grows height (and y) for the text. The box values
   // are the symbol's nominal height, width and origin in points.
   ErrorCode SetFontPositioning(PMReal& height, PMReal& width, PMReal& x, PMReal& y, short showText,
@@ -65,6 +74,10 @@ class TslMgrModifierBase : public PatternModifierInterface {
                                         PMReal const& textOffset, TslMgrPatternData& data);
   void SetBoundsAndTransform(TslMgrPatternData& data, PMReal const& height, PMReal const& width, PMReal const& x,
                              PMReal const& y);
+  // The same for a box: the modifiers describe their boxes this way.
+  [[nodiscard]] ErrorCode SetBoundsAndFontPositioning(SymbolBox& box, short showText, PMReal const& textOffset,
+                                                      TslMgrPatternData& data);
+  void SetBoundsAndTransform(TslMgrPatternData& data, SymbolBox const& box);
 
   PMString AppendNumberToString(PMString const& text, int n) const;
   PMString AppendNumberToString(PMString const& text, PMReal const& n) const;

@@ -2,12 +2,15 @@
 // position options, and the EPS box sized from the measured symbol.
 #include <initializer_list>
 
+#include "LinearKeys.h"
 #include "TslMgrFontUtils.h"
 #include "TslMgrModifierBase.h"
 #include "host/base/StringUtils.h"
 #include "host/fonts/IFontMgr.h"
 #include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
+
+namespace paramkey = stvx::paramkey;
 
 namespace {
 
@@ -112,12 +115,12 @@ ErrorCode TslMgrModifierBase::SetFontPositioning(PMReal& height, PMReal& /*width
   }
 
   PMString horizontal = Text(""), vertical = Text("");
-  GetStringTessalyParamValue(data, PMString("0xA9B00kBarcodeFontXJustification"), horizontal);
-  GetStringTessalyParamValue(data, PMString("0xA9B00kBarcodeFontYJustification"), vertical);
+  GetStringTessalyParamValue(data, PMString(paramkey::kBarcodeFontXJustification), horizontal);
+  GetStringTessalyParamValue(data, PMString(paramkey::kBarcodeFontYJustification), vertical);
   horizontal = KnownJustification(horizontal, {"justify", "left", "right", "center"});
   vertical = KnownJustification(vertical, {"above", "below", "center"});
-  PMReal yPosition = GetNumericTessalyParamValue(data, PMString("0xA9B00kBarcodeFontYPosition"), PMReal(0));
-  PMReal const xPosition = GetNumericTessalyParamValue(data, PMString("0xA9B00kBarcodeFontXPosition"), PMReal(0));
+  PMReal yPosition = GetNumericTessalyParamValue(data, PMString(paramkey::kBarcodeFontYPosition), PMReal(0));
+  PMReal const xPosition = GetNumericTessalyParamValue(data, PMString(paramkey::kBarcodeFontXPosition), PMReal(0));
 
   TslMgrFontUtils fontUtils;
   fontUtils.SetFontXPosition(data, xPosition);
@@ -126,7 +129,7 @@ ErrorCode TslMgrModifierBase::SetFontPositioning(PMReal& height, PMReal& /*width
   fontUtils.SetFontYPosition(data, yPosition);
   ErrorCode const result = fontUtils.SetFontJustification(data, horizontal, 0);
 
-  PMReal const t = GetNumericTessalyParamValue(data, PMString("0xA9B00kBarcodeFontsize"), PMReal(0)) + yPosition;
+  PMReal const t = GetNumericTessalyParamValue(data, PMString(paramkey::kBarcodeFontSize), PMReal(0)) + yPosition;
   if (vertical == PMString("above") && t > 1e-8) {
     height = height + t;
   } else if (vertical == PMString("below") && t > 1e-8) {
@@ -173,4 +176,9 @@ ErrorCode TslMgrModifierBase::SetBoundsAndFontPositioning(PMReal& height, PMReal
     return kSuccess;
   }
   return measured != kSuccess ? measured : kFailure;
+}
+
+ErrorCode TslMgrModifierBase::SetBoundsAndFontPositioning(SymbolBox& box, short showText, PMReal const& textOffset,
+                                                          TslMgrPatternData& data) {
+  return SetBoundsAndFontPositioning(box.height, box.width, box.x, box.y, showText, textOffset, data);
 }

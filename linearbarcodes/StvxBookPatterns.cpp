@@ -2,6 +2,7 @@
 // define their own /isbn procedure between the provider's bracket texts; the
 // ISBN procedure's text follows the two barcode options, read at every build.
 #include "ITslMgrBarCodeOptions.h"
+#include "StvxCatalogue.h"
 #include "StvxPatternProvider.h"
 #include "StvxPatternRows.h"
 #include "TslMgrBarCodeOptionKeys.h"
@@ -24,7 +25,7 @@ using P = CBarcodePatternProvider;
 auto const kBookNumberRule =
     static_cast<void (P::*)(TslMgrParamInfo&) const>(&StvxPatternProvider::addISBNValidation);
 
-BarcodeParamRow const kSuffix{.key = "0xA9B00kISBNSuffixParamName",
+BarcodeParamRow const kSuffix{.key = paramkey::kISBNSuffix,
                               .widgetFlags = kWidgetFlagsSuffix,
                               .maxChars = 5,
                               .minChars = 0,
@@ -258,34 +259,34 @@ TslMgrPatternData StvxPatternProvider::GetISBNPattern() const {
           " def opts  txtline grestore ")
   });
   BarcodePatternRow const row{
-      "0xA9B001kISBNPatternName",
+      patternkey::kISBN,
       std::move(pieces),
-      {{.key = "0xA9B00kISBNParamName", .value = "1-00000-000", .widgetFlags = kWidgetFlagsEntry,
+      {{.key = paramkey::kISBN, .value = "1-00000-000", .widgetFlags = kWidgetFlagsEntry,
         .baseRule = kBookNumberRule},
        kAltText,
-       {.kind = BarcodeParamRow::kBool, .key = "0xA9B00kDualISBNOption"},
+       {.kind = BarcodeParamRow::kBool, .key = paramkey::kDualISBNOption},
        kSuffix,
        kIncludeText,
        kWhitespace,
-       {.kind = BarcodeParamRow::kBool, .key = "0xA9B00kLeadEANOption"},
+       {.kind = BarcodeParamRow::kBool, .key = paramkey::kLeadEANOption},
        FixedFont(1, 20, 9, true),
        FixedFont(1, 20, 9),
        kHeight,
        kInkSpread,
        {.kind = BarcodeParamRow::kChoice,
-        .key = "0xA9B00kStrippableOption",
+        .key = paramkey::kStrippableOption,
         .value = "No symbol",
         .choices = {"No symbol", "Strippable", "Non-strippable"}},
-       {.key = "0xA9B00kTextLine1ParamName", .widgetFlags = kWidgetFlagsSuffix, .maxChars = 255, .minChars = 0},
-       {.key = "0xA9B00kTextLine2ParamName", .widgetFlags = kWidgetFlagsSuffix, .maxChars = 255, .minChars = 0},
-       {.kind = BarcodeParamRow::kBool, .key = "0xA9B00kHideTextLine1Option"},
+       {.key = paramkey::kTextLine1, .widgetFlags = kWidgetFlagsSuffix, .maxChars = 255, .minChars = 0},
+       {.key = paramkey::kTextLine2, .widgetFlags = kWidgetFlagsSuffix, .maxChars = 255, .minChars = 0},
+       {.kind = BarcodeParamRow::kBool, .key = paramkey::kHideTextLine1Option},
        kColor}};
   return mossgate::BuildBarcodePattern(*this, row);
 }
 
 TslMgrPatternData StvxPatternProvider::GetISSNPattern() const {
   BarcodePatternRow const row{
-      "0xA9B001kISSNPatternName",
+      patternkey::kISSN,
       {
           ProviderText(&P::m_Header),
           Literal("barcodeDocumentNeededResources1Placeholder"),
@@ -339,7 +340,7 @@ TslMgrPatternData StvxPatternProvider::GetISSNPattern() const {
           ProviderText(&P::m_ResourceCall)
       },
       // The default's check character is the one its serial number gives.
-      {{.key = "0xA9B00kISSNParamName", .value = "0123-456-00-0", .widgetFlags = kWidgetFlagsEntry, .maxChars = 19,
+      {{.key = paramkey::kISSN, .value = "0123-456-00-0", .widgetFlags = kWidgetFlagsEntry, .maxChars = 19,
         .minChars = 9, .baseRule = kBookNumberRule},
        kAltText,
        kSuffix,

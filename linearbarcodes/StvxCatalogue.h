@@ -1,8 +1,11 @@
 #pragma once
 // The linear catalogue: every pattern's number in the catalogue, its name key
-// (stored in documents, compared exactly: mixed case and two prefixes as they
-// stand) and the modifier that finishes it.
+// (named once with its stored text in LinearKeys.h, where the base library
+// reads it) and the modifier that finishes it; and the parameter keys only the
+// linear rows use.
 #include <array>
+
+#include "LinearKeys.h"
 
 namespace stvx {
 
@@ -19,52 +22,78 @@ inline constexpr ModifierKind kDynamic = ModifierKind::kDynamicWidth;
 
 // In the order in which the modifier map is filled.
 inline constexpr std::array<CatalogueEntry, 46> kModifierMapOrder{{
-    {1, "0xA9B001kEAN13PatternName", kFixed},
-    {4, "0xA9B001kEAN8PatternName", kFixed},
-    {5, "0xA9B001kEAN2PatternName", kFixed},
-    {6, "0xA9B001kEAN5PatternName", kFixed},
-    {8, "0xA9B001kISSNPatternName", kFixed},
-    {7, "0xA9B001kISBNPatternName", kFixed},
-    {9, "0xA9B001kUPCEPatternName", kFixed},
-    {10, "0xA9B001kUPCAPatternName", kFixed},
-    {3, "0xA9B001kFIMPatternName", kFixed},
-    {11, "0xA9B001kPlesseyPatternName", kDynamic},
-    {12, "0xA9B001kMSIPatternName", kDynamic},
-    {13, "0xA9B001kPostnetPatternName", kDynamic},
-    {14, "0xA9B001kCode2Of5PatternName", kDynamic},
-    {15, "0xA9B001kRationalizedCodabarPatternName", kDynamic},
-    {16, "0xA9B001kCode39PatternName", kDynamic},
-    {27, "0xA9B001kCode39ExtPatternName", kDynamic},
-    {17, "0xA9B001kCode93PatternName", kDynamic},
-    {19, "0xA9B001kCode128PatternName", kDynamic},
-    {20, "0xA9B001kCode128OptimizedPatternName", kDynamic},
-    {18, "0xA9B001kCode11PatternName", kDynamic},
-    {21, "0xA9B001kRoyalMailPatternName", kDynamic},
-    {26, "0xA9B001kJapanPostPatternName", kFixed},
-    {22, "0xA9B001kInterleaved2of5PatternName", kDynamic},
-    {23, "0xA9B001kITF14PatternName", kDynamic},
-    {2, "0xA9B001kKixPatternName", kDynamic},
-    {24, "0xA9B001kOneCodePatternName", kDynamic},
-    {25, "0xA9B001kAusPostPatternName", kDynamic},
-    {28, "0xA9B001kRSSLimitedPatternName", kFixed},
-    {29, "0xA9B001kRSS14PatternName", kFixed},
-    {31, "0xA9B001kPharmaCodePatternName", kDynamic},
-    {33, "0xA9B00kCodeGS1_14PatternName", kDynamic},
-    {32, "0xA9B00kCodeGS1_128PatternName", kDynamic},
-    {34, "0xA9B00kSSCC18PatternName", kDynamic},
-    {30, "0xA9B001kCode32PatternName", kDynamic},
-    {35, "0xA9B00kPZNPatternName", kDynamic},
-    {36, "0xA9B00kCode93ExtPatternName", kDynamic},
-    {37, "0xA9B00kIdentCodePatternName", kDynamic},
-    {39, "0xA9B00kPharmacode2PatternName", kDynamic},
-    {38, "0xA9B00kLeitcodePatternName", kDynamic},
-    {40, "0xA9B001kplanetPatternName", kDynamic},
-    {41, "0xA9B001ktelepenPatternName", kDynamic},
-    {42, "0xA9B001kposicodePatternName", kDynamic},
-    {43, "0xA9B001kdatabartruncatedPatternName", kFixed},
-    {44, "0xA9B001khibccode39PatternName", kDynamic},
-    {45, "0xA9B001khibccode128PatternName", kDynamic},
-    {46, "0xA9B001kchannelcodePatternName", kDynamic},
+    {1, patternkey::kEAN13, kFixed},
+    {4, patternkey::kEAN8, kFixed},
+    {5, patternkey::kEAN2, kFixed},
+    {6, patternkey::kEAN5, kFixed},
+    {8, patternkey::kISSN, kFixed},
+    {7, patternkey::kISBN, kFixed},
+    {9, patternkey::kUPCE, kFixed},
+    {10, patternkey::kUPCA, kFixed},
+    {3, patternkey::kFIM, kFixed},
+    {11, patternkey::kPlessey, kDynamic},
+    {12, patternkey::kMSI, kDynamic},
+    {13, patternkey::kPostnet, kDynamic},
+    {14, patternkey::kCode2Of5, kDynamic},
+    {15, patternkey::kRationalizedCodabar, kDynamic},
+    {16, patternkey::kCode39, kDynamic},
+    {27, patternkey::kCode39Ext, kDynamic},
+    {17, patternkey::kCode93, kDynamic},
+    {19, patternkey::kCode128, kDynamic},
+    {20, patternkey::kCode128Optimized, kDynamic},
+    {18, patternkey::kCode11, kDynamic},
+    {21, patternkey::kRoyalMail, kDynamic},
+    {26, patternkey::kJapanPost, kFixed},
+    {22, patternkey::kInterleaved2of5, kDynamic},
+    {23, patternkey::kITF14, kDynamic},
+    {2, patternkey::kKix, kDynamic},
+    {24, patternkey::kOneCode, kDynamic},
+    {25, patternkey::kAusPost, kDynamic},
+    {28, patternkey::kRSSLimited, kFixed},
+    {29, patternkey::kRSS14, kFixed},
+    {31, patternkey::kPharmaCode, kDynamic},
+    {33, patternkey::kCodeGS1_14, kDynamic},
+    {32, patternkey::kCodeGS1_128, kDynamic},
+    {34, patternkey::kSSCC18, kDynamic},
+    {30, patternkey::kCode32, kDynamic},
+    {35, patternkey::kPZN, kDynamic},
+    {36, patternkey::kCode93Ext, kDynamic},
+    {37, patternkey::kIdentCode, kDynamic},
+    {39, patternkey::kPharmacode2, kDynamic},
+    {38, patternkey::kLeitcode, kDynamic},
+    {40, patternkey::kPlanet, kDynamic},
+    {41, patternkey::kTelepen, kDynamic},
+    {42, patternkey::kPosiCode, kDynamic},
+    {43, patternkey::kDataBarTruncated, kFixed},
+    {44, patternkey::kHIBCCode39, kDynamic},
+    {45, patternkey::kHIBCCode128, kDynamic},
+    {46, patternkey::kChannelCode, kDynamic},
 }};
+
+// The parameter keys that only the linear rows and their tests share; the
+// others are named with the pattern keys.
+namespace paramkey {
+
+inline constexpr char kCheckOffsetOption[] = "0xA9B00kCheckOffsetOption";
+inline constexpr char kCode128[] = "0xA9B00kCode128ParamName";
+inline constexpr char kCode32[] = "0xA9B00kCode32ParamName";
+inline constexpr char kCode39[] = "0xA9B00kCode39ParamName";
+inline constexpr char kCode93[] = "0xA9B00kCode93ParamName";
+inline constexpr char kCodeGS1_14[] = "0xA9B00kCodeGS1_14ParamName";
+inline constexpr char kDataBarTruncated[] = "0xA9B001kdatabartruncatedParamName";
+inline constexpr char kIdentCode[] = "0xA9B00kIdentCodeParamName";
+inline constexpr char kLeitcode[] = "0xA9B00kLeitcodeParamName";
+inline constexpr char kMSI[] = "0xA9B00kMSIParamName";
+inline constexpr char kNarrowBarWidth[] = "0xA9B00kNarrowBarWidth";
+inline constexpr char kPZN[] = "0xA9B00kPZNParamName";
+inline constexpr char kPlessey[] = "0xA9B00kPlesseyParamName";
+inline constexpr char kRSS14[] = "0xA9B00kRSS14ParamName";
+inline constexpr char kRSSLimited[] = "0xA9B00kRSSLimitedParamName";
+inline constexpr char kRationalizedCodabar[] = "0xA9B00kRationalizedCodabarParamName";
+inline constexpr char kSSCC18[] = "0xA9B00kSSCC18ParamName";
+inline constexpr char kSpaceBarWidth[] = "0xA9B00kSpaceBarWidth";
+inline constexpr char kWideBarWidth[] = "0xA9B00kWideBarWidth";
+
+}  // namespace paramkey
 
 }  // namespace stvx

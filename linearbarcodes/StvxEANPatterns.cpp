@@ -1,4 +1,5 @@
 // The retail symbols: EAN-13, EAN-8, EAN-2, EAN-5, UPC-E and UPC-A, each a row.
+#include "StvxCatalogue.h"
 #include "StvxPatternProvider.h"
 #include "StvxPatternRows.h"
 
@@ -31,7 +32,7 @@ constexpr char kAddOnCallOptions[] =
     "alttextoption textincludeoption strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~7 ";
 
 BarcodePatternRow const kEAN13{
-    "0xA9B001kEAN13PatternName",
+    patternkey::kEAN13,
     Linear({ProviderText(&P::m_EAN2), ProviderText(&P::m_EAN5), ProviderText(&P::m_EAN13), Literal(kFixedCallOptions),
             Literal("/ean13"), ProviderText(&P::m_ResourceCall)}),
     {{.key = "0xA9B00kEAN13ParamName",
@@ -49,7 +50,7 @@ BarcodePatternRow const kEAN13{
      kColor}};
 
 BarcodePatternRow const kEAN8{
-    "0xA9B001kEAN8PatternName",
+    patternkey::kEAN8,
     Linear({ProviderText(&P::m_EAN2), ProviderText(&P::m_EAN5), Section("ENCODER ean8"), Literal(kFixedCallOptions),
             Literal("/ean8"), ProviderText(&P::m_ResourceCall)}),
     {{.key = "0xA9B00kEAN8ParamName", .value = "01335583", .rules = {RetailRule(7, 8, "0xA9B00kEan8InvalidEntry")}},
@@ -83,12 +84,12 @@ BarcodePatternRow AddOn(char const* name, char const* paramName, char const* def
 }
 
 BarcodePatternRow const kEAN2 =
-    AddOn("0xA9B001kEAN2PatternName", "0xA9B00kEAN2ParamName", "10", 2, &P::m_EAN2, " >> def opts /ean2");
+    AddOn(patternkey::kEAN2, "0xA9B00kEAN2ParamName", "10", 2, &P::m_EAN2, " >> def opts /ean2");
 BarcodePatternRow const kEAN5 =
-    AddOn("0xA9B001kEAN5PatternName", "0xA9B00kEAN5ParamName", "10000", 5, &P::m_EAN5, " >> def opts /ean5");
+    AddOn(patternkey::kEAN5, "0xA9B00kEAN5ParamName", "10000", 5, &P::m_EAN5, " >> def opts /ean5");
 
 BarcodePatternRow const kUPCE{
-    "0xA9B001kUPCEPatternName",
+    patternkey::kUPCE,
     Linear(
         {ProviderText(&P::m_EAN2), ProviderText(&P::m_EAN5), Section("ENCODER upce"),
          Literal("translateXplaceholder translateYplaceholder moveto (~!~1) /opts << alttextoption textincludeoption "
@@ -115,7 +116,7 @@ constexpr char kUPCAAddOnCall[] =
     "/inkspread inkSpreadValuePlaceholder >> def opts ";
 
 BarcodePatternRow const kUPCA{
-    "0xA9B001kUPCAPatternName",
+    patternkey::kUPCA,
     Linear({ProviderText(&P::m_EAN2), ProviderText(&P::m_EAN5), Section("ENCODER upca"),
             Literal("  /leadupc {   0 begin   /options exch def    /leadupcfont /Courier def "),
             ProviderText(&P::m_OptionsParser),
@@ -150,19 +151,19 @@ BarcodePatternRow const kUPCA{
       .minChars = 11,
       .rules = {RetailRule(11, 12, "0xA9B00kUPCAInvalidEntry")}},
      kAltText,
-     {.key = "0xA9B00kISBNSuffixParamName",
+     {.key = paramkey::kISBNSuffix,
       .widgetFlags = kWidgetFlagsSuffix,
       .maxChars = 5,
       .minChars = 0,
       .baseRule = &P::addSuffixValidation},
      kIncludeText,
      kWhitespace,
-     {.kind = BarcodeParamRow::kBool, .key = "0xA9B00kLeadUPCOption"},
+     {.kind = BarcodeParamRow::kBool, .key = paramkey::kLeadUPCOption},
      FixedFont(1, 20),
      kHeight,
      kInkSpread,
      {.kind = BarcodeParamRow::kChoice,
-      .key = "0xA9B00kStrippableOption",
+      .key = paramkey::kStrippableOption,
       .value = "No symbol",
       .choices = {"No symbol", "Strippable", "Non-strippable"}},
      kColor}};

@@ -1,6 +1,7 @@
 // The GS1 symbols (DataBar Limited, Omnidirectional and Truncated, GS1-128,
 // GS1-14, SSCC-18) and the pharmaceutical and logistics codes (Code 32, PZN,
 // Identcode, Leitcode, Pharmacode and its two-track form), each a row.
+#include "StvxCatalogue.h"
 #include "StvxPatternProvider.h"
 #include "StvxPatternRows.h"
 
@@ -45,75 +46,75 @@ ParamRule const kDataBarGTIN{"^\\(01\\)[0-9]{13,14}$", true, "0xFFD00kDataBarInv
 ParamRule const kGS1Elements{"^(\\([0-9]{2,4}\\)[^()]+)+$", true, "0xFFD00kGS1_128InvalidEntry"};
 
 BarcodePatternRow const kDataBarLimited{
-    "0xA9B001kRSSLimitedPatternName",
+    patternkey::kRSSLimited,
     OptionRunCall(Start({ProviderText(&P::m_RenLinear), Section("ENCODER databarlimited")}), kDataBarRun,
                   " /databarlimited"),
-    Plain(Data("0xA9B00kRSSLimitedParamName", "(01)1234567890123", 17, 17, {kLimitedStart}, &P::addRssValidation))};
+    Plain(Data(paramkey::kRSSLimited, "(01)1234567890123", 17, 17, {kLimitedStart}, &P::addRssValidation))};
 
 BarcodePatternRow const kDataBarOmni{
-    "0xA9B001kRSS14PatternName",
+    patternkey::kRSS14,
     OptionRunCall(Start({ProviderText(&P::m_RenMatrix), ProviderText(&P::m_RenLinear), Section("ENCODER databaromni")}),
                   kDataBarRun, " /databaromni"),
-    Plain(Data("0xA9B00kRSS14ParamName", "(01)1234567890123", 17, 17, {kDataBarGTIN}, &P::addRssValidation))};
+    Plain(Data(paramkey::kRSS14, "(01)1234567890123", 17, 17, {kDataBarGTIN}, &P::addRssValidation))};
 
 BarcodePatternRow const kDataBarTruncated{
-    "0xA9B001kdatabartruncatedPatternName",
+    patternkey::kDataBarTruncated,
     OptionRunCall(Start({ProviderText(&P::m_RenMatrix), ProviderText(&P::m_RenLinear), Section("ENCODER databaromni"),
                          Section("ENCODER databartruncated")}),
                   kDataBarRun, " /databartruncated"),
-    Plain(Data("0xA9B001kdatabartruncatedParamName", "(01)1234567890123", 18, 17, {kDataBarGTIN},
+    Plain(Data(paramkey::kDataBarTruncated, "(01)1234567890123", 18, 17, {kDataBarGTIN},
                &P::addRssValidation))};
 
 BarcodePatternRow const kCode32{
-    "0xA9B001kCode32PatternName",
+    patternkey::kCode32,
     OptionRunCall(Start({ProviderText(&P::m_RenLinear), Section("ENCODER code39"), Section("ENCODER code32")}),
                   kPharmaRun, "/code32"),
-    Plain(Data("0xA9B00kCode32ParamName", "12345678", 9, 8, {}, &P::addDigitValidation))};
+    Plain(Data(paramkey::kCode32, "12345678", 9, 8, {}, &P::addDigitValidation))};
 
 BarcodePatternRow const kPZN{
-    "0xA9B00kPZNPatternName",
+    patternkey::kPZN,
     OptionRunCall(Start({ProviderText(&P::m_RenLinear), Section("ENCODER code39"), Section("ENCODER pzn")}),
                   kPharmaRun, "/pzn"),
-    Plain(Data("0xA9B00kPZNParamName", "123456", 7, 6, {}, &P::addDigitValidation))};
+    Plain(Data(paramkey::kPZN, "123456", 7, 6, {}, &P::addDigitValidation))};
 
 BarcodePatternRow const kIdentcode{
-    "0xA9B00kIdentCodePatternName",
+    patternkey::kIdentCode,
     OptionRunCall(Start({ProviderText(&P::m_RenLinear), Section("ENCODER interleaved2of5"), Section("ENCODER identcode")}),
                   kPharmaRun, "/identcode"),
-    Plain(Data("0xA9B00kIdentCodeParamName", "12345678901", 12, 11, {}, &P::addDigitValidation))};
+    Plain(Data(paramkey::kIdentCode, "12345678901", 12, 11, {}, &P::addDigitValidation))};
 
 BarcodePatternRow const kLeitcode{
-    "0xA9B00kLeitcodePatternName",
+    patternkey::kLeitcode,
     OptionRunCall(Start({ProviderText(&P::m_RenLinear), Section("ENCODER interleaved2of5"), Section("ENCODER leitcode")}),
                   kPharmaRun, "/leitcode"),
-    Plain(Data("0xA9B00kLeitcodeParamName", "21348075016401", 14, 13, {}, &P::addDigitValidation))};
+    Plain(Data(paramkey::kLeitcode, "21348075016401", 14, 13, {}, &P::addDigitValidation))};
 
 BarcodePatternRow const kGS1128{
-    "0xA9B00kCodeGS1_128PatternName",
+    patternkey::kCodeGS1_128,
     OptionRunCall(Start({Section("RENDERER renlinear"), Section("ENCODER code128"), Section("ENCODER gs1-128")}),
                   "alttextoption textincludeoption kGS1_128_LinkagePlaceholder strechfactorplaceholder /textfont "
                   "(barcodeFontPlaceholder)  /textsize ~!~7 ",
                   "/gs1-128"),
     DynamicParams(Data("0xA9B00kCodeGS1_128ParamName", "(01)95012345678903(3103)000123", 500, 0, {kGS1Elements}),
                   {{.kind = BarcodeParamRow::kChoice,
-                    .key = "0xA9B00kLinkageParamKey",
+                    .key = paramkey::kLinkage,
                     .value = "0xA9B00kNoneKey",
                     .choices = {"0xA9B00kNoneKey", "0xA9B00kLetterAKey", "0xA9B00kLetterCKey"},
                     .choiceKeys = true}},
                   {})};
 
 BarcodePatternRow const kGS114{
-    "0xA9B00kCodeGS1_14PatternName",
+    patternkey::kCodeGS1_14,
     OptionRunCall(Start({Section("RENDERER renlinear"), Section("ENCODER code128"), Section("ENCODER ean14")}),
                   kGS1Run, "/ean14"),
-    Plain(Data("0xA9B00kCodeGS1_14ParamName", "(01)04601234567893", 500, 0,
+    Plain(Data(paramkey::kCodeGS1_14, "(01)04601234567893", 500, 0,
                {{"^\\(01\\)[0-9]{13,14}$", true, "0xFFD00kGS1_14InvalidEntry"}}))};
 
 BarcodePatternRow const kSSCC18{
-    "0xA9B00kSSCC18PatternName",
+    patternkey::kSSCC18,
     OptionRunCall(Start({Section("RENDERER renlinear"), Section("ENCODER code128"), Section("ENCODER sscc18")}),
                   kGS1Run, "/sscc18"),
-    Plain(Data("0xA9B00kSSCC18ParamName", "(00)006141411234567890", 500, 0,
+    Plain(Data(paramkey::kSSCC18, "(00)006141411234567890", 500, 0,
                {{"^\\(00\\)[0-9]{17,18}$", true, "0xFFD00kSSCCInvalidEntry"}}))};
 
 // The bar widths in points: 0.5, 1.5 and 1.0 mm.
@@ -127,21 +128,21 @@ BarcodeParamRow Width(char const* key, double points) {
 }
 
 BarcodePatternRow const kPharmacode{
-    "0xA9B001kPharmaCodePatternName",
+    patternkey::kPharmaCode,
     OptionRunCall(Start({ProviderText(&P::m_RenLinear), Section("ENCODER pharmacode")}), kDataBarRun, " /pharmacode",
                   " /nwidth ~!~11  /wwidth ~!~12  /swidth ~!~13 "),
-    DynamicParams(Data("0xA9B00kPharmaCodeParamName", "100000", 6, 1, {}, &P::addDigitValidation), {},
-                  {Width("0xA9B00kNarrowBarWidth", 1.4175), Width("0xA9B00kWideBarWidth", 4.2525),
-                   Width("0xA9B00kSpaceBarWidth", 2.835)})};
+    DynamicParams(Data(paramkey::kPharmaCode, "100000", 6, 1, {}, &P::addDigitValidation), {},
+                  {Width(paramkey::kNarrowBarWidth, 1.4175), Width(paramkey::kWideBarWidth, 4.2525),
+                   Width(paramkey::kSpaceBarWidth, 2.835)})};
 
 BarcodePatternRow const kPharmacode2{
-    "0xA9B00kPharmacode2PatternName",
+    patternkey::kPharmacode2,
     OptionRunCall(Start({ProviderText(&P::m_RenLinear), Section("ENCODER pharmacode2")}),
                   " textincludeoption kIncludeBorderOptionPlaceholder alttextoption strechfactorplaceholder /textfont "
                   "(barcodeFontPlaceholder) /textsize ~!~7 ",
                   "/pharmacode2"),
     DynamicParams(Data("0xA9B00kPharmacode2ParamName", "117480", 8, 1, {kPharmacode2Range}, &P::addDigitValidation),
-                  {Option("0xA9B00kBorderOption", true)}, {}, 400)};
+                  {Option(paramkey::kBorderOption, true)}, {}, 400)};
 
 }  // namespace
 

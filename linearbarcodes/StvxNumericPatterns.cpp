@@ -1,6 +1,7 @@
 // The numeric and check-digit symbols: Plessey, MSI, Code 2 of 5,
 // Rationalized Codabar, Code 11, Interleaved 2 of 5, ITF-14, Telepen,
 // PosiCode and Channel Code, each a row.
+#include "StvxCatalogue.h"
 #include "StvxPatternProvider.h"
 #include "StvxPatternRows.h"
 
@@ -23,33 +24,33 @@ std::vector<mossgate::TemplatePiece> Sections(char const* name) {
           ProviderText(&P::m_RenLinear), Section(name)};
 }
 
-BarcodeParamRow const kCheckInText = Option("0xA9B00kIncludeCheckDigitTextOption", true);
-BarcodeParamRow const kEnableCheck = Option("0xA9B00kIncludeEnableCheckTextOption", true);
+BarcodeParamRow const kCheckInText = Option(paramkey::kIncludeCheckDigitTextOption, true);
+BarcodeParamRow const kEnableCheck = Option(paramkey::kIncludeEnableCheckTextOption, true);
 
 constexpr char kChecked[] =
     " textincludeoption alttextoption textincludecheckintoption textincludeenablecheckoption strechfactorplaceholder "
     "/textfont (barcodeFontPlaceholder) /textsize ~!~6 ";
 
 BarcodePatternRow const kPlessey{
-    "0xA9B001kPlesseyPatternName",
+    patternkey::kPlessey,
     OptionRunCall(Sections("ENCODER plessey"),
                   "alttextoption textincludeoption textincludecheckintoption strechfactorplaceholder /textfont "
                   "(barcodeFontPlaceholder) /textsize ~!~6 ",
                   " /plessey"),
-    DynamicParams(Data("0xA9B00kPlesseyParamName", "0123456789ABCDEF", 500, 0,
+    DynamicParams(Data(paramkey::kPlessey, "0123456789ABCDEF", 500, 0,
                        {{"[^0-9A-F]", false, "0xFFD00kHexCharsInvalidEntry"}}),
                   {}, {kCheckInText})};
 
 BarcodePatternRow const kMSI{
-    "0xA9B001kMSIPatternName",
+    patternkey::kMSI,
     OptionRunCall(Sections("ENCODER msi"),
                   "textincludeoption alttextoption textincludecheckintoption textincludeenablecheckoption "
                   "strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~6 ",
                   " /msi"),
-    DynamicParams(Digits("0xA9B00kMSIParamName", "1000000000"), {}, {kCheckInText, kEnableCheck})};
+    DynamicParams(Digits(paramkey::kMSI, "1000000000"), {}, {kCheckInText, kEnableCheck})};
 
 BarcodePatternRow const kCode2Of5{
-    "0xA9B001kCode2Of5PatternName", OptionRunCall(Sections("ENCODER code2of5"), kChecked, "/code2of5"),
+    patternkey::kCode2Of5, OptionRunCall(Sections("ENCODER code2of5"), kChecked, "/code2of5"),
     DynamicParams(Digits("0xA9B00kCode2Of5ParamName", "1000000000"), {}, {kCheckInText, kEnableCheck})};
 
 // The carried encoder takes A to D as start and stop character only, and
@@ -58,18 +59,18 @@ ParamRule const kCodabarStartStop{"^[A-D][0-9\\-\\$\\:\\/\\.\\+]*[A-D]$", true,
                                   "0xFFD00kRtlzdCodabarInvalidEntry"};
 
 BarcodePatternRow const kRationalizedCodabar{
-    "0xA9B001kRationalizedCodabarPatternName",
+    patternkey::kRationalizedCodabar,
     OptionRunCall(Sections("ENCODER rationalizedCodabar"),
                   "alttextoption textincludeoption textincludecheckintoption textincludeenablecheckoption "
                   "strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~6 ",
                   " /rationalizedCodabar"),
-    DynamicParams(Data("0xA9B00kRationalizedCodabarParamName", "A154987B", 500, 1,
+    DynamicParams(Data(paramkey::kRationalizedCodabar, "A154987B", 500, 1,
                        {{"[^0-9A-D\\-\\$\\:\\/\\.\\+]", false, "0xFFD00kRtlzdCodabarInvalidEntry"},
                         kCodabarStartStop}),
                   {}, {kCheckInText, kEnableCheck})};
 
 BarcodePatternRow const kCode11{
-    "0xA9B001kCode11PatternName",
+    patternkey::kCode11,
     OptionRunCall(Sections("ENCODER code11"),
                   "textincludeoption textincludecheckintoption textincludeenablecheckoption strechfactorplaceholder "
                   "alttextoption /textfont (barcodeFontPlaceholder) /textsize ~!~6 ",
@@ -79,49 +80,49 @@ BarcodePatternRow const kCode11{
                   {}, {kCheckInText, kEnableCheck})};
 
 BarcodePatternRow const kInterleaved2of5{
-    "0xA9B001kInterleaved2of5PatternName",
+    patternkey::kInterleaved2of5,
     OptionRunCall(Sections("ENCODER interleaved2of5"), kChecked, "/interleaved2of5"),
     DynamicParams(Digits("0xA9B00kInterleaved2of5ParamName", "1000000000"), {}, {kCheckInText, kEnableCheck})};
 
 BarcodePatternRow const kITF14{
-    "0xA9B001kITF14PatternName",
+    patternkey::kITF14,
     OptionRunCall(Sections("ENCODER interleaved2of5"),
                   "kIncludeBorderOptionPlaceholder /borderwidth 14 /borderleft 35 /borderright 35  textincludeoption  "
                   "alttextoption textincludecheckintoption  textincludeenablecheckoption  strechfactorplaceholder "
                   "/textfont (barcodeFontPlaceholder) /textsize ~!~7 ",
                   "/interleaved2of5 "),
-    DynamicParams(Digits("0xA9B00kITF14ParamName", "1000000000"), {Option("0xA9B00kBorderOption", false)},
+    DynamicParams(Digits("0xA9B00kITF14ParamName", "1000000000"), {Option(paramkey::kBorderOption, false)},
                   {kCheckInText, kEnableCheck})};
 
 BarcodePatternRow const kTelepen{
-    "0xA9B001ktelepenPatternName",
+    patternkey::kTelepen,
     OptionRunCall(Sections("ENCODER telepen"),
                   " textincludeoption  alttextoption /parse true /numeric numericoption  strechfactorplaceholder "
                   "/textfont (barcodeFontPlaceholder) /textsize ~!~7 ",
                   "/telepen"),
-    DynamicParams(Data("0xA9B001ktelepenParamName", "12345", {}, {},
+    DynamicParams(Data(paramkey::kTelepen, "12345", {}, {},
                        // The carried encoder takes ASCII only, ordinals included.
                        {{"[^\\x00-\\x7F]|\\^(12[89]|1[3-9][0-9]|[2-9][0-9][0-9])", false, "0xFFD00kOnlyASCIIEntry"}},
                        &P::addOrdinalNumberValidation,
                        kWidgetFlagsNone),
-                  {Option("0xA9B00kNumericOption", false)}, {})};
+                  {Option(paramkey::kNumericOption, false)}, {})};
 
 // PosiCode has no data key of its own: documents store it under Telepen's.
 BarcodePatternRow const kPosiCode{
-    "0xA9B001kposicodePatternName",
+    patternkey::kPosiCode,
     OptionRunCall(Sections("ENCODER posicode"),
                   " textincludeoption  alttextoption strechfactorplaceholder /textfont (barcodeFontPlaceholder) "
                   "kParseFNCPlaceholder /checkoffset ~!~5  /version (~!~6)  /textsize ~!~9 ",
                   "/posicode"),
-    DynamicParams(Data("0xA9B001ktelepenParamName", "12345", {}, {}, {}, nullptr, kWidgetFlagsNone),
-                  {Option("0xA9B00kParseFNCOption", true),
+    DynamicParams(Data(paramkey::kTelepen, "12345", {}, {}, {}, nullptr, kWidgetFlagsNone),
+                  {Option(paramkey::kParseFNCOption, true),
                    {.kind = BarcodeParamRow::kInteger,
-                    .key = "0xA9B00kCheckOffsetOption",
+                    .key = paramkey::kCheckOffsetOption,
                     .value = "0",
                     .lowest = 0,
                     .highest = 4000},
                    {.kind = BarcodeParamRow::kChoice,
-                    .key = "0xA9B00kVersionParamKey",
+                    .key = paramkey::kVersion,
                     .value = "a",
                     .choices = {"a", "b", "alimited", "blimited"}}},
                   {})};
@@ -134,13 +135,13 @@ ParamRule const kChannelCodeRange{
     true, "0xFFD00kChannelCodeTooBig"};
 
 BarcodePatternRow const kChannelCode{
-    "0xA9B001kchannelcodePatternName",
+    patternkey::kChannelCode,
     OptionRunCall(Sections("ENCODER channelcode"),
                   "alttextoption textincludeoption textincludeenablecheckoption shortfinderoption "
                   "strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~8 ",
                   " /channelcode"),
     DynamicParams(Data("0xA9B001kchannelcodeParamName", "12", 5, 2, {kChannelCodeRange}, &P::addDigitValidation),
-                  {kEnableCheck, Option("0xA9B00kShortFinderOption", true)}, {})};
+                  {kEnableCheck, Option(paramkey::kShortFinderOption, true)}, {})};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "BarcodePatternRow.h"
 #include "CBarcodePatternProvider.h"
+#include "StvxCatalogue.h"
 
 namespace stvx {
 
@@ -22,14 +23,14 @@ inline std::vector<mossgate::TemplatePiece> Linear(std::initializer_list<mossgat
 
 inline mossgate::BarcodeParamRow const kAltText{.kind = mossgate::BarcodeParamRow::kAltText};
 inline mossgate::BarcodeParamRow const kIncludeText{
-    .kind = mossgate::BarcodeParamRow::kBool, .key = "0xA9B00kIncludeTextOption", .on = true};
+    .kind = mossgate::BarcodeParamRow::kBool, .key = paramkey::kIncludeTextOption, .on = true};
 inline mossgate::BarcodeParamRow const kWhitespace{.kind = mossgate::BarcodeParamRow::kBool,
-                                                   .key = "0xA9B00kWhitespaceOption"};
+                                                   .key = paramkey::kWhitespaceOption};
 inline mossgate::BarcodeParamRow const kHeight{
-    .kind = mossgate::BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100,
+    .kind = mossgate::BarcodeParamRow::kPercentage, .key = paramkey::kBarcodeHeight, .defaultValue = 100,
     .highest = mossgate::kBarcodeHeightHighest};
 inline mossgate::BarcodeParamRow const kInkSpread{.kind = mossgate::BarcodeParamRow::kInkSpread,
-                                                  .key = "0xA9B00kInkSpreadName"};
+                                                  .key = paramkey::kInkSpread};
 inline mossgate::BarcodeParamRow const kColor{.kind = mossgate::BarcodeParamRow::kColor};
 
 // The base's seven text parameters of the symbols whose width follows their data.
@@ -55,7 +56,7 @@ inline mossgate::BarcodeParamRow Option(char const* key, bool on) {
 }
 
 inline mossgate::BarcodeParamRow Height(double percent) {
-  return {.kind = mossgate::BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = percent,
+  return {.kind = mossgate::BarcodeParamRow::kPercentage, .key = paramkey::kBarcodeHeight, .defaultValue = percent,
           .highest = mossgate::kBarcodeHeightHighest};
 }
 

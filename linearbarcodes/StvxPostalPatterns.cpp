@@ -1,5 +1,6 @@
 // The postal symbols: KIX, FIM, Postnet, Royal Mail, OneCode, AusPost,
 // Japan Post and Planet, each a row.
+#include "StvxCatalogue.h"
 #include "StvxPatternProvider.h"
 #include "StvxPatternRows.h"
 
@@ -16,13 +17,13 @@ using P = CBarcodePatternProvider;
 
 ParamRule const kCapitalsAndDigits{"[^0-9A-Z]", false, "0xFFD00kRoyalMailInvalidEntry"};
 
-BarcodeParamRow const kCheckInText = Option("0xA9B00kIncludeCheckDigitTextOption", true);
+BarcodeParamRow const kCheckInText = Option(paramkey::kIncludeCheckDigitTextOption, true);
 
 // KIX and Royal Mail share their character set and its message. The widget
 // flags let an empty text pass the one-character minimum, and an empty KIX
 // draws nothing useful: a rule refuses it.
 BarcodePatternRow const kKix{
-    "0xA9B001kKixPatternName",
+    patternkey::kKix,
     DynamicLinear({Section("ENCODER kix")},
                   "translateXplaceholder translateYplaceholder moveto (~!~1) /opts << textincludeoption "
                   "strechfactorplaceholder alttextoption /textfont (barcodeFontPlaceholder)  /textsize ~!~6 ",
@@ -32,7 +33,7 @@ BarcodePatternRow const kKix{
            {}, {})};
 
 BarcodePatternRow const kFIM{
-    "0xA9B001kFIMPatternName",
+    patternkey::kFIM,
     {ProviderText(&P::m_Header), ProviderText(&P::m_RenLinear), Section("ENCODER symbol"),
      Literal("translateXplaceholder translateYplaceholder moveto (fim~!~1) /opts <<  /inkspread "
              "inkSpreadValuePlaceholder >> def opts /symbol"),
@@ -47,7 +48,7 @@ BarcodePatternRow const kFIM{
 // The carried encoder draws Postnet from 5, 9 or 11 digits only, so the
 // default has 9.
 BarcodePatternRow const kPostnet{
-    "0xA9B001kPostnetPatternName",
+    patternkey::kPostnet,
     DynamicLinear({Section("ENCODER postnet")},
                   "translateXplaceholder translateYplaceholder moveto (~!~1) /opts << alttextoption "
                   "textincludeoption textincludecheckintoption strechfactorplaceholder /textfont "
@@ -58,7 +59,7 @@ BarcodePatternRow const kPostnet{
            {}, {kCheckInText})};
 
 BarcodePatternRow const kRoyalMail{
-    "0xA9B001kRoyalMailPatternName",
+    patternkey::kRoyalMail,
     DynamicLinear({Section("ENCODER royalmail")},
                   "translateXplaceholder translateYplaceholder moveto (~!~1) /opts << alttextoption "
                   "textincludeoption textincludecheckintoption strechfactorplaceholder /textfont "
@@ -67,7 +68,7 @@ BarcodePatternRow const kRoyalMail{
     DynamicParams(Data("0xA9B00kRoyalMailParamName", "1000000000", 500, 0, {kCapitalsAndDigits}), {}, {kCheckInText})};
 
 BarcodePatternRow const kOneCode{
-    "0xA9B001kOneCodePatternName",
+    patternkey::kOneCode,
     DynamicLinear({Section("ENCODER onecode")},
                   "translateXplaceholder translateYplaceholder moveto (~!~1) /opts << alttextoption "
                   "textincludeoption strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~6 ",
@@ -82,22 +83,22 @@ BarcodePatternRow const kOneCode{
 // The carried encoder reads the format control code and the delivery point
 // identifier as ten digits.
 BarcodePatternRow const kAusPost{
-    "0xA9B001kAusPostPatternName",
+    patternkey::kAusPost,
     DynamicLinear({Section("ENCODER auspost")},
                   "translateXplaceholder translateYplaceholder moveto (~!~1) /opts <<  alttextoption "
                   "textincludeoption  strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~7 ",
                   " /custinfoenc (~!~4)  >> def opts /auspost"),
-    DynamicParams(Data("0xA9B00kAusPostParamName", "5956439111ABA 9", 500, 0,
+    DynamicParams(Data(paramkey::kAusPost, "5956439111ABA 9", 500, 0,
                 {{"[^0-9A-Za-z\\ \\#]", false, "0xFFD00kAusPostInvalidEntry"},
                  {"^[0-9]{10}", true, "0xFFD00kAusPostInvalidEntry"}}),
            {{.kind = BarcodeParamRow::kChoice,
-             .key = "0xA9B00kEncodingParamName",
+             .key = paramkey::kEncoding,
              .value = "character",
              .choices = {"character", "numeric"}}},
            {}, 17.5)};
 
 BarcodePatternRow const kJapanPost{
-    "0xA9B001kJapanPostPatternName",
+    patternkey::kJapanPost,
     DynamicLinear({Section("ENCODER japanpost")},
                   "translateXplaceholder translateYplaceholder moveto (~!~1) /opts <<  "
                   "alttextoptiontextincludeoption textincludecheckintoption strechfactorplaceholder /textfont "
@@ -109,7 +110,7 @@ BarcodePatternRow const kJapanPost{
 
 // The carried encoder draws Planet from 11 or 13 digits, not 12.
 BarcodePatternRow const kPlanet{
-    "0xA9B001kplanetPatternName",
+    patternkey::kPlanet,
     DynamicLinear({Section("ENCODER planet")},
                   "translateXplaceholder translateYplaceholder moveto (~!~1) /opts <<  textincludeoption "
                   "textincludecheckintoption alttextoption strechfactorplaceholder /textfont "

@@ -1,5 +1,6 @@
 // The symbols of general text: Code 39, Code 93 and Code 128 with their
 // extended, optimized and HIBC forms, each a row.
+#include "StvxCatalogue.h"
 #include "StvxPatternProvider.h"
 #include "StvxPatternRows.h"
 
@@ -54,13 +55,13 @@ BarcodeParamRow Data(char const* key, char const* value, int maxChars, std::vect
 }
 
 std::vector<BarcodeParamRow> Code39Params(BarcodeParamRow data) {
-  return DynamicParams(std::move(data), {Option("0xA9B00kHidestarsOptionName", false)},
-                {Option("0xA9B00kIncludeCheckDigitTextOption", true),
-                 Option("0xA9B00kIncludeEnableCheckTextOption", true)});
+  return DynamicParams(std::move(data), {Option(paramkey::kHideStarsOption, false)},
+                {Option(paramkey::kIncludeCheckDigitTextOption, true),
+                 Option(paramkey::kIncludeEnableCheckTextOption, true)});
 }
 
 std::vector<BarcodeParamRow> Code93Params(BarcodeParamRow data) {
-  return DynamicParams(std::move(data), {}, {Option("0xA9B00kIncludeEnableCheckTextOption", true)});
+  return DynamicParams(std::move(data), {}, {Option(paramkey::kIncludeEnableCheckTextOption, true)});
 }
 
 constexpr char kCode39Options[] =
@@ -76,30 +77,30 @@ constexpr char kHIBCOptions[] =
     "strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~6 ";
 
 BarcodePatternRow const kCode39{
-    "0xA9B001kCode39PatternName",
+    patternkey::kCode39,
     DynamicLinear({Section("ENCODER code39")}, kCode39Options, " >> def opts /code39"),
-    Code39Params(Data("0xA9B00kCode39ParamName", "1000000000", 500, {kCode39Characters, kNoStars}, false))};
+    Code39Params(Data(paramkey::kCode39, "1000000000", 500, {kCode39Characters, kNoStars}, false))};
 
 BarcodePatternRow const kCode39Extended{
-    "0xA9B001kCode39ExtPatternName",
+    patternkey::kCode39Ext,
     DynamicLinear({Section("ENCODER code39"), Section("ENCODER code39ext")},
                   "translateXplaceholder translateYplaceholder moveto (~!~1) /opts <<  textincludeoption "
                   "alttextoption /hidestars hidestarsoption textincludecheckintoption textincludeenablecheckoption "
                   "strechfactorplaceholder /textfont (barcodeFontPlaceholder) /textsize ~!~7  /parse true ",
                   " >> def opts /code39ext"),
-    Code39Params(Data("0xA9B00kCode39ParamName", "Code 39 Extended!", 500, {kAsciiOnly}))};
+    Code39Params(Data(paramkey::kCode39, "Code 39 Extended!", 500, {kAsciiOnly}))};
 
 BarcodePatternRow const kCode93{
-    "0xA9B001kCode93PatternName",
+    patternkey::kCode93,
     DynamicLinear({Section("ENCODER code93")}, kCode93Options, " >> def opts /code93"),
-    Code93Params(Data("0xA9B00kCode93ParamName", "1000000000", 500,
+    Code93Params(Data(paramkey::kCode93, "1000000000", 500,
                       {{"[^A-Z0-9\\-\\.\\$\\/\\+%\\ \\^]", false, "0xFFD00kCode93InvalidEntry"}, kCode93Ordinals}))};
 
 BarcodePatternRow const kCode93Extended{
-    "0xA9B00kCode93ExtPatternName",
+    patternkey::kCode93Ext,
     DynamicLinear({Section("ENCODER code93"), Section("ENCODER code93ext")}, kCode93Options,
                   " >> def opts /code93ext"),
-    Code93Params(Data("0xA9B00kCode93ParamName", "1000000000", 500, {kAsciiOnly}))};
+    Code93Params(Data(paramkey::kCode93, "1000000000", 500, {kAsciiOnly}))};
 
 // The older Code 128 is drawn from raw symbol characters, which the modifier
 // writes from the data's explicit code-set notation.
@@ -116,30 +117,30 @@ std::vector<mossgate::TemplatePiece> Code128Pieces() {
 }
 
 BarcodePatternRow const kCode128{
-    "0xA9B001kCode128PatternName", Code128Pieces(),
-    DynamicParams(Data("0xA9B00kCode128ParamName", "^104^102ABCDE12345", 500,
+    patternkey::kCode128, Code128Pieces(),
+    DynamicParams(Data(paramkey::kCode128, "^104^102ABCDE12345", 500,
                 {{PrintableCharacterRule(), false, "0xFFD00kCode128InvalidEntry"},
                  {"^(\\^103|\\^104|\\^105)", true, "0xFFD00kCode128InvalidStartChars"},
                  {kPairedDigits, false, "0xFFD00kCode128PairedDigitError"}}),
            {}, {})};
 
 BarcodePatternRow const kCode128Optimized{
-    "0xA9B001kCode128OptimizedPatternName",
+    patternkey::kCode128Optimized,
     {ProviderText(&P::m_Header), Literal("barcodeDocumentNeededResources1Placeholder\n"),
      Section("RENDERER renlinear"), Section("ENCODER code128"),
      Literal("translateXplaceholder translateYplaceholder moveto (~!~1) /opts << alttextoption textincludeoption "
              "strechfactorplaceholder /parse true /textfont (barcodeFontPlaceholder)  /textsize ~!~6 "),
      mossgate::FontPositionAndInkSpread(), Literal(" >> def opts /code128"), ProviderText(&P::m_ResourceCall)},
-    DynamicParams(Data("0xA9B00kCode128ParamName", "ABCDE12345", 500, {kAsciiOnly}), {}, {})};
+    DynamicParams(Data(paramkey::kCode128, "ABCDE12345", 500, {kAsciiOnly}), {}, {})};
 
 BarcodePatternRow const kHIBCCode39{
-    "0xA9B001khibccode39PatternName",
+    patternkey::kHIBCCode39,
     DynamicLinear({Section("ENCODER code39"), Section("ENCODER hibccode39")}, kHIBCOptions,
                   " >> def opts  /hibccode39"),
     DynamicParams(Data("0xA9B001khibccode39ParamName", "A123BJC5D6E71", 500, {kCode39Characters, kNoStars}, false), {}, {})};
 
 BarcodePatternRow const kHIBCCode128{
-    "0xA9B001khibccode128PatternName",
+    patternkey::kHIBCCode128,
     DynamicLinear({Section("ENCODER code128"), Section("ENCODER hibccode128")}, kHIBCOptions,
                   " >> def opts  /hibccode128"),
     DynamicParams(Data("0xA9B001khibccode128ParamName", "ABCDE12345", 5000,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ITslMgrData.h"
+#include "LinearKeys.h"
 #include "TslMgrModifierBase.h"
 #include "host/fonts/FontCatalog.h"
 #include "host/ui/CAlert.h"
@@ -84,16 +85,16 @@ TEST(ModifierBase, ValueOptionIsAlwaysAPostScriptBoolean) {
   } const cases[] = {{"true", "/numeric true"}, {"false", "/numeric false"}, {"1) exec (", "/numeric false"}};
   for (auto const& c : cases) {
     TestModifier modifier;
-    TslMgrPatternData data = Pattern("/numeric ph", {{"0xA9B00kNumericOption", c.value}});
-    EXPECT_EQ(modifier.SetBoolOptionInPostscript(data, PMString("0xA9B00kNumericOption"), "ph"), kSuccess);
+    TslMgrPatternData data = Pattern("/numeric ph", {{stvx::paramkey::kNumericOption, c.value}});
+    EXPECT_EQ(modifier.SetBoolOptionInPostscript(data, PMString(stvx::paramkey::kNumericOption), "ph"), kSuccess);
     EXPECT_EQ(data.m_WorkingText, c.written);
   }
   TestModifier modifier;
-  TslMgrPatternData data = Pattern("/numeric ph", {{"0xA9B00kNumericOption", "true"}});
+  TslMgrPatternData data = Pattern("/numeric ph", {{stvx::paramkey::kNumericOption, "true"}});
   EXPECT_EQ(modifier.SetBoolOptionInPostscript(data, PMString("0xA9B00kOther"), "ph"), kFailure);
-  EXPECT_EQ(modifier.SetBoolOptionInPostscript(data, PMString("0xA9B00kNumericOption"), "absent"), kFailure);
+  EXPECT_EQ(modifier.SetBoolOptionInPostscript(data, PMString(stvx::paramkey::kNumericOption), "absent"), kFailure);
   EXPECT_EQ(data.m_WorkingText, "/numeric ph");
-  EXPECT_TRUE(modifier.GetBoolOptionInPostscript(data, PMString("0xA9B00kNumericOption")));
+  EXPECT_TRUE(modifier.GetBoolOptionInPostscript(data, PMString(stvx::paramkey::kNumericOption)));
   EXPECT_FALSE(modifier.GetBoolOptionInPostscript(data, PMString("0xA9B00kOther")));
 }
 
@@ -105,7 +106,7 @@ TEST(ModifierBase, AltTextStaysOneString) {
       {"", "[]"}, {"abc", "[/alttext (abc)]"}, {"a) show (b\\", "[/alttext (a\\) show \\(b\\\\)]"}, {"\xc3\xa9", "[/alttext (\\303\\251)]"}};
   for (auto const& c : cases) {
     TestModifier modifier;
-    TslMgrPatternData data = Pattern("[alttextoption]", {{"0xA9B00kAlttextOptionName", c.value}});
+    TslMgrPatternData data = Pattern("[alttextoption]", {{stvx::paramkey::kAltTextOption, c.value}});
     EXPECT_EQ(modifier.SetAltText(data), kSuccess) << c.value;
     EXPECT_EQ(data.m_WorkingText, c.written);
   }
@@ -152,8 +153,8 @@ TEST(ModifierBase, ColourLineTakesOnlyTheSystemsColourTexts) {
   };
   for (auto const& c : cases) {
     TestModifier modifier;
-    TslMgrPatternData data = Pattern("kBarcodeColorPlaceholder\nrest", {{"0xA9B00kBarcodeColor", c.value}});
-    EXPECT_EQ(modifier.SetStringParameterInPostscript(data, PMString("0xA9B00kBarcodeColor"),
+    TslMgrPatternData data = Pattern("kBarcodeColorPlaceholder\nrest", {{stvx::paramkey::kBarcodeColor, c.value}});
+    EXPECT_EQ(modifier.SetStringParameterInPostscript(data, PMString(stvx::paramkey::kBarcodeColor),
                                                       "kBarcodeColorPlaceholder", nullptr, nullptr),
               c.result)
         << c.value;
@@ -211,9 +212,9 @@ class ModifierFontTest : public ::testing::Test {
 TEST_F(ModifierFontTest, KnownFontGivesItsPostScriptNameAndResourceLine) {
   TestModifier modifier;
   TslMgrPatternData data = Pattern("/textfont /barcodeFontPlaceholder%%res",
-                                   {{"0xA9B00kBarcodeFont", "Helvetica"}, {"0xA9B00kBarcodeFontStyle", "Bold"}});
+                                   {{stvx::paramkey::kBarcodeFont, "Helvetica"}, {stvx::paramkey::kBarcodeFontStyle, "Bold"}});
   EXPECT_EQ(modifier.SetFontAndStyleInPostscript(data, modifier.LastFontField(), Text("Helvetica"),
-                                                 PMString("0xA9B00kBarcodeFont"), PMString("0xA9B00kBarcodeFontStyle"),
+                                                 PMString(stvx::paramkey::kBarcodeFont), PMString(stvx::paramkey::kBarcodeFontStyle),
                                                  Text("barcodeFontPlaceholder"), Text("%%res")),
             kSuccess);
   EXPECT_EQ(data.m_WorkingText, "/textfont /Helvetica-Bold\n%%DocumentNeededResources: font Helvetica-Bold");
@@ -230,9 +231,9 @@ TEST_F(ModifierFontTest, KnownFontGivesItsPostScriptNameAndResourceLine) {
 TEST_F(ModifierFontTest, UnknownFontWarnsAndFallsBackToTheDefaultFont) {
   TestModifier modifier;
   TslMgrPatternData data = Pattern("/textfont /barcodeFontPlaceholder%%res",
-                                   {{"0xA9B00kBarcodeFont", "No Such"}, {"0xA9B00kBarcodeFontStyle", "Heavy"}});
+                                   {{stvx::paramkey::kBarcodeFont, "No Such"}, {stvx::paramkey::kBarcodeFontStyle, "Heavy"}});
   EXPECT_EQ(modifier.SetFontAndStyleInPostscript(data, modifier.LastFontField(), Text("No Such"),
-                                                 PMString("0xA9B00kBarcodeFont"), PMString("0xA9B00kBarcodeFontStyle"),
+                                                 PMString(stvx::paramkey::kBarcodeFont), PMString(stvx::paramkey::kBarcodeFontStyle),
                                                  Text("barcodeFontPlaceholder"), Text("%%res")),
             kSuccess);
   EXPECT_EQ(data.m_WorkingText, "/textfont /Helvetica\n%%DocumentNeededResources: font Helvetica");
@@ -267,11 +268,11 @@ TEST(ModifierPositioning, PlacesTheTextAndGrowsTheBox) {
   };
   for (auto const& c : cases) {
     TestModifier modifier;
-    std::vector<std::pair<char const*, char const*>> params{{"0xA9B00kBarcodeFontsize", "10"}};
+    std::vector<std::pair<char const*, char const*>> params{{stvx::paramkey::kBarcodeFontSize, "10"}};
     if (c.vertical) {
-      params.push_back({"0xA9B00kBarcodeFontYJustification", c.vertical});
-      params.push_back({"0xA9B00kBarcodeFontXJustification", c.horizontal});
-      params.push_back({"0xA9B00kBarcodeFontYPosition", c.yPosition});
+      params.push_back({stvx::paramkey::kBarcodeFontYJustification, c.vertical});
+      params.push_back({stvx::paramkey::kBarcodeFontXJustification, c.horizontal});
+      params.push_back({stvx::paramkey::kBarcodeFontYPosition, c.yPosition});
     }
     TslMgrPatternData data = Pattern(
         "[barcodeFontYPosPlaceholder barcodeFontXPosPlaceholder barcodeFontYJustifyPlaceholder "
@@ -294,7 +295,7 @@ TEST(ModifierPositioning, WithoutTextOnlyTheHeightGrows) {
   TslMgrPatternData data = Pattern(
       "[barcodeFontYPosPlaceholder barcodeFontXPosPlaceholder barcodeFontYJustifyPlaceholder "
       "barcodeFontXJustifyPlaceholder]",
-      {{"0xA9B00kBarcodeFontYJustification", "above"}, {"0xA9B00kBarcodeFontsize", "10"}});
+      {{stvx::paramkey::kBarcodeFontYJustification, "above"}, {stvx::paramkey::kBarcodeFontSize, "10"}});
   PMReal height(40), width(90), x(3), y(5);
   EXPECT_EQ(modifier.SetFontPositioning(height, width, x, y, 0, PMReal(2), data), kSuccess);
   EXPECT_DOUBLE_EQ(height.GetValue(), 45);

@@ -8,6 +8,7 @@
 #include "ITslMgrData.h"
 #include "host/fonts/FontCatalog.h"
 #include "host/ui/CAlert.h"
+#include "LinearKeys.h"
 
 namespace barcodebase_test {
 namespace {
@@ -96,10 +97,10 @@ TEST_F(ProviderBaseTest, UnknownDefaultFamilyGivesItsStyleAlone) {
 
 // counter 4: parameters 5 to 11, each element n - 1, font size the third.
 void ExpectTextParameters(TslMgrPatternData const& data) {
-  char const* const names[] = {"0xA9B00kBarcodeFont",          "0xA9B00kBarcodeFontStyle",
-                               "0xA9B00kBarcodeFontsize",      "0xA9B00kBarcodeFontYPosition",
-                               "0xA9B00kBarcodeFontXPosition", "0xA9B00kBarcodeFontYJustification",
-                               "0xA9B00kBarcodeFontXJustification"};
+  char const* const names[] = {stvx::paramkey::kBarcodeFont,          stvx::paramkey::kBarcodeFontStyle,
+                               stvx::paramkey::kBarcodeFontSize,      stvx::paramkey::kBarcodeFontYPosition,
+                               stvx::paramkey::kBarcodeFontXPosition, stvx::paramkey::kBarcodeFontYJustification,
+                               stvx::paramkey::kBarcodeFontXJustification};
   ASSERT_EQ(data.m_Params.size(), 11u);
   for (int n = 5; n <= 11; ++n) {
     TslMgrParamInfo const* param = data.FindParam(n);
@@ -186,7 +187,7 @@ TEST_F(ProviderBaseTest, TypedParameterHelpers) {
   EXPECT_EQ(Texts(*data.FindParam(8)->GetPossibleValues()),
             (std::vector<std::string>{"-0.5", "-0.4", "-0.3", "-0.2", "-0.15", "-0.1", "0.0", "0.1", "0.15", "0.2",
                                       "0.3", "0.4", "0.5"}));
-  EXPECT_EQ(*data.FindParam(9)->GetParamName(), PMString("0xA9B00kBarcodeColor"));
+  EXPECT_EQ(*data.FindParam(9)->GetParamName(), PMString(stvx::paramkey::kBarcodeColor));
   EXPECT_EQ(alerts_.Alerts().size(), 0u);
 }
 

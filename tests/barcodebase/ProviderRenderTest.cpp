@@ -8,6 +8,7 @@
 #include "BarcodeBaseEnvironment.h"
 #include "BarcodePatternRow.h"
 #include "ITslMgrData.h"
+#include "LinearKeys.h"
 #include "TslMgrModifierBase.h"
 #include "harness/Harness.h"
 
@@ -19,7 +20,7 @@ class PlacingModifier : public TslMgrModifierBase {
  public:
   ErrorCode ModifyPattern(TslMgrPatternData& data, UIDRef const& item) override {
     m_TargetItemRef = item;
-    return SetStringParameterInPostscript(data, PMString("0xA9B00kBarcodeColor"), "kBarcodeColorPlaceholder", nullptr,
+    return SetStringParameterInPostscript(data, PMString(stvx::paramkey::kBarcodeColor), "kBarcodeColorPlaceholder", nullptr,
                                           nullptr);
   }
   ErrorCode PostModify(TslMgrPatternData& data) override {
@@ -106,7 +107,7 @@ TEST_F(ProviderRenderTest, ANewSymbologyIsOneRow) {
 
   EXPECT_EQ(data.GetName()->GetUTF8String(), "0xA9B001kTestCode39PatternName");
   ASSERT_EQ(data.m_Params.size(), 2u);
-  EXPECT_EQ(data.m_Params[1].GetParamName()->GetUTF8String(), "0xA9B00kBarcodeColor");
+  EXPECT_EQ(data.m_Params[1].GetParamName()->GetUTF8String(), stvx::paramkey::kBarcodeColor);
   EXPECT_EQ(data.m_Params[1].GetParamNumber(), 2);
   EXPECT_EQ(data.m_FileNameParams, std::vector<int32>{1});
   PMString error;
@@ -124,14 +125,14 @@ TEST_F(ProviderRenderTest, RowsNumberTheirParametersOnThroughBlocks) {
   BarcodePatternRow const row{"0xA9B001kTestPatternName",
                               {Literal("~!~1 ~!~15")},
                               {{.key = "0xA9B00kTestData", .value = "1"},
-                               {.kind = BarcodeParamRow::kBool, .key = "0xA9B00kIncludeTextOption", .on = true},
+                               {.kind = BarcodeParamRow::kBool, .key = stvx::paramkey::kIncludeTextOption, .on = true},
                                {.kind = BarcodeParamRow::kFixedFontBlock, .minimum = 1, .maximum = 20},
                                {.kind = BarcodeParamRow::kFontBlock},
                                {.kind = BarcodeParamRow::kChoice,
                                 .key = "0xA9B00kTestChoice",
                                 .value = "b",
                                 .choices = {"a", "b"}},
-                               {.kind = BarcodeParamRow::kPercentage, .key = "0xA9B00kBarcodeHeight", .defaultValue = 100},
+                               {.kind = BarcodeParamRow::kPercentage, .key = stvx::paramkey::kBarcodeHeight, .defaultValue = 100},
                                {.kind = BarcodeParamRow::kColor}}};
   TslMgrPatternData data = BuildBarcodePattern(*provider_, row);
   std::vector<std::string> keys;
@@ -140,12 +141,12 @@ TEST_F(ProviderRenderTest, RowsNumberTheirParametersOnThroughBlocks) {
     keys.push_back(data.m_Params[i].GetParamName()->GetUTF8String());
   }
   EXPECT_EQ(keys, (std::vector<std::string>{
-                      "0xA9B00kTestData", "0xA9B00kIncludeTextOption", "0xA9B00kBarcodeFont",
-                      "0xA9B00kBarcodeFontStyle", "0xA9B00kBarcodeFontsize", "0xA9B00kBarcodeFontYPosition",
-                      "0xA9B00kBarcodeFont", "0xA9B00kBarcodeFontStyle", "0xA9B00kBarcodeFontsize",
-                      "0xA9B00kBarcodeFontYPosition", "0xA9B00kBarcodeFontXPosition",
-                      "0xA9B00kBarcodeFontYJustification", "0xA9B00kBarcodeFontXJustification",
-                      "0xA9B00kTestChoice", "0xA9B00kBarcodeHeight", "0xA9B00kBarcodeColor"}));
+                      "0xA9B00kTestData", stvx::paramkey::kIncludeTextOption, stvx::paramkey::kBarcodeFont,
+                      stvx::paramkey::kBarcodeFontStyle, stvx::paramkey::kBarcodeFontSize, stvx::paramkey::kBarcodeFontYPosition,
+                      stvx::paramkey::kBarcodeFont, stvx::paramkey::kBarcodeFontStyle, stvx::paramkey::kBarcodeFontSize,
+                      stvx::paramkey::kBarcodeFontYPosition, stvx::paramkey::kBarcodeFontXPosition,
+                      stvx::paramkey::kBarcodeFontYJustification, stvx::paramkey::kBarcodeFontXJustification,
+                      "0xA9B00kTestChoice", stvx::paramkey::kBarcodeHeight, stvx::paramkey::kBarcodeColor}));
   EXPECT_EQ(data.m_Params[4].m_Max, PMReal(20));
   EXPECT_EQ(data.m_Params[13].GetCurrentValue()->GetUTF8String(), "b");
   EXPECT_EQ(data.m_Params[13].GetPossibleValues()->size(), 2u);

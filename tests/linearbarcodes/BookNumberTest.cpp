@@ -10,6 +10,7 @@
 
 #include "ITslMgrBarCodeOptions.h"
 #include "LinearEnvironment.h"
+#include "StvxCatalogue.h"
 #include "TslMgrBarCodeOptionKeys.h"
 #include "TslMgrID.h"
 #include "host/commands/CmdUtils.h"
@@ -25,8 +26,8 @@ namespace {
 using ::testing::ElementsAreArray;
 using ::testing::UnorderedElementsAreArray;
 
-constexpr char kISBN[] = "0xA9B001kISBNPatternName";
-constexpr char kISSN[] = "0xA9B001kISSNPatternName";
+constexpr auto& kISBN = stvx::patternkey::kISBN;
+constexpr auto& kISSN = stvx::patternkey::kISSN;
 
 // The lines of the drawn text that carry the number's label.
 std::vector<std::string> NumberLines(std::vector<std::string> const& lines, std::string const& label) {

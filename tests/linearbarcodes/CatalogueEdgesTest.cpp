@@ -30,12 +30,12 @@ struct ReadRow {
 };
 
 std::vector<ReadRow> const kRead = {
-    {"0xA9B001kEAN13PatternName", true},   {"0xA9B001kEAN8PatternName", true},
-    {"0xA9B001kUPCAPatternName", true},    {"0xA9B001kISBNPatternName", true},
-    {"0xA9B001kISSNPatternName", false},   {"0xA9B001kCode39PatternName", true},
-    {"0xA9B001kCode93PatternName", true},  {"0xA9B001kCode128OptimizedPatternName", true},
-    {"0xA9B001khibccode39PatternName", true}, {"0xA9B001khibccode128PatternName", true},
-    {"0xA9B001kInterleaved2of5PatternName", true},
+    {stvx::patternkey::kEAN13, true},   {stvx::patternkey::kEAN8, true},
+    {stvx::patternkey::kUPCA, true},    {stvx::patternkey::kISBN, true},
+    {stvx::patternkey::kISSN, false},   {stvx::patternkey::kCode39, true},
+    {stvx::patternkey::kCode93, true},  {stvx::patternkey::kCode128Optimized, true},
+    {stvx::patternkey::kHIBCCode39, true}, {stvx::patternkey::kHIBCCode128, true},
+    {stvx::patternkey::kInterleaved2of5, true},
 };
 
 std::optional<ReadRow> ReadRowOf(std::string const& key) {
@@ -63,8 +63,8 @@ std::vector<Edge> EdgesOf(TslMgrPatternData const& data) {
   std::string const value = first->GetCurrentValue()->GetUTF8String();
   // A symbol of no data carries only what the system adds to it.
   edges.push_back({"empty data", {{1, ""}}, true});
-  int const text = NumberOf(data, "0xA9B00kIncludeTextOption");
-  int const suffix = NumberOf(data, "0xA9B00kISBNSuffixParamName");
+  int const text = NumberOf(data, stvx::paramkey::kIncludeTextOption);
+  int const suffix = NumberOf(data, stvx::paramkey::kISBNSuffix);
   if (suffix) {
     edges.push_back({"add-on 12345", {{suffix, "12345"}}});
     // Drawn, the two add-ons would lie over each other.
@@ -173,7 +173,7 @@ TEST_P(CatalogueEdges, RefusedWithTheirMessageOrDrawnInsideTheirBoxAndRead) {
         EXPECT_THAT(decoded.texts, ::testing::Contains(::testing::HasSubstr(DataCharacters(
                                        data.FindParam(1)->GetCurrentValue()->GetUTF8String()))));
       }
-      if (auto addOn = edge.values.find(NumberOf(data, "0xA9B00kISBNSuffixParamName")); addOn != edge.values.end()) {
+      if (auto addOn = edge.values.find(NumberOf(data, stvx::paramkey::kISBNSuffix)); addOn != edge.values.end()) {
         EXPECT_THAT(decoded.texts, ::testing::Contains(addOn->second));
       }
     }
@@ -195,9 +195,9 @@ TEST(CatalogueRandomData, DrawsAndReadsBackWhole) {
   for (char c = ' '; c <= '~'; ++c)
     if (c != '^') printable += c;  // a caret starts an ordinal
   std::vector<Symbology> const symbologies = {
-      {"0xA9B001kCode39PatternName", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", {{13, "false"}}},
-      {"0xA9B001kCode93PatternName", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", {}},
-      {"0xA9B001kCode128OptimizedPatternName", printable, {}},
+      {stvx::patternkey::kCode39, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", {{13, "false"}}},
+      {stvx::patternkey::kCode93, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", {}},
+      {stvx::patternkey::kCode128Optimized, printable, {}},
   };
   harness::TempDir dir;
   host::ScriptedAlerts alerts;

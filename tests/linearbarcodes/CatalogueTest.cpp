@@ -21,7 +21,8 @@
 namespace linear_test {
 namespace {
 
-// The catalogue, in order.
+// The catalogue, in order, spelled out as stored documents hold the keys:
+// the code reads them by name, this list pins their texts.
 std::vector<std::string> const kCatalogueKeys = {
     "0xA9B001kEAN13PatternName",
     "0xA9B001kKixPatternName",
@@ -117,6 +118,42 @@ TEST(LinearProvider, RebuildsOneListInCatalogueOrder) {
   EXPECT_EQ(std::set<std::string>(kCatalogueKeys.begin(), kCatalogueKeys.end()), mapped);
 }
 
+// Every parameter key of the linear patterns, as stored documents hold them.
+std::set<std::string> const kStoredParamKeys = {
+    "0xA9B001kchannelcodeParamName", "0xA9B001kdatabartruncatedParamName", "0xA9B001khibccode128ParamName",
+    "0xA9B001khibccode39ParamName", "0xA9B001kplanetParamName", "0xA9B001ktelepenParamName",
+    "0xA9B00kAlttextOptionName", "0xA9B00kAusPostParamName", "0xA9B00kBarcodeColor", "0xA9B00kBarcodeFont",
+    "0xA9B00kBarcodeFontStyle", "0xA9B00kBarcodeFontXJustification", "0xA9B00kBarcodeFontXPosition",
+    "0xA9B00kBarcodeFontYJustification", "0xA9B00kBarcodeFontYPosition", "0xA9B00kBarcodeFontsize",
+    "0xA9B00kBarcodeHeight", "0xA9B00kBarcodeTopFont", "0xA9B00kBarcodeTopFontStyle", "0xA9B00kBarcodeTopFontposition",
+    "0xA9B00kBarcodeTopFontsize", "0xA9B00kBorderOption", "0xA9B00kCheckOffsetOption", "0xA9B00kCode11ParamName",
+    "0xA9B00kCode128ParamName", "0xA9B00kCode2Of5ParamName", "0xA9B00kCode32ParamName", "0xA9B00kCode39ParamName",
+    "0xA9B00kCode93ParamName", "0xA9B00kCodeGS1_128ParamName", "0xA9B00kCodeGS1_14ParamName", "0xA9B00kDualISBNOption",
+    "0xA9B00kEAN13ParamName", "0xA9B00kEAN2ParamName", "0xA9B00kEAN5ParamName", "0xA9B00kEAN8ParamName",
+    "0xA9B00kEncodingParamName", "0xA9B00kFIMParamName", "0xA9B00kHideTextLine1Option", "0xA9B00kHidestarsOptionName",
+    "0xA9B00kISBNParamName", "0xA9B00kISBNSuffixParamName", "0xA9B00kISSNParamName", "0xA9B00kITF14ParamName",
+    "0xA9B00kIdentCodeParamName", "0xA9B00kIncludeCheckDigitTextOption", "0xA9B00kIncludeEnableCheckTextOption",
+    "0xA9B00kIncludeTextOption", "0xA9B00kInkSpreadName", "0xA9B00kInterleaved2of5ParamName",
+    "0xA9B00kJapanPostParamName", "0xA9B00kKixParamName", "0xA9B00kLeadEANOption", "0xA9B00kLeadUPCOption",
+    "0xA9B00kLeitcodeParamName", "0xA9B00kLinkageParamKey", "0xA9B00kMSIParamName", "0xA9B00kNarrowBarWidth",
+    "0xA9B00kNumericOption", "0xA9B00kOneCodeParamName", "0xA9B00kPZNParamName", "0xA9B00kParseFNCOption",
+    "0xA9B00kPharmaCodeParamName", "0xA9B00kPharmacode2ParamName", "0xA9B00kPlesseyParamName",
+    "0xA9B00kPostnetParamName", "0xA9B00kRSS14ParamName", "0xA9B00kRSSLimitedParamName",
+    "0xA9B00kRationalizedCodabarParamName", "0xA9B00kRoyalMailParamName", "0xA9B00kSSCC18ParamName",
+    "0xA9B00kShortFinderOption", "0xA9B00kSpaceBarWidth", "0xA9B00kStrippableOption", "0xA9B00kTextLine1ParamName",
+    "0xA9B00kTextLine2ParamName", "0xA9B00kUPCAParamName", "0xA9B00kUPCEParamName", "0xA9B00kVersionParamKey",
+    "0xA9B00kWhitespaceOption", "0xA9B00kWideBarWidth",
+};
+
+TEST(LinearProvider, ParameterKeysAreSpelledAsStoredDocumentsHoldThem) {
+  InterfacePtr<ITslMgrPatternProvider> provider = NewProvider();
+  ASSERT_TRUE(provider);
+  std::set<std::string> keys;
+  for (TslMgrPatternData const& pattern : provider->GetPatterns())
+    for (TslMgrParamInfo const& param : pattern.m_Params) keys.insert(param.GetParamName()->GetUTF8String());
+  EXPECT_EQ(keys, kStoredParamKeys);
+}
+
 TEST(LinearProvider, ModifierMapHoldsOneSharedModifierPerCatalogueKey) {
   std::map<PMString, PatternModifierInterface*> map;
   {
@@ -157,7 +194,7 @@ TEST(LinearProvider, EveryPatternKeepsTheTemplateAndParameterConventions) {
     std::string const name = p.GetName()->GetUTF8String();
     SCOPED_TRACE(name);
     // FIM has no alt text, no text and its letter inside the data text "fim".
-    bool const fim = name == "0xA9B001kFIMPatternName";
+    bool const fim = name == stvx::patternkey::kFIM;
     ASSERT_GE(p.m_Params.size(), 3u);
     for (size_t i = 0; i < p.m_Params.size(); ++i) EXPECT_EQ(p.m_Params[i].GetParamNumber(), int32(i + 1));
 
@@ -174,9 +211,9 @@ TEST(LinearProvider, EveryPatternKeepsTheTemplateAndParameterConventions) {
     if (!fim) {
       ASSERT_TRUE(boost::regex_search(p.m_Template.str(), size, boost::regex("/textsize ~!~([0-9]+) ")));
       ASSERT_NE(p.FindParam(std::stoi(size[1])), nullptr);
-      EXPECT_EQ(*p.FindParam(std::stoi(size[1]))->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
+      EXPECT_EQ(*p.FindParam(std::stoi(size[1]))->GetParamName(), PMString(stvx::paramkey::kBarcodeFontSize));
       EXPECT_EQ(p.FindParam(1)->GetParamType(), ITslMgrData::kTextParam);
-      EXPECT_EQ(*p.FindParam(2)->GetParamName(), PMString("0xA9B00kAlttextOptionName"));
+      EXPECT_EQ(*p.FindParam(2)->GetParamName(), PMString(stvx::paramkey::kAltTextOption));
     }
 
     EXPECT_EQ(p.m_Template.rfind("%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h\nkBarcodeColorPlaceholder\n", 0),
@@ -192,12 +229,12 @@ TEST(LinearProvider, TheApplicationListsTheLinearCatalogue) {
   ASSERT_TRUE(run.started);
   EXPECT_EQ(run.exitCode, 0);
   for (auto const& [key, text] : std::vector<std::pair<char const*, char const*>>{
-           {"0xA9B001kEAN13PatternName", "Barcode EAN-13"},
-           {"0xA9B001kEAN8PatternName", "Barcode EAN-8"},
-           {"0xA9B001kEAN2PatternName", "Barcode EAN-2"},
-           {"0xA9B001kEAN5PatternName", "Barcode EAN-5"},
-           {"0xA9B001kUPCEPatternName", "Barcode UPC-E"},
-           {"0xA9B001kUPCAPatternName", "Barcode UPC-A"}})
+           {stvx::patternkey::kEAN13, "Barcode EAN-13"},
+           {stvx::patternkey::kEAN8, "Barcode EAN-8"},
+           {stvx::patternkey::kEAN2, "Barcode EAN-2"},
+           {stvx::patternkey::kEAN5, "Barcode EAN-5"},
+           {stvx::patternkey::kUPCE, "Barcode UPC-E"},
+           {stvx::patternkey::kUPCA, "Barcode UPC-A"}})
     EXPECT_THAT(run.output, ::testing::HasSubstr(std::string(key) + "\t" + text + "\tOrvaneStavix\n"));
   // The whole linear catalogue, each once.
   for (std::string const& key : kCatalogueKeys) {

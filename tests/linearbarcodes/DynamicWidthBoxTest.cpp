@@ -14,6 +14,7 @@
 #include "LinearEnvironment.h"
 #include "host/interp/Interpreter.h"
 #include "host/ui/CAlert.h"
+#include "StvxCatalogue.h"
 
 namespace linear_test {
 namespace {
@@ -46,11 +47,11 @@ TslMgrPatternData Synthetic(char const* key, std::vector<Param> const& extra) {
       "barcodeFontYPosPlaceholder barcodeFontXPosPlaceholder barcodeFontYJustifyPlaceholder "
       "barcodeFontXJustifyPlaceholder /inkspread inkSpreadValuePlaceholder >>");
   std::vector<Param> params = {{"0xA9B00kTestData", ITslMgrData::kTextParam, "1"},
-                               {"0xA9B00kAlttextOptionName", ITslMgrData::kTextParam, ""},
-                               {"0xA9B00kIncludeTextOption", ITslMgrData::kBooleanParam, "false"}};
+                               {stvx::paramkey::kAltTextOption, ITslMgrData::kTextParam, ""},
+                               {stvx::paramkey::kIncludeTextOption, ITslMgrData::kBooleanParam, "false"}};
   params.insert(params.end(), extra.begin(), extra.end());
-  params.push_back({"0xA9B00kInkSpreadName", ITslMgrData::kMeasurementParam, "-0.15"});
-  params.push_back({"0xA9B00kBarcodeColor", ITslMgrData::kColorParam, "0 0 0 1 setcmykcolor"});
+  params.push_back({stvx::paramkey::kInkSpread, ITslMgrData::kMeasurementParam, "-0.15"});
+  params.push_back({stvx::paramkey::kBarcodeColor, ITslMgrData::kColorParam, "0 0 0 1 setcmykcolor"});
   for (auto const& [name, type, value] : params) {
     TslMgrParamInfo param;
     PMString text(value, PMString::kNotTranslatable);
@@ -63,7 +64,7 @@ TslMgrPatternData Synthetic(char const* key, std::vector<Param> const& extra) {
 }
 
 Param Bool(char const* key, char const* value) { return {key, ITslMgrData::kBooleanParam, value}; }
-Param Height(char const* percent) { return {"0xA9B00kBarcodeHeight", ITslMgrData::kPercentParam, percent}; }
+Param Height(char const* percent) { return {stvx::paramkey::kBarcodeHeight, ITslMgrData::kPercentParam, percent}; }
 Param Text(char const* key, char const* value) { return {key, ITslMgrData::kTextParam, value}; }
 
 struct RuleCase {
@@ -88,15 +89,15 @@ TslMgrPatternData Store(char const* key, std::map<int, char const*> stored = {})
   return p;
 }
 
-constexpr char kKix[] = "0xA9B001kKixPatternName";
-constexpr char kPostnet[] = "0xA9B001kPostnetPatternName";
-constexpr char kRoyalMail[] = "0xA9B001kRoyalMailPatternName";
-constexpr char kCode39[] = "0xA9B001kCode39PatternName";
-constexpr char kAusPost[] = "0xA9B001kAusPostPatternName";
+constexpr auto& kKix = stvx::patternkey::kKix;
+constexpr auto& kPostnet = stvx::patternkey::kPostnet;
+constexpr auto& kRoyalMail = stvx::patternkey::kRoyalMail;
+constexpr auto& kCode39 = stvx::patternkey::kCode39;
+constexpr auto& kAusPost = stvx::patternkey::kAusPost;
 
 TslMgrPatternData PharmaCode(char const* value) {
-  return Synthetic("0xA9B001kPharmaCodePatternName",
-                   {Text("0xA9B00kPharmaCodeParamName", value), Height("100")});
+  return Synthetic(stvx::patternkey::kPharmaCode,
+                   {Text(stvx::paramkey::kPharmaCode, value), Height("100")});
 }
 
 // Measured boxes: width right - left + 2 = 102, origin 1 - left = 5.
@@ -115,18 +116,18 @@ std::vector<RuleCase> const kRules = {
     {"code39_hidestars_stored_code", [] { return Store(kCode39, {{4, "true } pop (x) print {"}}); }, {}, kSuccess,
      kSuccess, 102, 84, "5 12 moveto", {"/hidestars false"}},
     {"telepen_numeric_stored_code",
-     [] { return Synthetic("0xA9B001ktelepenPatternName", {Bool("0xA9B00kNumericOption", "1 0 div")}); }, {},
+     [] { return Synthetic(stvx::patternkey::kTelepen, {Bool(stvx::paramkey::kNumericOption, "1 0 div")}); }, {},
      kSuccess, kSuccess, 102, 72, "5 0 moveto", {"/numeric false"}},
     {"telepen_numeric",
-     [] { return Synthetic("0xA9B001ktelepenPatternName", {Bool("0xA9B00kNumericOption", "true")}); }, {},
+     [] { return Synthetic(stvx::patternkey::kTelepen, {Bool(stvx::paramkey::kNumericOption, "true")}); }, {},
      kSuccess, kSuccess, 102, 72, "5 0 moveto", {"/numeric true"}},
     {"pharmacode2_border_150",
      [] {
-       return Synthetic("0xA9B00kPharmacode2PatternName", {Bool("0xA9B00kBorderOption", "true"), Height("150")});
+       return Synthetic(stvx::patternkey::kPharmacode2, {Bool(stvx::paramkey::kBorderOption, "true"), Height("150")});
      },
      {}, kSuccess, kSuccess, 102, 11.5215, "5 0 moveto", {"/height 1.5 ", "/showborder true"}},
     {"pharmacode2_no_border",
-     [] { return Synthetic("0xA9B00kPharmacode2PatternName", {Bool("0xA9B00kBorderOption", "false")}); }, {},
+     [] { return Synthetic(stvx::patternkey::kPharmacode2, {Bool(stvx::paramkey::kBorderOption, "false")}); }, {},
      kSuccess, kSuccess, 102, 5.681, "5 0 moveto", {"/showborder false"}},
     // Without a drawing to measure the format control code gives the width.
     {"auspost_fcc59_unmeasured", [] { return Store(kAusPost); }, {{3, "false"}}, 2, kSuccess, 171, 72 * 0.175,
@@ -148,26 +149,26 @@ std::vector<RuleCase> const kRules = {
      "0xFFD00kPharmaCodeMustBeInteger"},
     // The border's 10 points and its translation of 20 both add to the height.
     {"itf14_border_unmeasured",
-     [] { return Synthetic("0xA9B001kITF14PatternName", {Bool("0xA9B00kBorderOption", "true")}); }, {}, 2,
+     [] { return Synthetic(stvx::patternkey::kITF14, {Bool(stvx::paramkey::kBorderOption, "true")}); }, {}, 2,
      kSuccess, 45, 102, "45 20 moveto", {"/showborder true"}},
     {"gs1128_no_linkage",
      [] {
-       return Synthetic("0xA9B00kCodeGS1_128PatternName",
-                        {{"0xA9B00kLinkageParamKey", ITslMgrData::kChoiceParam, "0xA9B00kNoneKey"}});
+       return Synthetic(stvx::patternkey::kCodeGS1_128,
+                        {{stvx::paramkey::kLinkage, ITslMgrData::kChoiceParam, "0xA9B00kNoneKey"}});
      },
      {}, kSuccess, kSuccess, 102, 72, "5 0 moveto", {}, "", {"kGS1_128_LinkagePlaceholder"}},
     {"gs1128_linkage_a",
      [] {
-       return Synthetic("0xA9B00kCodeGS1_128PatternName",
-                        {{"0xA9B00kLinkageParamKey", ITslMgrData::kChoiceParam, "0xA9B00kLetterAKey"}});
+       return Synthetic(stvx::patternkey::kCodeGS1_128,
+                        {{stvx::paramkey::kLinkage, ITslMgrData::kChoiceParam, "0xA9B00kLetterAKey"}});
      },
      {}, kSuccess, kSuccess, 102, 72, "5 0 moveto", {"/linkagea true"}},
-    {"gs1128_without_linkage_parameter", [] { return Synthetic("0xA9B00kCodeGS1_128PatternName", {}); }, {},
+    {"gs1128_without_linkage_parameter", [] { return Synthetic(stvx::patternkey::kCodeGS1_128, {}); }, {},
      kSuccess, kFailure},
     {"posicode_function_characters",
-     [] { return Synthetic("0xA9B001kposicodePatternName", {Bool("0xA9B00kParseFNCOption", "true")}); }, {},
+     [] { return Synthetic(stvx::patternkey::kPosiCode, {Bool(stvx::paramkey::kParseFNCOption, "true")}); }, {},
      kSuccess, kSuccess, 102, 72, "5 0 moveto", {"/parse false /parsefnc true"}},
-    {"posicode_ordinals", [] { return Synthetic("0xA9B001kposicodePatternName", {}); }, {}, kSuccess, kSuccess, 102,
+    {"posicode_ordinals", [] { return Synthetic(stvx::patternkey::kPosiCode, {}); }, {}, kSuccess, kSuccess, 102,
      72, "5 0 moveto", {"/parse true /parsefnc false"}},
     // A measurement error other than 1: passed on by a plain rule, 1 from a collapsed one.
     {"code39_measurement_error", [] { return Store(kCode39); }, {}, 2, 2},

@@ -9,6 +9,7 @@
 #include "ITslMgrData.h"
 #include "LinearEnvironment.h"
 #include "host/ui/CAlert.h"
+#include "StvxCatalogue.h"
 
 namespace linear_test {
 namespace {
@@ -36,10 +37,10 @@ TslMgrPatternData Synthetic(char const* key, char const* data, char const* heigh
     p.AddParam(param);
   };
   add("0xA9B00kTestData", ITslMgrData::kTextParam, data);
-  add("0xA9B00kAlttextOptionName", ITslMgrData::kTextParam, "");
-  if (includeText) add("0xA9B00kIncludeTextOption", ITslMgrData::kBooleanParam, includeText);
-  add("0xA9B00kBarcodeHeight", ITslMgrData::kPercentParam, height);
-  add("0xA9B00kBarcodeColor", ITslMgrData::kColorParam, "0 0 0 1 setcmykcolor");
+  add(stvx::paramkey::kAltTextOption, ITslMgrData::kTextParam, "");
+  if (includeText) add(stvx::paramkey::kIncludeTextOption, ITslMgrData::kBooleanParam, includeText);
+  add(stvx::paramkey::kBarcodeHeight, ITslMgrData::kPercentParam, height);
+  add(stvx::paramkey::kBarcodeColor, ITslMgrData::kColorParam, "0 0 0 1 setcmykcolor");
   p.SetName(PMString(key));
   return p;
 }
@@ -55,17 +56,17 @@ struct BoxCase {
 
 void PrintTo(BoxCase const& c, std::ostream* os) { *os << c.name; }
 
-TslMgrPatternData EAN13() { return StorePattern("0xA9B001kEAN13PatternName"); }
-TslMgrPatternData EAN8() { return StorePattern("0xA9B001kEAN8PatternName"); }
-TslMgrPatternData EAN2() { return StorePattern("0xA9B001kEAN2PatternName"); }
-TslMgrPatternData UPCE() { return StorePattern("0xA9B001kUPCEPatternName"); }
-TslMgrPatternData UPCA() { return StorePattern("0xA9B001kUPCAPatternName"); }
-TslMgrPatternData FIM() { return Synthetic("0xA9B001kFIMPatternName", "C", "200", nullptr); }
-TslMgrPatternData Truncated() { return Synthetic("0xA9B001kdatabartruncatedPatternName", "(01)24012345678905", "100", "true"); }
-TslMgrPatternData TruncatedTall() { return Synthetic("0xA9B001kdatabartruncatedPatternName", "(01)24012345678905", "200", "false"); }
-TslMgrPatternData Omni() { return Synthetic("0xA9B001kRSS14PatternName", "(01)24012345678905", "200", "false"); }
-TslMgrPatternData Limited() { return Synthetic("0xA9B001kRSSLimitedPatternName", "(01)15012345678907", "100", "false"); }
-TslMgrPatternData JapanPost() { return Synthetic("0xA9B001kJapanPostPatternName", "6540123789-A-K-Z", "100", "false"); }
+TslMgrPatternData EAN13() { return StorePattern(stvx::patternkey::kEAN13); }
+TslMgrPatternData EAN8() { return StorePattern(stvx::patternkey::kEAN8); }
+TslMgrPatternData EAN2() { return StorePattern(stvx::patternkey::kEAN2); }
+TslMgrPatternData UPCE() { return StorePattern(stvx::patternkey::kUPCE); }
+TslMgrPatternData UPCA() { return StorePattern(stvx::patternkey::kUPCA); }
+TslMgrPatternData FIM() { return Synthetic(stvx::patternkey::kFIM, "C", "200", nullptr); }
+TslMgrPatternData Truncated() { return Synthetic(stvx::patternkey::kDataBarTruncated, "(01)24012345678905", "100", "true"); }
+TslMgrPatternData TruncatedTall() { return Synthetic(stvx::patternkey::kDataBarTruncated, "(01)24012345678905", "200", "false"); }
+TslMgrPatternData Omni() { return Synthetic(stvx::patternkey::kRSS14, "(01)24012345678905", "200", "false"); }
+TslMgrPatternData Limited() { return Synthetic(stvx::patternkey::kRSSLimited, "(01)15012345678907", "100", "false"); }
+TslMgrPatternData JapanPost() { return Synthetic(stvx::patternkey::kJapanPost, "6540123789-A-K-Z", "100", "false"); }
 
 std::vector<BoxCase> const kBoxes = {
     {"ean13_text_ws_addon5", EAN13, {{1, "590123412345 12345"}, {4, "true"}}, 181, 84, "10 12 moveto", {"/height 1 "}},

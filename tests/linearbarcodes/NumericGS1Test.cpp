@@ -70,29 +70,29 @@ struct DrawCase {
 
 void PrintTo(DrawCase const& c, std::ostream* os) { *os << c.name; }
 
-constexpr char kPlessey[] = "0xA9B001kPlesseyPatternName";
-constexpr char kMSI[] = "0xA9B001kMSIPatternName";
-constexpr char kCode2Of5[] = "0xA9B001kCode2Of5PatternName";
-constexpr char kCodabar[] = "0xA9B001kRationalizedCodabarPatternName";
-constexpr char kCode11[] = "0xA9B001kCode11PatternName";
-constexpr char kI25[] = "0xA9B001kInterleaved2of5PatternName";
-constexpr char kITF14[] = "0xA9B001kITF14PatternName";
-constexpr char kTelepen[] = "0xA9B001ktelepenPatternName";
-constexpr char kPosiCode[] = "0xA9B001kposicodePatternName";
-constexpr char kChannel[] = "0xA9B001kchannelcodePatternName";
-constexpr char kLimited[] = "0xA9B001kRSSLimitedPatternName";
-constexpr char kOmni[] = "0xA9B001kRSS14PatternName";
-constexpr char kTruncated[] = "0xA9B001kdatabartruncatedPatternName";
-constexpr char kCode32[] = "0xA9B001kCode32PatternName";
-constexpr char kPZN[] = "0xA9B00kPZNPatternName";
-constexpr char kIdentcode[] = "0xA9B00kIdentCodePatternName";
-constexpr char kLeitcode[] = "0xA9B00kLeitcodePatternName";
-constexpr char kGS1128[] = "0xA9B00kCodeGS1_128PatternName";
-constexpr char kGS114[] = "0xA9B00kCodeGS1_14PatternName";
-constexpr char kSSCC18[] = "0xA9B00kSSCC18PatternName";
-constexpr char kPharmacode[] = "0xA9B001kPharmaCodePatternName";
-constexpr char kPharmacode2[] = "0xA9B00kPharmacode2PatternName";
-constexpr char kJapanPost[] = "0xA9B001kJapanPostPatternName";
+constexpr auto& kPlessey = stvx::patternkey::kPlessey;
+constexpr auto& kMSI = stvx::patternkey::kMSI;
+constexpr auto& kCode2Of5 = stvx::patternkey::kCode2Of5;
+constexpr auto& kCodabar = stvx::patternkey::kRationalizedCodabar;
+constexpr auto& kCode11 = stvx::patternkey::kCode11;
+constexpr auto& kI25 = stvx::patternkey::kInterleaved2of5;
+constexpr auto& kITF14 = stvx::patternkey::kITF14;
+constexpr auto& kTelepen = stvx::patternkey::kTelepen;
+constexpr auto& kPosiCode = stvx::patternkey::kPosiCode;
+constexpr auto& kChannel = stvx::patternkey::kChannelCode;
+constexpr auto& kLimited = stvx::patternkey::kRSSLimited;
+constexpr auto& kOmni = stvx::patternkey::kRSS14;
+constexpr auto& kTruncated = stvx::patternkey::kDataBarTruncated;
+constexpr auto& kCode32 = stvx::patternkey::kCode32;
+constexpr auto& kPZN = stvx::patternkey::kPZN;
+constexpr auto& kIdentcode = stvx::patternkey::kIdentCode;
+constexpr auto& kLeitcode = stvx::patternkey::kLeitcode;
+constexpr auto& kGS1128 = stvx::patternkey::kCodeGS1_128;
+constexpr auto& kGS114 = stvx::patternkey::kCodeGS1_14;
+constexpr auto& kSSCC18 = stvx::patternkey::kSSCC18;
+constexpr auto& kPharmacode = stvx::patternkey::kPharmaCode;
+constexpr auto& kPharmacode2 = stvx::patternkey::kPharmacode2;
+constexpr auto& kJapanPost = stvx::patternkey::kJapanPost;
 
 // The readers read the check digits that the patterns compute, and the text
 // shows them: I25 and ITF-14 pad to an even count with a leading zero;
@@ -215,40 +215,40 @@ struct ShapeCase {
 
 void PrintTo(ShapeCase const& c, std::ostream* os) { *os << c.name; }
 
-constexpr char kCheckInText[] = "0xA9B00kIncludeCheckDigitTextOption";
-constexpr char kEnableCheck[] = "0xA9B00kIncludeEnableCheckTextOption";
-constexpr char kBorder[] = "0xA9B00kBorderOption";
+constexpr auto& kCheckInText = stvx::paramkey::kIncludeCheckDigitTextOption;
+constexpr auto& kEnableCheck = stvx::paramkey::kIncludeEnableCheckTextOption;
+constexpr auto& kBorder = stvx::paramkey::kBorderOption;
 
 std::vector<ShapeCase> const kShapes = {
-    {"plessey", kPlessey, 14, 6, "100", {{1, "0xA9B00kPlesseyParamName", "0123456789ABCDEF"}, {11, kCheckInText, "true"}}},
-    {"msi", kMSI, 15, 6, "100", {{1, "0xA9B00kMSIParamName", "1000000000"}, {11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
+    {"plessey", kPlessey, 14, 6, "100", {{1, stvx::paramkey::kPlessey, "0123456789ABCDEF"}, {11, kCheckInText, "true"}}},
+    {"msi", kMSI, 15, 6, "100", {{1, stvx::paramkey::kMSI, "1000000000"}, {11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
     {"code2of5", kCode2Of5, 15, 6, "100", {{11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
-    {"codabar", kCodabar, 15, 6, "100", {{1, "0xA9B00kRationalizedCodabarParamName", "A154987B"}, {12, kEnableCheck, "true"}}},
+    {"codabar", kCodabar, 15, 6, "100", {{1, stvx::paramkey::kRationalizedCodabar, "A154987B"}, {12, kEnableCheck, "true"}}},
     {"code11", kCode11, 15, 6, "100", {{11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
     {"i25", kI25, 15, 6, "100", {{11, kCheckInText, "true"}, {12, kEnableCheck, "true"}}},
     {"itf14", kITF14, 16, 7, "100", {{4, kBorder, "false"}, {12, kCheckInText, "true"}, {13, kEnableCheck, "true"}}},
-    {"telepen", kTelepen, 14, 7, "100", {{1, "0xA9B001ktelepenParamName", "12345"}, {4, "0xA9B00kNumericOption", "false"}}},
+    {"telepen", kTelepen, 14, 7, "100", {{1, stvx::paramkey::kTelepen, "12345"}, {4, stvx::paramkey::kNumericOption, "false"}}},
     // PosiCode keeps its data under Telepen's key.
     {"posicode", kPosiCode, 16, 9, "100",
-     {{1, "0xA9B001ktelepenParamName", "12345"},
-      {4, "0xA9B00kParseFNCOption", "true"},
-      {5, "0xA9B00kCheckOffsetOption", "0"},
-      {6, "0xA9B00kVersionParamKey", "a", {"a", "b", "alimited", "blimited"}}}},
-    {"channel_code", kChannel, 15, 8, "100", {{4, kEnableCheck, "true"}, {5, "0xA9B00kShortFinderOption", "true"}}},
-    {"databar_limited", kLimited, 13, 6, "100", {{1, "0xA9B00kRSSLimitedParamName", "(01)1234567890123"}}},
-    {"databar_omni", kOmni, 13, 6, "100", {{1, "0xA9B00kRSS14ParamName", "(01)1234567890123"}}},
-    {"databar_truncated", kTruncated, 13, 6, "100", {{1, "0xA9B001kdatabartruncatedParamName", "(01)1234567890123"}}},
-    {"code32", kCode32, 13, 6, "100", {{1, "0xA9B00kCode32ParamName", "12345678"}}},
-    {"pzn", kPZN, 13, 6, "100", {{1, "0xA9B00kPZNParamName", "123456"}}},
-    {"identcode", kIdentcode, 13, 6, "100", {{1, "0xA9B00kIdentCodeParamName", "12345678901"}}},
-    {"leitcode", kLeitcode, 13, 6, "100", {{1, "0xA9B00kLeitcodeParamName", "21348075016401"}}},
+     {{1, stvx::paramkey::kTelepen, "12345"},
+      {4, stvx::paramkey::kParseFNCOption, "true"},
+      {5, stvx::paramkey::kCheckOffsetOption, "0"},
+      {6, stvx::paramkey::kVersion, "a", {"a", "b", "alimited", "blimited"}}}},
+    {"channel_code", kChannel, 15, 8, "100", {{4, kEnableCheck, "true"}, {5, stvx::paramkey::kShortFinderOption, "true"}}},
+    {"databar_limited", kLimited, 13, 6, "100", {{1, stvx::paramkey::kRSSLimited, "(01)1234567890123"}}},
+    {"databar_omni", kOmni, 13, 6, "100", {{1, stvx::paramkey::kRSS14, "(01)1234567890123"}}},
+    {"databar_truncated", kTruncated, 13, 6, "100", {{1, stvx::paramkey::kDataBarTruncated, "(01)1234567890123"}}},
+    {"code32", kCode32, 13, 6, "100", {{1, stvx::paramkey::kCode32, "12345678"}}},
+    {"pzn", kPZN, 13, 6, "100", {{1, stvx::paramkey::kPZN, "123456"}}},
+    {"identcode", kIdentcode, 13, 6, "100", {{1, stvx::paramkey::kIdentCode, "12345678901"}}},
+    {"leitcode", kLeitcode, 13, 6, "100", {{1, stvx::paramkey::kLeitcode, "21348075016401"}}},
     {"gs1_128", kGS1128, 14, 7, "100",
-     {{4, "0xA9B00kLinkageParamKey", "0xA9B00kNoneKey", {"0xA9B00kNoneKey", "0xA9B00kLetterAKey", "0xA9B00kLetterCKey"}}}},
-    {"gs1_14", kGS114, 13, 6, "100", {{1, "0xA9B00kCodeGS1_14ParamName", "(01)04601234567893"}}},
-    {"sscc18", kSSCC18, 13, 6, "100", {{1, "0xA9B00kSSCC18ParamName", "(00)006141411234567890"}}},
+     {{4, stvx::paramkey::kLinkage, "0xA9B00kNoneKey", {"0xA9B00kNoneKey", "0xA9B00kLetterAKey", "0xA9B00kLetterCKey"}}}},
+    {"gs1_14", kGS114, 13, 6, "100", {{1, stvx::paramkey::kCodeGS1_14, "(01)04601234567893"}}},
+    {"sscc18", kSSCC18, 13, 6, "100", {{1, stvx::paramkey::kSSCC18, "(00)006141411234567890"}}},
     // The bar widths are 0.5, 1.5 and 1 mm in points.
     {"pharmacode", kPharmacode, 16, 6, "100",
-     {{11, "0xA9B00kNarrowBarWidth", "1.4175"}, {12, "0xA9B00kWideBarWidth", "4.2525"}, {13, "0xA9B00kSpaceBarWidth", "2.835"}}},
+     {{11, stvx::paramkey::kNarrowBarWidth, "1.4175"}, {12, stvx::paramkey::kWideBarWidth, "4.2525"}, {13, stvx::paramkey::kSpaceBarWidth, "2.835"}}},
     {"pharmacode2", kPharmacode2, 14, 7, "400", {{4, kBorder, "true"}}},
 };
 
@@ -258,9 +258,9 @@ TEST_P(NumericGS1Shapes, CarryTheirParameters) {
   ShapeCase const& c = GetParam();
   TslMgrPatternData const data = StorePattern(c.pattern);
   ASSERT_EQ(data.m_Params.size(), c.count);
-  EXPECT_EQ(*data.FindParam(c.fontSize)->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
+  EXPECT_EQ(*data.FindParam(c.fontSize)->GetParamName(), PMString(stvx::paramkey::kBarcodeFontSize));
   EXPECT_NE(data.m_Template.find("/textsize ~!~" + std::to_string(c.fontSize) + " "), std::string::npos);
-  TslMgrParamInfo const* height = data.FindParam(PMString("0xA9B00kBarcodeHeight"));
+  TslMgrParamInfo const* height = data.FindParam(PMString(stvx::paramkey::kBarcodeHeight));
   ASSERT_NE(height, nullptr);
   EXPECT_EQ(height->GetCurrentValue()->GetUTF8String(), c.height);
   for (Own const& own : c.own) {

@@ -10,6 +10,7 @@
 #include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
 #include "host/ui/CAlert.h"
+#include "StvxCatalogue.h"
 
 namespace linear_test {
 namespace {
@@ -29,19 +30,19 @@ struct RefusedValue {
 };
 
 std::vector<RefusedValue> const kRefusedValues = {
-    {"EAN13_fourteen_digits", "0xA9B001kEAN13PatternName", 1, "59012341234570", "0xA9B00kEan13InvalidEntry"},
-    {"EAN13_letter", "0xA9B001kEAN13PatternName", 1, "59012341234A", "0xA9B00kEan13InvalidEntry"},
-    {"EAN13_newline_and_code", "0xA9B001kEAN13PatternName", 1, "590123412345\n) =", "0xA9B00kEan13InvalidEntry"},
-    {"EAN13_three_digit_addon", "0xA9B001kEAN13PatternName", 1, "590123412345 123", "0xA9B00kEan13InvalidEntry"},
-    {"EAN8_six_digits", "0xA9B001kEAN8PatternName", 1, "123456", "0xA9B00kEan8InvalidEntry"},
-    {"EAN8_newline", "0xA9B001kEAN8PatternName", 1, "9651234\n", "0xA9B00kEan8InvalidEntry"},
+    {"EAN13_fourteen_digits", stvx::patternkey::kEAN13, 1, "59012341234570", "0xA9B00kEan13InvalidEntry"},
+    {"EAN13_letter", stvx::patternkey::kEAN13, 1, "59012341234A", "0xA9B00kEan13InvalidEntry"},
+    {"EAN13_newline_and_code", stvx::patternkey::kEAN13, 1, "590123412345\n) =", "0xA9B00kEan13InvalidEntry"},
+    {"EAN13_three_digit_addon", stvx::patternkey::kEAN13, 1, "590123412345 123", "0xA9B00kEan13InvalidEntry"},
+    {"EAN8_six_digits", stvx::patternkey::kEAN8, 1, "123456", "0xA9B00kEan8InvalidEntry"},
+    {"EAN8_newline", stvx::patternkey::kEAN8, 1, "9651234\n", "0xA9B00kEan8InvalidEntry"},
     // Within UPC-E's character limits, but not 7 or 8 digits.
-    {"UPCE_six_digits", "0xA9B001kUPCEPatternName", 1, "012345", "0xA9B00kUPCEInvalidEntry"},
-    {"UPCA_one_digit_addon", "0xA9B001kUPCAPatternName", 1, "036000291452 1", "0xA9B00kUPCAInvalidEntry"},
-    {"UPCA_newline_and_code", "0xA9B001kUPCAPatternName", 1, "03600029145\n)pop", "0xA9B00kUPCAInvalidEntry"},
-    {"UPCA_suffix_one_digit", "0xA9B001kUPCAPatternName", 3, "1", "0xFFD00kInvalidSuffixStringKey"},
-    {"EAN2_letter", "0xA9B001kEAN2PatternName", 1, "1a", "0xFFD00kAcceptsOnlyNumericErrorCode"},
-    {"EAN5_newline", "0xA9B001kEAN5PatternName", 1, "1234\n", "0xFFD00kAcceptsOnlyNumericErrorCode"},
+    {"UPCE_six_digits", stvx::patternkey::kUPCE, 1, "012345", "0xA9B00kUPCEInvalidEntry"},
+    {"UPCA_one_digit_addon", stvx::patternkey::kUPCA, 1, "036000291452 1", "0xA9B00kUPCAInvalidEntry"},
+    {"UPCA_newline_and_code", stvx::patternkey::kUPCA, 1, "03600029145\n)pop", "0xA9B00kUPCAInvalidEntry"},
+    {"UPCA_suffix_one_digit", stvx::patternkey::kUPCA, 3, "1", "0xFFD00kInvalidSuffixStringKey"},
+    {"EAN2_letter", stvx::patternkey::kEAN2, 1, "1a", "0xFFD00kAcceptsOnlyNumericErrorCode"},
+    {"EAN5_newline", stvx::patternkey::kEAN5, 1, "1234\n", "0xFFD00kAcceptsOnlyNumericErrorCode"},
 };
 
 class RefusedByRule : public ::testing::TestWithParam<RefusedValue> {};
@@ -74,24 +75,24 @@ struct RefusedAtLink {
 void PrintTo(RefusedAtLink const& c, std::ostream* os) { *os << c.name; }
 
 std::vector<RefusedAtLink> const kRefusedAtLink = {
-    {"EAN13_wrong_check_digit", "0xA9B001kEAN13PatternName", 1, "5901234123458",
+    {"EAN13_wrong_check_digit", stvx::patternkey::kEAN13, 1, "5901234123458",
      "The check digit of 5901234123458 is wrong: it should be 7.", "5901234123457", "bwipp.ean13badCheckDigit"},
-    {"EAN13_wrong_check_digit_with_addon", "0xA9B001kEAN13PatternName", 1, "5901234123450 12",
+    {"EAN13_wrong_check_digit_with_addon", stvx::patternkey::kEAN13, 1, "5901234123450 12",
      "The check digit of 5901234123450 is wrong: it should be 7.", "5901234123457 12", "bwipp.ean13badCheckDigit"},
-    {"EAN8_wrong_check_digit", "0xA9B001kEAN8PatternName", 1, "96512341",
+    {"EAN8_wrong_check_digit", stvx::patternkey::kEAN8, 1, "96512341",
      "The check digit of 96512341 is wrong: it should be 0.", "96512340", "bwipp.ean8badCheckDigit"},
-    {"UPCA_wrong_check_digit", "0xA9B001kUPCAPatternName", 1, "036000291453",
+    {"UPCA_wrong_check_digit", stvx::patternkey::kUPCA, 1, "036000291453",
      "The check digit of 036000291453 is wrong: it should be 2.", "036000291452", "bwipp.upcAbadCheckDigit"},
-    {"UPCE_wrong_check_digit", "0xA9B001kUPCEPatternName", 1, "01234567",
+    {"UPCE_wrong_check_digit", stvx::patternkey::kUPCE, 1, "01234567",
      "The check digit of 01234567 is wrong: it should be 5.", "01234565", "bwipp.upcEbadCheckDigit"},
-    {"UPCE_number_system_2", "0xA9B001kUPCEPatternName", 1, "2123456",
+    {"UPCE_number_system_2", stvx::patternkey::kUPCE, 1, "2123456",
      "The UPC-E number 2123456 must begin with 0 or 1.", "0123456", "bwipp.upcEbadNumberSystem"},
     // The suffix rule finds two digits at the start of these; only 2 or 5 digits are an add-on.
-    {"UPCA_suffix_three_digits", "0xA9B001kUPCAPatternName", 3, "123",
+    {"UPCA_suffix_three_digits", stvx::patternkey::kUPCA, 3, "123",
      "The suffix must be empty or have 2 or 5 digits.", nullptr, nullptr},
-    {"UPCA_suffix_four_digits", "0xA9B001kUPCAPatternName", 3, "1234",
+    {"UPCA_suffix_four_digits", stvx::patternkey::kUPCA, 3, "1234",
      "The suffix must be empty or have 2 or 5 digits.", nullptr, nullptr},
-    {"UPCA_suffix_letter", "0xA9B001kUPCAPatternName", 3, "12a45", "The suffix must be empty or have 2 or 5 digits.",
+    {"UPCA_suffix_letter", stvx::patternkey::kUPCA, 3, "12a45", "The suffix must be empty or have 2 or 5 digits.",
      "12345", "bwipp.ean5badCharacter"},
 };
 

@@ -13,6 +13,7 @@
 #include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
 #include "host/ui/CAlert.h"
+#include "StvxCatalogue.h"
 
 namespace linear_test {
 namespace {
@@ -32,33 +33,33 @@ void PrintTo(RenderCase const& c, std::ostream* os) { *os << c.name; }
 // EAN-13 add-ons are written into the data after a blank; UPC-A takes its
 // add-on as the suffix (parameter 3).
 std::vector<RenderCase> const kCases = {
-    {"ean13_default", "0xA9B001kEAN13PatternName", {}, {"1000000000009"}},
-    {"ean13_check", "0xA9B001kEAN13PatternName", {{1, "5901234123457"}}, {"5901234123457"}},
-    {"ean13_notext_ws", "0xA9B001kEAN13PatternName", {{1, "400638133393"}, {3, "false"}, {4, "true"}},
+    {"ean13_default", stvx::patternkey::kEAN13, {}, {"1000000000009"}},
+    {"ean13_check", stvx::patternkey::kEAN13, {{1, "5901234123457"}}, {"5901234123457"}},
+    {"ean13_notext_ws", stvx::patternkey::kEAN13, {{1, "400638133393"}, {3, "false"}, {4, "true"}},
      {"4006381333931"}},
-    {"ean13_addon2", "0xA9B001kEAN13PatternName", {{1, "590123412345 12"}}, {"5901234123457", "12"}, true},
-    {"ean13_addon5", "0xA9B001kEAN13PatternName", {{1, "5901234123457 52495"}, {4, "true"}},
+    {"ean13_addon2", stvx::patternkey::kEAN13, {{1, "590123412345 12"}}, {"5901234123457", "12"}, true},
+    {"ean13_addon5", stvx::patternkey::kEAN13, {{1, "5901234123457 52495"}, {4, "true"}},
      {"5901234123457", "52495"}, true},
-    {"ean13_tall", "0xA9B001kEAN13PatternName", {{9, "150"}, {7, "14"}}, {"1000000000009"}},
-    {"ean8_default", "0xA9B001kEAN8PatternName", {}, {"01335583"}},
-    {"ean8_short", "0xA9B001kEAN8PatternName", {{1, "9651234"}, {4, "true"}}, {"96512340"}},
-    {"ean8_addon5", "0xA9B001kEAN8PatternName", {{1, "96512340 12345"}}, {"96512340", "12345"}, true},
-    {"ean8_notext_ws", "0xA9B001kEAN8PatternName", {{3, "false"}, {4, "true"}}, {"01335583"}},
-    {"ean2_default", "0xA9B001kEAN2PatternName", {}, {"10"}, true},
-    {"ean2_other", "0xA9B001kEAN2PatternName", {{1, "53"}, {4, "true"}}, {"53"}, true},
-    {"ean5_default", "0xA9B001kEAN5PatternName", {}, {"10000"}, true},
-    {"ean5_other", "0xA9B001kEAN5PatternName", {{1, "52495"}, {3, "false"}}, {"52495"}, true},
-    {"upce_default", "0xA9B001kUPCEPatternName", {}, {"0012345000065"}},
-    {"upce_notext", "0xA9B001kUPCEPatternName", {{1, "01234565"}, {3, "false"}}, {"0012345000065"}},
-    {"upce_addon2", "0xA9B001kUPCEPatternName", {{1, "0123456 12"}}, {"0012345000065", "12"}, true},
-    {"upca_default", "0xA9B001kUPCAPatternName", {}, {"0100000000007"}},
-    {"upca_check", "0xA9B001kUPCAPatternName", {{1, "036000291452"}}, {"0036000291452"}},
-    {"upca_suffix5", "0xA9B001kUPCAPatternName",
+    {"ean13_tall", stvx::patternkey::kEAN13, {{9, "150"}, {7, "14"}}, {"1000000000009"}},
+    {"ean8_default", stvx::patternkey::kEAN8, {}, {"01335583"}},
+    {"ean8_short", stvx::patternkey::kEAN8, {{1, "9651234"}, {4, "true"}}, {"96512340"}},
+    {"ean8_addon5", stvx::patternkey::kEAN8, {{1, "96512340 12345"}}, {"96512340", "12345"}, true},
+    {"ean8_notext_ws", stvx::patternkey::kEAN8, {{3, "false"}, {4, "true"}}, {"01335583"}},
+    {"ean2_default", stvx::patternkey::kEAN2, {}, {"10"}, true},
+    {"ean2_other", stvx::patternkey::kEAN2, {{1, "53"}, {4, "true"}}, {"53"}, true},
+    {"ean5_default", stvx::patternkey::kEAN5, {}, {"10000"}, true},
+    {"ean5_other", stvx::patternkey::kEAN5, {{1, "52495"}, {3, "false"}}, {"52495"}, true},
+    {"upce_default", stvx::patternkey::kUPCE, {}, {"0012345000065"}},
+    {"upce_notext", stvx::patternkey::kUPCE, {{1, "01234565"}, {3, "false"}}, {"0012345000065"}},
+    {"upce_addon2", stvx::patternkey::kUPCE, {{1, "0123456 12"}}, {"0012345000065", "12"}, true},
+    {"upca_default", stvx::patternkey::kUPCA, {}, {"0100000000007"}},
+    {"upca_check", stvx::patternkey::kUPCA, {{1, "036000291452"}}, {"0036000291452"}},
+    {"upca_suffix5", stvx::patternkey::kUPCA,
      {{1, "03600029145"}, {3, "12345"}, {5, "true"}, {6, "true"}, {13, "Strippable"}},
      {"0036000291452", "12345"}, true},
-    {"upca_suffix2", "0xA9B001kUPCAPatternName", {{1, "03600029145"}, {3, "07"}, {13, "Non-strippable"}},
+    {"upca_suffix2", stvx::patternkey::kUPCA, {{1, "03600029145"}, {3, "07"}, {13, "Non-strippable"}},
      {"0036000291452", "07"}, true},
-    {"upca_notext_suffix2", "0xA9B001kUPCAPatternName", {{3, "99"}, {4, "false"}}, {"0100000000007", "99"}, true},
+    {"upca_notext_suffix2", stvx::patternkey::kUPCA, {{3, "99"}, {4, "false"}}, {"0100000000007", "99"}, true},
 };
 
 class RetailRender : public ::testing::TestWithParam<RenderCase> {

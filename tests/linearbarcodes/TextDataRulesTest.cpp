@@ -7,19 +7,20 @@
 #include "BarcodeDataNotation.h"
 #include "LinearEnvironment.h"
 #include "host/ui/CAlert.h"
+#include "StvxCatalogue.h"
 
 namespace linear_test {
 namespace {
 
 
-constexpr char kCode39[] = "0xA9B001kCode39PatternName";
-constexpr char kCode39Ext[] = "0xA9B001kCode39ExtPatternName";
-constexpr char kCode93[] = "0xA9B001kCode93PatternName";
-constexpr char kCode93Ext[] = "0xA9B00kCode93ExtPatternName";
-constexpr char kCode128[] = "0xA9B001kCode128PatternName";
-constexpr char kCode128Opt[] = "0xA9B001kCode128OptimizedPatternName";
-constexpr char kHIBC39[] = "0xA9B001khibccode39PatternName";
-constexpr char kHIBC128[] = "0xA9B001khibccode128PatternName";
+constexpr auto& kCode39 = stvx::patternkey::kCode39;
+constexpr auto& kCode39Ext = stvx::patternkey::kCode39Ext;
+constexpr auto& kCode93 = stvx::patternkey::kCode93;
+constexpr auto& kCode93Ext = stvx::patternkey::kCode93Ext;
+constexpr auto& kCode128 = stvx::patternkey::kCode128;
+constexpr auto& kCode128Opt = stvx::patternkey::kCode128Optimized;
+constexpr auto& kHIBC39 = stvx::patternkey::kHIBCCode39;
+constexpr auto& kHIBC128 = stvx::patternkey::kHIBCCode128;
 
 
 std::vector<DataRuleCase> const kCases = {
@@ -66,40 +67,40 @@ std::vector<DataRuleCase> const kCases = {
     {"hibc128_lower_case", kHIBC128, "abc", "0xFFD00kHIBCInvalidEntry"},
     {"code128opt_501", kCode128Opt, std::string(501, 'A'), kMax},
     // The postal patterns.
-    {"kix_empty", "0xA9B001kKixPatternName", "", "0xFFD00kKixEmptyEntry"},
-    {"kix_lower_case", "0xA9B001kKixPatternName", "2500gg", "0xFFD00kRoyalMailInvalidEntry"},
-    {"kix_address", "0xA9B001kKixPatternName", "2500GG30250", ""},
-    {"royalmail_lower_case", "0xA9B001kRoyalMailPatternName", "sn34", "0xFFD00kRoyalMailInvalidEntry"},
-    {"postnet_letters", "0xA9B001kPostnetPatternName", "1234A", "0xFFD00kAcceptsOnlyNumericErrorCode"},
-    {"postnet_10_digits", "0xA9B001kPostnetPatternName", "1000000000", "0xFFD00kPostnetLengthError"},
-    {"postnet_5_digits", "0xA9B001kPostnetPatternName", "12345", ""},
-    {"onecode_20", "0xA9B001kOneCodePatternName", std::string(20, '0'), ""},
-    {"onecode_21", "0xA9B001kOneCodePatternName", std::string(21, '0'), "0xFFD00kOneCodeLengthErrorStringKey"},
-    {"onecode_30", "0xA9B001kOneCodePatternName", std::string(30, '0'), "0xFFD00kOneCodeLengthErrorStringKey"},
-    {"onecode_31", "0xA9B001kOneCodePatternName", std::string(31, '0'), ""},
-    {"onecode_32", "0xA9B001kOneCodePatternName", std::string(32, '0'), kMax},
+    {"kix_empty", stvx::patternkey::kKix, "", "0xFFD00kKixEmptyEntry"},
+    {"kix_lower_case", stvx::patternkey::kKix, "2500gg", "0xFFD00kRoyalMailInvalidEntry"},
+    {"kix_address", stvx::patternkey::kKix, "2500GG30250", ""},
+    {"royalmail_lower_case", stvx::patternkey::kRoyalMail, "sn34", "0xFFD00kRoyalMailInvalidEntry"},
+    {"postnet_letters", stvx::patternkey::kPostnet, "1234A", "0xFFD00kAcceptsOnlyNumericErrorCode"},
+    {"postnet_10_digits", stvx::patternkey::kPostnet, "1000000000", "0xFFD00kPostnetLengthError"},
+    {"postnet_5_digits", stvx::patternkey::kPostnet, "12345", ""},
+    {"onecode_20", stvx::patternkey::kOneCode, std::string(20, '0'), ""},
+    {"onecode_21", stvx::patternkey::kOneCode, std::string(21, '0'), "0xFFD00kOneCodeLengthErrorStringKey"},
+    {"onecode_30", stvx::patternkey::kOneCode, std::string(30, '0'), "0xFFD00kOneCodeLengthErrorStringKey"},
+    {"onecode_31", stvx::patternkey::kOneCode, std::string(31, '0'), ""},
+    {"onecode_32", stvx::patternkey::kOneCode, std::string(32, '0'), kMax},
     // The barcode identifier's second digit is 0 to 4.
-    {"onecode_barcode_id_04", "0xA9B001kOneCodePatternName", "04234567094987654321", ""},
-    {"onecode_barcode_id_05", "0xA9B001kOneCodePatternName", "05234567094987654321", "0xFFD00kOneCodeBarcodeIDError"},
-    {"onecode_barcode_id_19", "0xA9B001kOneCodePatternName", "19234567094987654321", "0xFFD00kOneCodeBarcodeIDError"},
+    {"onecode_barcode_id_04", stvx::patternkey::kOneCode, "04234567094987654321", ""},
+    {"onecode_barcode_id_05", stvx::patternkey::kOneCode, "05234567094987654321", "0xFFD00kOneCodeBarcodeIDError"},
+    {"onecode_barcode_id_19", stvx::patternkey::kOneCode, "19234567094987654321", "0xFFD00kOneCodeBarcodeIDError"},
     // Empty data would draw only the characters the system adds.
     {"code39_empty", kCode39, "", "0xFFD00kEmptyDataEntry"},
     {"hibc39_empty", kHIBC39, "", "0xFFD00kEmptyDataEntry"},
     {"hibc128_empty", kHIBC128, "", "0xFFD00kEmptyDataEntry"},
     {"code128opt_empty", kCode128Opt, "", "0xFFD00kEmptyDataEntry"},
-    {"royalmail_empty", "0xA9B001kRoyalMailPatternName", "", "0xFFD00kEmptyDataEntry"},
-    {"japanpost_empty", "0xA9B001kJapanPostPatternName", "", "0xFFD00kEmptyDataEntry"},
-    {"planet_10", "0xA9B001kplanetPatternName", "1234567890", kMin},
-    {"planet_11", "0xA9B001kplanetPatternName", "12345678901", ""},
-    {"planet_12", "0xA9B001kplanetPatternName", "123456789012", "0xFFD00kPlanetLengthError"},
-    {"planet_13", "0xA9B001kplanetPatternName", "1234567890123", ""},
-    {"planet_14", "0xA9B001kplanetPatternName", "12345678901234", kMax},
-    {"japanpost_20", "0xA9B001kJapanPostPatternName", "154-0023-1-3-2A-5040", ""},
-    {"japanpost_21", "0xA9B001kJapanPostPatternName", "154-0023-1-3-2A-50400", kMax},
-    {"japanpost_lower_case", "0xA9B001kJapanPostPatternName", "154-a", "0xFFD00kJapanPostInvalidEntry"},
-    {"auspost_both_cases_blank_hash", "0xA9B001kAusPostPatternName", "6239987520aB 9#", ""},
-    {"auspost_punctuation", "0xA9B001kAusPostPatternName", "5939987520A-B", "0xFFD00kAusPostInvalidEntry"},
-    {"auspost_short_identifier", "0xA9B001kAusPostPatternName", "593998752", "0xFFD00kAusPostInvalidEntry"},
+    {"royalmail_empty", stvx::patternkey::kRoyalMail, "", "0xFFD00kEmptyDataEntry"},
+    {"japanpost_empty", stvx::patternkey::kJapanPost, "", "0xFFD00kEmptyDataEntry"},
+    {"planet_10", stvx::patternkey::kPlanet, "1234567890", kMin},
+    {"planet_11", stvx::patternkey::kPlanet, "12345678901", ""},
+    {"planet_12", stvx::patternkey::kPlanet, "123456789012", "0xFFD00kPlanetLengthError"},
+    {"planet_13", stvx::patternkey::kPlanet, "1234567890123", ""},
+    {"planet_14", stvx::patternkey::kPlanet, "12345678901234", kMax},
+    {"japanpost_20", stvx::patternkey::kJapanPost, "154-0023-1-3-2A-5040", ""},
+    {"japanpost_21", stvx::patternkey::kJapanPost, "154-0023-1-3-2A-50400", kMax},
+    {"japanpost_lower_case", stvx::patternkey::kJapanPost, "154-a", "0xFFD00kJapanPostInvalidEntry"},
+    {"auspost_both_cases_blank_hash", stvx::patternkey::kAusPost, "6239987520aB 9#", ""},
+    {"auspost_punctuation", stvx::patternkey::kAusPost, "5939987520A-B", "0xFFD00kAusPostInvalidEntry"},
+    {"auspost_short_identifier", stvx::patternkey::kAusPost, "593998752", "0xFFD00kAusPostInvalidEntry"},
 };
 
 class TextDataRules : public ::testing::TestWithParam<DataRuleCase> {
@@ -125,10 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, TextDataRules, ::testing::ValuesIn(kCases),
                          [](auto const& info) { return std::string(info.param.name); });
 
 TEST(TextDataRules, FIMOffersItsFourLettersAndNothingElse) {
-  TslMgrPatternData data = StorePattern("0xA9B001kFIMPatternName");
+  TslMgrPatternData data = StorePattern(stvx::patternkey::kFIM);
   ASSERT_EQ(data.m_Params.size(), 3u);
-  EXPECT_EQ(*data.m_Params[1].GetParamName(), PMString("0xA9B00kInkSpreadName"));
-  EXPECT_EQ(*data.m_Params[2].GetParamName(), PMString("0xA9B00kBarcodeColor"));
+  EXPECT_EQ(*data.m_Params[1].GetParamName(), PMString(stvx::paramkey::kInkSpread));
+  EXPECT_EQ(*data.m_Params[2].GetParamName(), PMString(stvx::paramkey::kBarcodeColor));
   EXPECT_EQ(data.m_FileNameParams, std::vector<int32>{1});
   for (char const* letter : {"A", "B", "C", "D"}) EXPECT_EQ(data.SetParam(1, PMString(letter), nullptr), kSuccess);
   EXPECT_NE(data.SetParam(1, PMString("E"), nullptr), kSuccess);
@@ -151,19 +152,19 @@ TEST(TextDataRules, ParameterListsOfThePatterns) {
                                            {kCode128Opt, 13, 6, "100"},
                                            {kHIBC39, 13, 6, "100"},
                                            {kHIBC128, 13, 6, "100"},
-                                           {"0xA9B001kKixPatternName", 13, 6, "100"},
-                                           {"0xA9B001kPostnetPatternName", 14, 6, "100"},
-                                           {"0xA9B001kRoyalMailPatternName", 14, 6, "100"},
-                                           {"0xA9B001kOneCodePatternName", 13, 6, "16.5"},
-                                           {"0xA9B001kAusPostPatternName", 14, 7, "17.5"},
-                                           {"0xA9B001kJapanPostPatternName", 14, 6, "100"},
-                                           {"0xA9B001kplanetPatternName", 14, 7, "12.5"}}) {
+                                           {stvx::patternkey::kKix, 13, 6, "100"},
+                                           {stvx::patternkey::kPostnet, 14, 6, "100"},
+                                           {stvx::patternkey::kRoyalMail, 14, 6, "100"},
+                                           {stvx::patternkey::kOneCode, 13, 6, "16.5"},
+                                           {stvx::patternkey::kAusPost, 14, 7, "17.5"},
+                                           {stvx::patternkey::kJapanPost, 14, 6, "100"},
+                                           {stvx::patternkey::kPlanet, 14, 7, "12.5"}}) {
     SCOPED_TRACE(s.pattern);
     TslMgrPatternData data = StorePattern(s.pattern);
     ASSERT_EQ(data.m_Params.size(), s.count);
-    EXPECT_EQ(*data.FindParam(s.fontSize)->GetParamName(), PMString("0xA9B00kBarcodeFontsize"));
+    EXPECT_EQ(*data.FindParam(s.fontSize)->GetParamName(), PMString(stvx::paramkey::kBarcodeFontSize));
     EXPECT_NE(data.m_Template.find("/textsize ~!~" + std::to_string(s.fontSize) + " "), std::string::npos);
-    TslMgrParamInfo const* height = data.FindParam(PMString("0xA9B00kBarcodeHeight"));
+    TslMgrParamInfo const* height = data.FindParam(PMString(stvx::paramkey::kBarcodeHeight));
     ASSERT_NE(height, nullptr);
     EXPECT_EQ(height->GetCurrentValue()->GetUTF8String(), s.height);
   }
