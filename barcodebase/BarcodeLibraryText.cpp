@@ -55,12 +55,28 @@ const std::string_view* BarcodeLibraryText::IndexedSection(std::string const& te
 std::string BarcodeLibraryText::getPostScriptSegment(std::string const* text, std::string name) const {
   if (text == nullptr)
     return {};
+  std::string cut;
+  if (text == &m_PostScriptCode) {
+    const std::string_view segment = PostScriptSection(name, &cut);
+    return segment.data() == cut.data() ? std::move(cut) : std::string(segment);
+  }
   // The carried texts were cut at build time; any other text is cut now, the same way.
   const std::string_view* indexed = IndexedSection(*text, name);
-  std::string segment = indexed ? std::string(*indexed) : CutLibrarySection(*text, name);
+  return indexed ? std::string(*indexed) : CutLibrarySection(*text, name);
+}
+
+std::string_view BarcodeLibraryText::PostScriptSection(std::string const& name, std::string* cut) const {
+  const std::string_view* indexed = IndexedSection(m_PostScriptCode, name);
+  std::string_view segment;
+  if (indexed) {
+    segment = *indexed;
+  } else {
+    *cut = CutLibrarySection(m_PostScriptCode, name);
+    segment = *cut;
+  }
   // Templates carry the sections of the full text as they are cut here: the
   // host's interpreter keeps them loaded instead of running them in every job.
-  if (text == &m_PostScriptCode && !segment.empty())
+  if (!segment.empty())
     host::Interpreter::Instance().KeepLoaded(segment);
   return segment;
 }

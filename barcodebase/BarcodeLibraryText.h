@@ -23,6 +23,10 @@ class BarcodeLibraryText {
   // line that starts and ends with a blank; empty when text lacks it.
   std::string getPostScriptSegment(std::string const* text, std::string name) const;
   std::string getPostScriptSegment(std::string name) const;
+  // The same section of the full text without copying it: a view of the
+  // section the build cut when the text is the carried one, else of *cut,
+  // which then holds it.
+  std::string_view PostScriptSection(std::string const& name, std::string* cut) const;
   // Appends the EPS header over text (which must be stripped) to out.
   void initHeader(std::string* out, std::string* text);
   // Fills m_RenLinear to m_CompositeSegments from m_PostScriptCode.
