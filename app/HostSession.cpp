@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "host/fonts/FontCatalog.h"
 #include "host/objects/Application.h"
 
 namespace tessaly {
@@ -22,6 +23,11 @@ HostSession::HostSession() {
   app.Startup();
 }
 
-HostSession::~HostSession() { host::Application::Instance().Shutdown(); }
+HostSession::~HostSession() {
+  // A run that drew has the interpreter at hand: its answer about the fonts is
+  // kept now, so the next start lists them without asking.
+  host::FontCatalog::Instance().CompleteWhileInterpreterRuns();
+  host::Application::Instance().Shutdown();
+}
 
 }  // namespace tessaly

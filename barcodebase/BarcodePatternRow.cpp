@@ -1,6 +1,9 @@
 #include "BarcodePatternRow.h"
 
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "CBarcodePatternProvider.h"
 #include "ITslMgrData.h"
@@ -14,21 +17,24 @@ namespace paramkey = stvx::paramkey;
 namespace mossgate {
 namespace {
 
-void WritePiece(CBarcodePatternProvider const& provider, TemplatePiece const& piece, std::ostringstream& text) {
+// A piece's text; a section is viewed where the build cut it, *own holds any
+// other text the piece makes.
+std::string_view PieceText(CBarcodePatternProvider const& provider, TemplatePiece const& piece, std::string* own) {
   switch (piece.kind) {
     case TemplatePiece::kLiteral:
-      text << piece.text;
-      return;
+      return piece.text;
     case TemplatePiece::kProviderText:
-      text << provider.*piece.member;
-      return;
+      return provider.*piece.member;
     case TemplatePiece::kSection:
-      text << provider.getPostScriptSegment(piece.text);
-      return;
-    case TemplatePiece::kFontPositionAndInkSpread:
+      return provider.PostScriptSection(piece.text, own);
+    case TemplatePiece::kFontPositionAndInkSpread: {
+      std::ostringstream text;
       provider.addFontPositionAndInkspreadParamsToTemplate(text);
-      return;
+      *own = std::move(text).str();
+      return *own;
+    }
   }
+  return {};
 }
 
 void AddRules(TslMgrParamInfo& param, BarcodeParamRow const& row) {
@@ -145,9 +151,20 @@ void AddParams(CBarcodePatternProvider const& provider, TslMgrPatternData& data,
 }  // namespace
 
 TslMgrPatternData BuildBarcodePattern(CBarcodePatternProvider const& provider, BarcodePatternRow const& row) {
-  std::ostringstream text;
-  for (TemplatePiece const& piece : row.pieces) WritePiece(provider, piece, text);
-  TslMgrPatternData data(std::move(text).str());
+  // Templates run to hundreds of kilobytes: each piece is copied once, into
+  // a text of the whole length.
+  std::vector<std::string> own(row.pieces.size());
+  std::vector<std::string_view> pieces;
+  pieces.reserve(row.pieces.size());
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < row.pieces.size(); ++i) {
+    pieces.push_back(PieceText(provider, row.pieces[i], &own[i]));
+    length += pieces.back().size();
+  }
+  std::string text;
+  text.reserve(length);
+  for (std::string_view piece : pieces) text.append(piece);
+  TslMgrPatternData data(std::move(text));
   int counter = 0;
   for (BarcodeParamRow const& param : row.params) AddParams(provider, data, param, counter);
   data.SetShouldUseParameterInFileName(1, 1);

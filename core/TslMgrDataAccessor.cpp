@@ -11,6 +11,9 @@ class TslMgrDataAccessor : public CPMUnknown<ITslMgrDataAccessor> {
   const std::vector<PMString>& GetPatternNames() const override {
     return TslMgrPatternDataStore::Instance()->GetPatternNames();
   }
+  PluginID GetPatternPlugIn(const PMString& name) const override {
+    return TslMgrPatternDataStore::Instance()->GetPatternPlugIn(name);
+  }
   const TslMgrPatternData* GetPattern(const PMString& name) const override {
     return TslMgrPatternDataStore::Instance()->GetPattern(name);
   }

@@ -65,6 +65,19 @@ bool TslMgrPatternDataStore::CheckVersion(const IK2ServiceProvider* provider, PM
   return true;
 }
 
+namespace {
+
+// The plug-in that implements a provider's pattern list.
+PluginID ProvidingPlugIn(const IK2ServiceProvider* provider) {
+  ISession* session = GetExecutionContextSession();
+  InterfacePtr<IObjectModel> om(session, IID_IOBJECTMODEL);
+  if (!om) return kInvalidPlugin;
+  InterfacePtr<IClassInfo> info(om->QueryClassInfo(::GetClass(provider)));
+  return info ? om->GetPlugIn(info->GetImplementation(IID_ITSLMGRPATTERNPROVIDER)) : kInvalidPlugin;
+}
+
+}  // namespace
+
 bool TslMgrPatternDataStore::ShouldLoadThesePatterns(const IK2ServiceProvider* provider) const {
   PMString alert;
   if (CheckVersion(provider, &alert)) return true;
@@ -84,6 +97,7 @@ void TslMgrPatternDataStore::ScanProviders(std::vector<PMString>* refusals) {
     modifiers_.clear();
     patterns_.clear();
     names_.clear();
+    plugins_.clear();
     ISession* session = GetExecutionContextSession();
     InterfacePtr<IK2ServiceRegistry> registry(session, IID_IK2SERVICEREGISTRY);
     if (registry) {
@@ -98,16 +112,23 @@ void TslMgrPatternDataStore::ScanProviders(std::vector<PMString>* refusals) {
         }
         InterfacePtr<ITslMgrPatternProvider> provider(sp, IID_ITSLMGRPATTERNPROVIDER);
         if (!provider) break;
+        const PluginID plugin = ProvidingPlugIn(sp);
         std::vector<TslMgrPatternData> list = provider->GetPatterns();
         for (const auto& pattern : list) {
           const PMString& name = *pattern.GetName();
           patterns_.emplace(name, pattern);  // the first provider of a name keeps it
+          plugins_.emplace(name, plugin);
           names_.push_back(name);
         }
         for (const auto& [name, modifier] : provider->GetPatternNameModifierMap()) modifiers_.emplace(name, modifier);
       }
     }
   }
+}
+
+PluginID TslMgrPatternDataStore::GetPatternPlugIn(const PMString& name) const {
+  auto it = plugins_.find(name);
+  return it == plugins_.end() ? kInvalidPlugin : it->second;
 }
 
 const TslMgrPatternData* TslMgrPatternDataStore::GetPattern(const PMString& name) const {

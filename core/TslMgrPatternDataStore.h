@@ -25,6 +25,8 @@ class TslMgrPatternDataStore {
 
   const TslMgrPatternData* GetPattern(const PMString& name) const;
   const std::vector<PMString>& GetPatternNames() const { return names_; }
+  // The plug-in whose provider gave the store that pattern; kInvalidPlugin for none.
+  PluginID GetPatternPlugIn(const PMString& name) const;
   [[nodiscard]] ErrorCode ModifyPatternInStore(TslMgrPatternData* pattern, const UIDRef& frame, short reset) const;
 
  private:
@@ -36,6 +38,7 @@ class TslMgrPatternDataStore {
 
   std::map<PMString, TslMgrPatternData> patterns_;
   std::vector<PMString> names_;
+  std::map<PMString, PluginID> plugins_;
   std::map<PMString, PatternModifierInterface*> modifiers_;
 
   static std::unique_ptr<TslMgrPatternDataStore> m_PatternCacheSingleInstance;

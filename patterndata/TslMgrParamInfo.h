@@ -25,6 +25,8 @@ class TslMgrParamInfo {
   TslMgrParamInfo() = default;
   TslMgrParamInfo(TslMgrParamInfo const&) = default;
   TslMgrParamInfo& operator=(TslMgrParamInfo const&) = default;
+  TslMgrParamInfo(TslMgrParamInfo&&) = default;
+  TslMgrParamInfo& operator=(TslMgrParamInfo&&) = default;
   virtual ~TslMgrParamInfo() = default;
 
   // Fills the record in one call, the way every provider builds a parameter.

@@ -35,6 +35,9 @@ class TslMgrPatternData {
   explicit TslMgrPatternData(std::string postscriptTemplate);
   TslMgrPatternData(TslMgrPatternData const&) = default;
   TslMgrPatternData& operator=(TslMgrPatternData const&) = default;
+  // Moved, not copied, into the lists providers build.
+  TslMgrPatternData(TslMgrPatternData&&) = default;
+  TslMgrPatternData& operator=(TslMgrPatternData&&) = default;
   virtual ~TslMgrPatternData() = default;
 
   // Ignores the version pair, the file-name flag and list and the template-taken flag.

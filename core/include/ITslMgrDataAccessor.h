@@ -13,6 +13,9 @@ class ITslMgrDataAccessor : public IPMUnknown {
   DECLARE_IID(IID_ITSLMGRDATAACCESSOR);
   // Every pattern name key in discovery order.
   virtual std::vector<PMString> const& GetPatternNames() const = 0;
+  // The plug-in whose provider offers that pattern (the first, in registry
+  // order); kInvalidPlugin for a name the store does not hold.
+  virtual PluginID GetPatternPlugIn(PMString const& name) const = 0;
   // The store's pattern of that name key, or nullptr.
   virtual TslMgrPatternData const* GetPattern(PMString const& name) const = 0;
   // Makes sure the store exists.

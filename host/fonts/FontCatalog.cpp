@@ -147,19 +147,25 @@ void CacheOcrB(const std::string& key, const std::string& name) {
   if (!ok || ec) std::filesystem::remove(temporary, ec);
 }
 
-// OCR-B under one of its usual PostScript names, when the interpreter has it.
-void AddOcrB(std::vector<FontFamilyInfo>* families) {
-  const std::string key = InterpreterFontsKey();
+// OCR-B under one of its usual PostScript names, when the interpreter has it:
+// the kept answer, without asking; false when there is none to take.
+bool AddKeptOcrB(const std::string& key, std::vector<FontFamilyInfo>* families) {
   std::string name;
-  if (!ReadCachedOcrB(key, &name)) {
-    InterpreterResult r = Interpreter::Instance().Run(
-        "[/OCRB /OCR-B /OCRB10PitchBT-Regular] { dup /Font resourcestatus { pop pop =only exit } { pop } ifelse } forall",
-        5);
-    // An interpreter that could not answer is asked again next time.
-    if (!r.ok) return;
-    if (IsFontName(r.output)) name = r.output;
-    CacheOcrB(key, name);
-  }
+  if (!ReadCachedOcrB(key, &name)) return false;
+  if (!name.empty()) families->push_back({"OCR-B", {{"Regular", name}}});
+  return true;
+}
+
+// The interpreter's own answer, kept for the next start.
+void AskForOcrB(const std::string& key, std::vector<FontFamilyInfo>* families) {
+  InterpreterResult r = Interpreter::Instance().Run(
+      "[/OCRB /OCR-B /OCRB10PitchBT-Regular] { dup /Font resourcestatus { pop pop =only exit } { pop } ifelse } forall",
+      5);
+  // An interpreter that could not answer is asked again next time.
+  if (!r.ok) return;
+  std::string name;
+  if (IsFontName(r.output)) name = r.output;
+  CacheOcrB(key, name);
   if (!name.empty()) families->push_back({"OCR-B", {{"Regular", name}}});
 }
 
@@ -179,43 +185,71 @@ void FontCatalog::Load() {
   if (loaded_) return;
   loaded_ = true;
   families_ = StandardFamilies();
-  AddOcrB(&families_);
+  key_ = InterpreterFontsKey();
+  complete_ = AddKeptOcrB(key_, &families_);
   Sort(&families_);
 }
 
+void FontCatalog::Complete() {
+  Load();
+  if (complete_) return;
+  complete_ = true;
+  AskForOcrB(key_, &families_);
+  Sort(&families_);
+}
+
+void FontCatalog::CompleteWhileInterpreterRuns() {
+  Load();
+  if (!complete_ && Interpreter::Instance().ProcessId() != 0) Complete();
+}
+
 const std::vector<FontFamilyInfo>& FontCatalog::Families() {
+  Complete();
+  return families_;
+}
+
+const std::vector<FontFamilyInfo>& FontCatalog::KnownFamilies() {
   Load();
   return families_;
 }
 
-const FontFamilyInfo* FontCatalog::FindFamily(const std::string& name) {
-  Load();
+const FontFamilyInfo* FontCatalog::Find(const std::string& name) const {
   for (const auto& f : families_)
     if (f.name == name) return &f;
   return nullptr;
 }
 
+const FontFamilyInfo* FontCatalog::FindFamily(const std::string& name) {
+  Load();
+  if (const FontFamilyInfo* f = Find(name); f || complete_) return f;
+  Complete();
+  return Find(name);
+}
+
 bool FontCatalog::FindPostScriptName(const std::string& psName, const FontFamilyInfo** family, int32* face) {
   Load();
-  for (const auto& f : families_)
-    for (size_t i = 0; i < f.faces.size(); ++i)
-      if (f.faces[i].postScriptName == psName) {
-        if (family) *family = &f;
-        if (face) *face = int32(i);
-        return true;
-      }
-  return false;
+  for (bool asked = complete_;; asked = true) {
+    for (const auto& f : families_)
+      for (size_t i = 0; i < f.faces.size(); ++i)
+        if (f.faces[i].postScriptName == psName) {
+          if (family) *family = &f;
+          if (face) *face = int32(i);
+          return true;
+        }
+    if (asked) return false;
+    Complete();
+  }
 }
 
 void FontCatalog::AddFamily(const FontFamilyInfo& family) {
-  Load();
+  Complete();
   RemoveFamily(family.name);
   families_.push_back(family);
   Sort(&families_);
 }
 
 void FontCatalog::RemoveFamily(const std::string& name) {
-  Load();
+  Complete();
   families_.erase(std::remove_if(families_.begin(), families_.end(),
                                  [&](const FontFamilyInfo& f) { return f.name == name; }),
                   families_.end());
@@ -223,6 +257,7 @@ void FontCatalog::RemoveFamily(const std::string& name) {
 
 void FontCatalog::Reset() {
   loaded_ = false;
+  complete_ = false;
   families_.clear();
 }
 

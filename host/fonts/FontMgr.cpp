@@ -87,9 +87,10 @@ class FontFamilyImpl : public CPMUnknown<IFontFamily>, public Persistent {
 class FontMgrImpl : public CPMUnknown<IFontMgr> {
  public:
   using CPMUnknown::CPMUnknown;
-  int32 GetNumFontFamilies() const override { return int32(FontCatalog::Instance().Families().size()); }
+  // Listing never waits on the interpreter.
+  int32 GetNumFontFamilies() const override { return int32(FontCatalog::Instance().KnownFamilies().size()); }
   IFontFamily* QueryFontFamily(int32 index) const override {
-    const auto& all = FontCatalog::Instance().Families();
+    const auto& all = FontCatalog::Instance().KnownFamilies();
     if (index < 0 || size_t(index) >= all.size()) return nullptr;
     return FontFamilyImpl::Make(all[size_t(index)].name);
   }

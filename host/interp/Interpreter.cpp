@@ -546,7 +546,7 @@ int Interpreter::ProcessId() const {
   return impl_->Alive() ? int(impl_->pid) : 0;
 }
 
-void Interpreter::KeepLoaded(const std::string& text) {
+void Interpreter::KeepLoaded(std::string_view text) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->residents.Add(text);
 }

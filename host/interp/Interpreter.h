@@ -123,7 +123,7 @@ class HOST_API Interpreter {
   // that must be loaded in an order go into jobs in that order. A text
   // shorter than 128 bytes is ignored; one that fails to load is run in its
   // jobs again.
-  void KeepLoaded(const std::string& text);
+  void KeepLoaded(std::string_view text);
 
   // What has been sent: jobs (not counting loads of kept definitions) and
   // the bytes of every job and load.

@@ -30,6 +30,17 @@ TEST_F(App, ListsEveryPlugIn) {
   EXPECT_NE(r.output.find("OrvaneQuiltra            0xF8900    2.0"), std::string::npos) << r.output;
 }
 
+// Listing the catalogue from an empty cache folder starts no interpreter: it
+// would leave its answer about the fonts there.
+TEST_F(App, ListsTheCatalogueFromAnEmptyCacheWithoutTheInterpreter) {
+  auto r = Run({"patterns"});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_NE(r.output.find("0xA9B001kEAN13PatternName\tBarcode EAN-13\tOrvaneStavix\n"), std::string::npos);
+  std::error_code ec;
+  for (auto& e : std::filesystem::recursive_directory_iterator(folders_.Root() / "cache", ec))
+    ADD_FAILURE() << e.path() << " was written";
+}
+
 TEST_F(App, AppliesAPatternSavesItAndShowsIt) {
   auto r = Run({"apply", "Crosses", "--set", "1=20", "--set", "Stroke Weight=2", "--size", "200x100", "--doc",
                 File("a.tsldoc"), "--eps", File("a.eps"), "--png", File("a.png"), "--dpi", "72"});

@@ -78,9 +78,10 @@ void ExpectSectionsSurviveCompaction(const std::string& carried, const std::stri
 TEST(CarriedLibraryText, EverySectionKeepsItsCodeAndStringsThroughCompaction) {
   const BarcodeLibraryText& library = Library();
   // The release's 99 resources, with preamble and raiseerror made one.
-  ExpectSectionsSurviveCompaction(std::string(mossgate::CarriedLibraryText()), library.m_PostScriptCode, 98);
-  ExpectSectionsSurviveCompaction(std::string(mossgate::CarriedLegacyLibraryText()), library.m_LegacyPostScriptCode,
-                                  5);
+  ExpectSectionsSurviveCompaction(std::string(mossgate::CarriedLibraryText()),
+                                  std::string(library.m_PostScriptCode.view()), 98);
+  ExpectSectionsSurviveCompaction(std::string(mossgate::CarriedLegacyLibraryText()),
+                                  std::string(library.m_LegacyPostScriptCode.view()), 5);
 }
 
 TEST(CarriedLibraryText, NamesOnlyTheSystemsOwnResourceCategory) {

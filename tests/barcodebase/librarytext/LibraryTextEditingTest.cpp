@@ -74,7 +74,7 @@ TEST(LibraryTextSections, CutsTheSectionOfExactlyThatName) {
   BarcodeLibraryText library;
   for (const auto& c : cases)
     EXPECT_EQ(library.getPostScriptSegment(&kSections, c.name), c.section) << c.name;
-  EXPECT_EQ(library.getPostScriptSegment(nullptr, "ENCODER ean13"), "");
+  EXPECT_EQ(library.getPostScriptSegment(static_cast<std::string const*>(nullptr), "ENCODER ean13"), "");
 }
 
 TEST(LibraryTextSections, AgreesWithTheWholeTextExpressionOnAwkwardTexts) {

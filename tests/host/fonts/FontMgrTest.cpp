@@ -12,6 +12,7 @@
 #include "harness/Harness.h"
 #include "host/fonts/FontCatalog.h"
 #include "host/fonts/IFontMgr.h"
+#include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
 
 namespace {
@@ -228,6 +229,67 @@ TEST_F(FontMgrTest, SavingTheAnswerWritesThroughNoPlantedLink) {
     if (entry.path().filename().string().rfind("interpreter-fonts.txt.", 0) == 0) {
       EXPECT_TRUE(entry.is_symlink()) << entry.path();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Listing the fonts, as every barcode provider does when it starts, takes the
+// kept answer about OCR-B or none: a start with an empty cache folder never
+// waits on the interpreter. The end of a run that has the interpreter running
+// asks it, and keeps its answer.
+TEST_F(FontMgrTest, ListingTheFontsNeverAsksTheInterpreter) {
+  const std::filesystem::path kept = dir_ / "cache" / "interpreter-fonts.txt";
+  ASSERT_FALSE(std::filesystem::exists(kept));
+  const long long jobs = host::Interpreter::Instance().GetCounts().jobs;
+  int faces = 0;
+  for (int32 i = 0; i < fonts_->GetNumFontFamilies(); ++i) {
+    InterfacePtr<IFontFamily> family(fonts_->QueryFontFamily(i));
+    ASSERT_TRUE(family);
+    for (int32 n = 0; n < family->GetNumFaces(); ++n) {
+      InterfacePtr<IPMFont> face(fonts_->QueryFace(family.get(), n, 0, nullptr, 0));
+      ASSERT_TRUE(face);
+      EXPECT_FALSE(face->GetPostScriptName().IsEmpty());
+      EXPECT_NE(face->GetFontType(), IPMFont::kUnusableFont);
+      ++faces;
+    }
+  }
+  EXPECT_TRUE(fonts_->IsFontAvailable(PMString("Helvetica")));
+  EXPECT_TRUE(InterfacePtr<IPMFont>(fonts_->QueryFont(PMString("Times"), PMString("Bold"))));
+  EXPECT_GE(faces, 35);
+  EXPECT_EQ(host::Interpreter::Instance().GetCounts().jobs, jobs);
+  EXPECT_FALSE(std::filesystem::exists(kept));
+
+  host::Interpreter::Instance().Run("");
+  host::FontCatalog::Instance().CompleteWhileInterpreterRuns();
+  EXPECT_EQ(host::Interpreter::Instance().GetCounts().jobs, jobs + 2);
+  EXPECT_TRUE(std::filesystem::exists(kept));
+  // Asked once: the answer is known from now on.
+  EXPECT_FALSE(fonts_->QueryFontFamily(PMString("No Such Family")));
+  EXPECT_EQ(host::Interpreter::Instance().GetCounts().jobs, jobs + 2);
+}
+
+// A font the standard ones are not is looked for only once the interpreter
+// has been asked; a kept answer that names OCR-B lists it without asking.
+TEST_F(FontMgrTest, AFontBeyondTheStandardOnesIsLookedForAfterAsking) {
+  const long long jobs = host::Interpreter::Instance().GetCounts().jobs;
+  // Present or not, OCR-B is asked about, once.
+  (void)InterfacePtr<IFontFamily>(fonts_->QueryFontFamily(PMString("OCR-B")));
+  EXPECT_EQ(host::Interpreter::Instance().GetCounts().jobs, jobs + 1);
+  const std::filesystem::path kept = dir_ / "cache" / "interpreter-fonts.txt";
+  std::ifstream in(kept);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string key = content.substr(0, content.find("\n\n"));
+  std::ofstream(kept, std::ios::trunc) << key << "\n\nTslKeptOCRB\n";
+  host::FontCatalog::Instance().Reset();
+  bool listed = false;
+  for (int32 i = 0; i < fonts_->GetNumFontFamilies(); ++i) {
+    InterfacePtr<IFontFamily> family(fonts_->QueryFontFamily(i));
+    listed = listed || (family && family->GetFamilyName() == PMString("OCR-B"));
+  }
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(host::Interpreter::Instance().GetCounts().jobs, jobs + 1);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ class FakeAccessor : public CPMUnknown<ITslMgrDataAccessor> {
     for (auto const& p : FakeStorePatterns()) names_.push_back(*p.GetName());
     return names_;
   }
+  PluginID GetPatternPlugIn(PMString const&) const override { return kInvalidPlugin; }
   TslMgrPatternData const* GetPattern(PMString const& name) const override {
     for (auto const& p : FakeStorePatterns())
       if (*p.GetName() == name) return &p;
