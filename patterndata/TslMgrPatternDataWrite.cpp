@@ -86,7 +86,7 @@ ErrorCode TslMgrPatternData::writePostscriptToFile(UIDRef const& frame) {
   if (fillPostscript(frame, true) != kSuccess) return kFailure;
 
   std::error_code ec;
-  if (std::filesystem::exists(m_File, ec)) std::filesystem::remove(m_File, ec);
+  std::filesystem::remove(m_File, ec);  // a new file, never through a link left in its place
 
   std::ofstream out(m_File, std::ios::binary | std::ios::trunc);
   if (!out.good()) return kFailure;
