@@ -1,4 +1,5 @@
 // Template filling and the EPS file.
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -27,12 +28,21 @@ bool IsStrictFollower(char c) {
   }
 }
 
+// The first place of token in text at or after from, as std::string::find
+// gives it. The library's text is long and full of a placeholder's first
+// letter: memmem skips ahead instead of comparing at each of them.
+size_t FindToken(const std::string& text, const std::string& token, size_t from) {
+  if (from > text.size() || token.size() > text.size() - from) return std::string::npos;
+  const void* at = memmem(text.data() + from, text.size() - from, token.data(), token.size());
+  return at ? size_t(static_cast<const char*>(at) - text.data()) : std::string::npos;
+}
+
 }  // namespace
 
 ErrorCode TslMgrPatternData::ReplaceInTemplate(std::string const& token, PMString const& value, short strict) {
   if (token.empty()) return kFailure;
   if (value.GetUTF8String() == token) return kFailure;
-  size_t pos = m_WorkingText.find(token);
+  size_t pos = FindToken(m_WorkingText, token, 0);
   if (pos == std::string::npos) return kFailure;
   std::string const text = value.GetPlatformString();
   while (pos != std::string::npos) {
@@ -42,13 +52,13 @@ ErrorCode TslMgrPatternData::ReplaceInTemplate(std::string const& token, PMStrin
       // The end of the text is no follower.
       bool after = end < m_WorkingText.size() && IsStrictFollower(m_WorkingText[end]);
       if (!before || !after) {
-        pos = m_WorkingText.find(token, pos + 1);
+        pos = FindToken(m_WorkingText, token, pos + 1);
         continue;
       }
     }
     m_WorkingText.Edit().replace(pos, token.size(), text);
     // Resume behind the inserted text, so a value holding the token is inserted once.
-    pos = m_WorkingText.find(token, pos + text.size());
+    pos = FindToken(m_WorkingText, token, pos + text.size());
   }
   return kSuccess;
 }
@@ -64,7 +74,7 @@ ErrorCode TslMgrPatternData::fillPostscript(UIDRef const& frame, bool withBox) {
   for (auto& param : m_Params) {
     param.Init(frame);
     std::string token = "~!~" + mossgate::to_string<int>(param.GetParamNumber());
-    if (m_WorkingText.find(token) == std::string::npos) continue;
+    if (FindToken(m_WorkingText, token, 0) == std::string::npos) continue;
     std::string text;
     if (!mossgate::PostScriptValueText(param, &text)) return kFailure;
     fills.emplace_back(std::move(token), std::move(text));

@@ -56,6 +56,8 @@ TEST(ReplaceInTemplate, Placeholders) {
       {"value holding its token goes in once", "(~!~2) ", "~!~2", "x ~!~2", 1, kSuccess, "(x ~!~2) "},
       {"empty token", "abc", "", "v", 0, kFailure, "abc"},
       {"token absent", "abc", "~!~w", "v", 0, kFailure, "abc"},
+      {"token longer than what is left", "ab~!~", "~!~w", "v", 0, kFailure, "ab~!~"},
+      {"back to back, the last one ending the text", "~!~w~!~w", "~!~w", "1", 0, kSuccess, "11"},
       {"not strict: inside words and at the end", "a~!~wb ~!~w", "~!~w", "100.000", 0, kSuccess,
        "a100.000b 100.000"},
   };
