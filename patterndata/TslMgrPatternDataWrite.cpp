@@ -28,13 +28,34 @@ bool IsStrictFollower(char c) {
   }
 }
 
-// The first place of token in text at or after from, as std::string::find
-// gives it. The library's text is long and full of a placeholder's first
-// letter: memmem skips ahead instead of comparing at each of them.
+// How often a byte stands in PostScript text, roughly: 0 for punctuation
+// that is rare there, 3 for lower-case letters, spaces and the like.
+int Commonness(char c) {
+  if (c == '~' || c == '!' || c == '_' || c == '@' || c == '^' || c == '|' || c == '`') return 0;
+  if (c >= 'A' && c <= 'Z') return 1;
+  if (c >= '0' && c <= '9') return 2;
+  return 3;
+}
+
+// The first place of a (never empty) token in text at or after from, as
+// std::string::find gives it. The library's text is long and full of most placeholders' first
+// letter: the search jumps (memchr) from one place of the token's rarest byte
+// to the next and compares only there.
 size_t FindToken(const std::string& text, const std::string& token, size_t from) {
-  if (from > text.size() || token.size() > text.size() - from) return std::string::npos;
-  const void* at = memmem(text.data() + from, text.size() - from, token.data(), token.size());
-  return at ? size_t(static_cast<const char*>(at) - text.data()) : std::string::npos;
+  if (token.empty() || from > text.size() || token.size() > text.size() - from) return std::string::npos;
+  size_t anchor = 0;
+  for (size_t i = 1; i < token.size(); ++i)
+    if (Commonness(token[i]) < Commonness(token[anchor])) anchor = i;
+  const char* const base = text.data();
+  const char* const last = base + (text.size() - token.size()) + anchor;  // the anchor of the last possible start
+  for (const char* p = base + from + anchor; p <= last;) {
+    const void* hit = std::memchr(p, token[anchor], size_t(last - p) + 1);
+    if (!hit) break;
+    const char* const start = static_cast<const char*>(hit) - anchor;
+    if (std::memcmp(start, token.data(), token.size()) == 0) return size_t(start - base);
+    p = static_cast<const char*>(hit) + 1;
+  }
+  return std::string::npos;
 }
 
 }  // namespace
