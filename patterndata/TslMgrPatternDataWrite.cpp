@@ -1,5 +1,7 @@
 // Template filling and the EPS file.
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -38,15 +40,23 @@ int Commonness(char c) {
 }
 
 // The first place of a (never empty) token in text at or after from, as
-// std::string::find gives it. The library's text is long and full of most placeholders' first
-// letter: the search jumps (memchr) from one place of the token's rarest byte
-// to the next and compares only there.
+// std::string::find gives it. The library's text is long and full of most
+// placeholders' first letter: the search jumps (memchr) from one place of the
+// token's rarest byte to the next and compares only there, or, when every
+// byte of it is common, skips ahead by up to the token's length.
 size_t FindToken(const std::string& text, const std::string& token, size_t from) {
   if (token.empty() || from > text.size() || token.size() > text.size() - from) return std::string::npos;
   size_t anchor = 0;
   for (size_t i = 1; i < token.size(); ++i)
     if (Commonness(token[i]) < Commonness(token[anchor])) anchor = i;
   const char* const base = text.data();
+  if (Commonness(token[anchor]) > 1) {
+    // Only common bytes (a placeholder in lower-case letters): jump by what
+    // the byte under the token's end allows instead.
+    std::boyer_moore_horspool_searcher const searcher(token.begin(), token.end());
+    auto const found = std::search(text.begin() + std::ptrdiff_t(from), text.end(), searcher);
+    return found == text.end() ? std::string::npos : size_t(found - text.begin());
+  }
   const char* const last = base + (text.size() - token.size()) + anchor;  // the anchor of the last possible start
   for (const char* p = base + from + anchor; p <= last;) {
     const void* hit = std::memchr(p, token[anchor], size_t(last - p) + 1);
