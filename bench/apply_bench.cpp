@@ -162,11 +162,21 @@ int main(int argc, char** argv) {
     floorMs.push_back((many - once) / 100);
   }
   const double floor = bench::Median(floorMs);
+  // The same EPS checked alone, one job each, back to back: the floor plus
+  // one job's round trip and an interpreter that starts each run cold.
+  std::vector<double> checkMs;
+  for (int i = 0; !eps.empty() && i < 200; ++i) {
+    auto t0 = std::chrono::steady_clock::now();
+    if (!host::Interpreter::Instance().RunEPS(eps).ok) return 1;
+    checkMs.push_back(bench::Millis(t0, std::chrono::steady_clock::now()));
+  }
   std::printf("%s, %d frames\n", name.c_str(), n);
   std::printf("apply (pattern with its data): median %.2f ms per frame\n", bench::Median(applyMs));
   std::printf("regenerate:                    median %.2f ms per frame\n", bench::Median(regenerateMs));
   if (floor > 0) {
     std::printf("floor (the interpreter runs the EPS, in its own save): median %.3f ms per symbol\n", floor);
+    std::printf("one check job of the EPS alone:                        median %.3f ms (%.1f x the floor)\n",
+                bench::Median(checkMs), bench::Median(checkMs) / floor);
     std::printf("apply / floor: %.1f; regenerate / floor: %.1f\n", bench::Median(applyMs) / floor,
                 bench::Median(regenerateMs) / floor);
   }

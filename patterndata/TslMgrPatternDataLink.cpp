@@ -2,6 +2,8 @@
 // EPS file is written into the cache folder, placed into the frame, embedded
 // into the document and deleted. Any failure once the file exists leaves no
 // file, an empty place gun and the frame's lock as it was, and reports it.
+#include <unistd.h>
+
 #include "ITslMgrUtils.h"
 #include "LayoutHelper.h"
 #include "LinkFileName.h"
@@ -20,7 +22,6 @@
 #include "host/objects/ObjectModel.h"
 #include "host/objects/Utils.h"
 #include "host/place/FileUtils.h"
-#include "host/place/IFileObject.h"
 #include "host/place/ILinks.h"
 
 namespace {
@@ -60,8 +61,8 @@ void TslMgrPatternData::setTempFilename() {
 }
 
 void TslMgrPatternData::deleteFile() {
-  InterfacePtr<IFileObject> file(static_cast<IFileObject*>(CreateObject(kFileObjectBoss, IID_IFILEOBJECT)));
-  if (file && file->SetSysFile(m_File) == kSuccess) file->Delete();
+  // One call that never removes a folder (unlink refuses them) and is silent when there is no file.
+  if (!m_File.empty()) ::unlink(m_File.c_str());
 }
 
 ErrorCode TslMgrPatternData::setItemLock(UIDRef const& frame, short lock) {
@@ -98,14 +99,13 @@ ErrorCode TslMgrPatternData::LinkData(UIDRef const& frame, short measure) {
   m_MeasuredTrial = SharedText();
   if (modified != kSuccess) return modified;
 
-  IDFile folder;
-  if (!mossgate::RunCacheFolder(&folder)) return kFailure;
-  m_File = folder / mossgate::LinkFileName(*this, frame.GetUID());
+  // The scratch file named the cache folder of this run (or nothing when there is none).
+  if (m_File.empty()) return kFailure;
+  m_File = m_File.parent_path() / mossgate::LinkFileName(*this, frame.GetUID());
   if (writePostscriptToFile(frame) != kSuccess) {
     deleteFile();
     return kFailure;
   }
-  if (!FileUtils::DoesFileExist(m_File)) return kFailure;
   // The measured trial ran this same program with other box numbers only:
   // its run stands for the check of placing it.
   struct TrialStandsForCheck {

@@ -28,7 +28,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <random>
 #include <sstream>
@@ -78,11 +77,22 @@ InterpreterResult Failure(const std::string& name, const std::string& message) {
   return r;
 }
 
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t const n = write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(size_t(n));
+  }
+  return true;
+}
+
+// Written with plain calls, not a stream: a job's file is written for every job.
 bool WriteFile(const std::filesystem::path& p, std::string_view data, std::string_view more = {}) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(data.data(), std::streamsize(data.size()));
-  out.write(more.data(), std::streamsize(more.size()));
-  return bool(out);
+  int const fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool const ok = WriteAll(fd, data) && WriteAll(fd, more);
+  return close(fd) == 0 && ok;
 }
 
 bool ParseDouble(const std::string& s, size_t& pos, double* v) {
@@ -324,6 +334,12 @@ struct Interpreter::Impl {
     size_t sent = 0;
     size_t searchFrom = 0;
     char chunk[65536];
+    // The socket almost always takes a request line at once: no poll for it first.
+    if (!data.empty()) {
+      ssize_t w = send(in, data.data(), data.size(), MSG_NOSIGNAL);
+      if (w > 0) sent = size_t(w);
+      else if (w < 0 && errno != EAGAIN && errno != EINTR) return false;
+    }
     for (;;) {
       if (buf->find(until, searchFrom) != std::string::npos) return true;
       searchFrom = buf->size() > until.size() ? buf->size() - until.size() : 0;
@@ -471,8 +487,7 @@ struct Interpreter::Impl {
       if (restarted) *restarted = true;
       done = Exchange(request, EndMark(id), limit, &buf, &timedOut);
     }
-    std::error_code ec;
-    std::filesystem::remove(jobPath, ec);
+    unlink(jobPath.c_str());
 
     InterpreterResult r;
     const std::string mark = "\n" + nonce + " ";

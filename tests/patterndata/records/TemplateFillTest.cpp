@@ -56,6 +56,11 @@ TEST(ReplaceInTemplate, Placeholders) {
       {"value holding its token goes in once", "(~!~2) ", "~!~2", "x ~!~2", 1, kSuccess, "(x ~!~2) "},
       {"empty token", "abc", "", "v", 0, kFailure, "abc"},
       {"token absent", "abc", "~!~w", "v", 0, kFailure, "abc"},
+      {"token longer than what is left", "ab~!~", "~!~w", "v", 0, kFailure, "ab~!~"},
+      {"back to back, the last one ending the text", "~!~w~!~w", "~!~w", "1", 0, kSuccess, "11"},
+      {"its rarest byte inside, near misses around", "k_ xk_y k_yk_", "k_y", "v", 0, kSuccess, "k_ xv vk_"},
+      {"its rarest byte last, at the start and the end", "aB aaB aB", "aB", "v", 0, kSuccess, "v av v"},
+      {"lower-case letters only, overlapping", "ab xab aab abab", "aba", "v", 0, kSuccess, "ab xab aab vb"},
       {"not strict: inside words and at the end", "a~!~wb ~!~w", "~!~w", "100.000", 0, kSuccess,
        "a100.000b 100.000"},
   };
