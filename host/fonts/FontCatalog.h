@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/base/Types.h"
+#include "host/objects/HostStart.h"
 
 namespace host {
 
@@ -45,9 +46,5 @@ class HOST_API FontCatalog {
   bool loaded_ = false;
   std::vector<FontFamilyInfo> families_;
 };
-
-// Declares the font classes and adds the font manager to the session (called
-// once by the application before the session exists).
-HOST_API void DeclareFontClasses();
 
 }  // namespace host
