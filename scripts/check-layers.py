@@ -2,7 +2,7 @@
 """Fails on an include that runs up the layers.
 
 The layers, from the bottom: the host (inside it, its folders in the order
-below), the records (values/), the contracts (core/include/), the libraries
+below), the records (values/), the contracts (contracts/), the libraries
 (patterndata/, then barcodebase/), the plug-ins, the application. A file may
 include what stands in its own layer or below; a plug-in may include another
 plug-in's ID header (its *ID.h) and nothing else of it. Tests and benchmarks
@@ -15,7 +15,7 @@ import sys
 HOST_ORDER = ["base", "interp", "objects", "model", "commands", "place", "fonts", "ui", "script"]
 LAYERS = [
     ("values", 1),
-    ("core/include", 2),
+    ("contracts", 2),
     ("patterndata", 3),
     ("barcodebase", 4),
     ("core", 5),
@@ -44,7 +44,7 @@ def place(path):
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     files = []
-    for top in ["host", "values", "core", "patterndata", "barcodebase", "panel", "linearbarcodes", "barcodes2d",
+    for top in ["host", "values", "contracts", "core", "patterndata", "barcodebase", "panel", "linearbarcodes", "barcodes2d",
                 "decorative", "app"]:
         for d, _, names in os.walk(os.path.join(root, top)):
             files += [os.path.relpath(os.path.join(d, n), root) for n in names if n.endswith((".h", ".cpp", ".inc"))]
@@ -81,7 +81,7 @@ def main():
     for f in faults:
         print(f)
     if faults:
-        print(f"{len(faults)} include(s) run up the layers: host ({' < '.join(HOST_ORDER)}) < values < core/include"
+        print(f"{len(faults)} include(s) run up the layers: host ({' < '.join(HOST_ORDER)}) < values < contracts"
               " < patterndata < barcodebase < plug-ins < app", file=sys.stderr)
         return 1
     return 0
