@@ -36,7 +36,7 @@
 #include "host/objects/Application.h"
 #include "host/interp/Interpreter.h"
 #include "host/objects/InterfacePtr.h"
-#include "host/place/FileLock.h"
+#include "host/base/FileLock.h"
 #include "host/place/FileUtils.h"
 #include "host/place/PlacedGraphics.h"
 

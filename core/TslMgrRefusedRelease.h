@@ -2,6 +2,7 @@
 // Releases of other plug-ins that the core refuses to work beside: those whose
 // major number is at or below `major` and whose minor number is at or below
 // `minor` (each number compared on its own, as the released checks did).
+#include "decorative/Qltr1ID.h"
 #include "host/base/IDs.h"
 #include "host/base/Types.h"
 
@@ -13,8 +14,6 @@ struct TslMgrRefusedRelease {
   int32 minor;
 };
 
-// The decorative provider's plug-in.
-inline constexpr PluginID kQltr1PluginID{0xF8900};
 // The barcode plug-in of the first releases.
 inline constexpr PluginID kOldBarcodePluginID{0x88900};
 

@@ -6,7 +6,7 @@
 #include "ITslMgrData.h"
 #include "ITslMgrSuite.h"
 #include "TslMgrID.h"
-#include "host/model/SelectionASBTemplates.h"
+#include "host/commands/SelectionASBTemplates.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"

@@ -11,7 +11,7 @@
 #include "host/commands/ICommandData.h"
 #include "host/model/IDataBase.h"
 #include "host/model/ISubject.h"
-#include "host/model/SwatchCommands.h"
+#include "host/commands/SwatchCommands.h"
 #include "host/objects/PlugIn.h"
 #include "host/objects/Utils.h"
 

@@ -5,6 +5,6 @@
 
 class ITslGuiListBoxController : public IPMUnknown {
  public:
-  DECLARE_IID(0xE8D02);
+  DECLARE_IID(IID_ITSLGUILISTBOXCONTROLLER);
   virtual ErrorCode Refresh() = 0;
 };

@@ -11,7 +11,7 @@ class ITslMgrPreset;
 
 class ITslGuiPresetDialogHelper : public IPMUnknown {
  public:
-  DECLARE_IID(0xE8D01);
+  DECLARE_IID(IID_ITSLGUIPRESETDIALOGHELPER);
   virtual ErrorCode HideDynamicPanels() = 0;
   // Referenced; nullptr on failure.
   virtual IControlView* QueryPatternPanel(PMString const& patternName) = 0;

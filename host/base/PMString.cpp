@@ -6,7 +6,6 @@
 
 #include "PMReal.h"
 #include "StringTable.h"
-#include "host/model/IPMStream.h"
 
 PMString::PMString(const char* utf8, TranslationState s) : text_(utf8 ? utf8 : ""), state_(s) {}
 PMString::PMString(const std::string& utf8, TranslationState s) : text_(utf8), state_(s) {}
@@ -121,22 +120,3 @@ void PMString::Translate() {
   state_ = kTranslated;
 }
 
-void PMString::ReadWrite(IPMStream* s) {
-  int32 state = state_;
-  s->XferInt32(state);
-  int32 len = int32(text_.size());
-  s->XferInt32(len);
-  if (s->IsReading()) {
-    if (len < 0 || !s->CanRead(uint64_t(len))) {
-      s->SetBad();
-      text_.clear();
-      state_ = kKey;
-      return;
-    }
-    text_.assign(size_t(len), '\0');
-    if (len) s->XferBytes(reinterpret_cast<uchar*>(text_.data()), len);
-    state_ = (state >= kKey && state <= kNotTranslatable) ? TranslationState(state) : kKey;
-  } else if (len) {
-    s->XferBytes(reinterpret_cast<uchar*>(text_.data()), len);
-  }
-}

@@ -1,6 +1,8 @@
 // Command data implementations and the host's own commands.
 #include "HostCommands.h"
 
+#include <algorithm>
+
 #include "CmdUtils.h"
 #include "ICommandData.h"
 #include "host/base/ErrorUtils.h"
@@ -8,6 +10,7 @@
 #include "host/model/IPageItem.h"
 #include "host/model/Layout.h"
 #include "host/model/ModelImpls.h"
+#include "host/model/ModelIDs.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
 
@@ -133,6 +136,26 @@ class NewPageItemCmd : public Command {
   PMString* CreateName() override { return new PMString("New Page Item", PMString::kNotTranslatable); }
 };
 
+// The path utilities make their rectangle through the new-page-item command.
+class PathUtilsImpl : public CPMUnknown<IPathUtils> {
+ public:
+  using CPMUnknown::CPMUnknown;
+  UIDRef CreateRectangleSpline(const UIDRef& parent, const PMRect& rect, int32, bool16, int32,
+                               const PMMatrix& m) override {
+    if (!parent.ExistsInDB()) return UIDRef::gNull;
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewPageItemCmdBoss));
+    InterfacePtr<IUIDData> data(cmd, IID_IUIDDATA);
+    InterfacePtr<INewPageItemCmdData> item(cmd, IID_INEWPAGEITEMCMDDATA);
+    if (!cmd || !data || !item) return UIDRef::gNull;
+    PMPoint a = m.Transform(PMPoint(rect.left, rect.top)), b = m.Transform(PMPoint(rect.right, rect.bottom));
+    item->Set(kSplineItemBoss, PMRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)));
+    data->Set(parent);
+    if (CmdUtils::ProcessCommand(cmd) != kSuccess) return UIDRef::gNull;
+    const UIDList* made = cmd->GetItemList();
+    return made && made->Length() == 1 ? made->GetRef(0) : UIDRef::gNull;
+  }
+};
+
 }  // namespace
 
 void DeclareCommandClasses() {
@@ -156,6 +179,8 @@ void DeclareCommandClasses() {
                   {{IID_ICOMMAND, kNewPageItemCmdImpl},
                    {IID_IUIDDATA, kUIDDataImpl},
                    {IID_INEWPAGEITEMCMDDATA, kNewPageItemCmdDataImpl}});
+  om.Register<PathUtilsImpl>(kPathUtilsImpl, h);
+  om.AddInToClass(kUtilsBoss, IID_IPATHUTILS, kPathUtilsImpl, h);
 }
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/base/Types.h"
+#include "host/objects/HostStart.h"
 
 namespace host {
 
@@ -59,9 +60,5 @@ class HOST_API FontCatalog {
   std::string key_;
   std::vector<FontFamilyInfo> families_;
 };
-
-// Declares the font classes and adds the font manager to the session (called
-// once by the application before the session exists).
-HOST_API void DeclareFontClasses();
 
 }  // namespace host

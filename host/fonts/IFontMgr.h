@@ -1,7 +1,7 @@
 #pragma once
 // The session's font manager: the fonts the host's interpreter can draw.
 // Family names are exact; style names are compared case-insensitively.
-#include "IFontFamily.h"
+#include "host/model/IFontFamily.h"
 
 class IFontMgr : public IPMUnknown {
  public:

@@ -13,11 +13,12 @@
 #include <fstream>
 
 #include "IConversionProvider.h"
+#include "ModelImpls.h"
+#include "host/base/Alerts.h"
 #include "host/base/CleanUp.h"
+#include "host/base/FileNames.h"
 #include "host/objects/Application.h"
 #include "host/objects/ObjectModel.h"
-#include "host/place/FileUtils.h"
-#include "host/ui/CAlert.h"
 
 const UIDRef UIDRef::gNull;
 
@@ -230,7 +231,7 @@ void DataBase::ReadPersistent(Boss* boss, ImplementationID impl, Persistent* p) 
                 "Object %u (class 0x%X): its record 0x%X is damaged and could not be read. It is kept as it is and "
                 "saved unchanged.",
                 unsigned(boss->GetUID()), unsigned(o->cls.Get()), unsigned(impl.Get()));
-  CAlert::WarningAlert(PMString(text, PMString::kNotTranslatable));
+  AlertSink::Instance().Show({AlertRecord::kWarning, text});
 }
 
 void DataBase::PreDirty(Boss* boss, ImplementationID impl, Persistent* p) {

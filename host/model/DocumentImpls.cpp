@@ -8,9 +8,6 @@
 #include "ISwatch.h"
 #include "Layout.h"
 #include "ModelImpls.h"
-#include "host/commands/CmdUtils.h"
-#include "host/commands/HostCommands.h"
-#include "host/commands/ICommandData.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
 
@@ -454,25 +451,6 @@ class FrameUtilsImpl : public CPMUnknown<IFrameUtils> {
   }
 };
 
-class PathUtilsImpl : public CPMUnknown<IPathUtils> {
- public:
-  using CPMUnknown::CPMUnknown;
-  UIDRef CreateRectangleSpline(const UIDRef& parent, const PMRect& rect, int32, bool16, int32,
-                               const PMMatrix& m) override {
-    if (!parent.ExistsInDB()) return UIDRef::gNull;
-    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kNewPageItemCmdBoss));
-    InterfacePtr<IUIDData> data(cmd, IID_IUIDDATA);
-    InterfacePtr<INewPageItemCmdData> item(cmd, IID_INEWPAGEITEMCMDDATA);
-    if (!cmd || !data || !item) return UIDRef::gNull;
-    PMPoint a = m.Transform(PMPoint(rect.left, rect.top)), b = m.Transform(PMPoint(rect.right, rect.bottom));
-    item->Set(kSplineItemBoss, PMRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)));
-    data->Set(parent);
-    if (CmdUtils::ProcessCommand(cmd) != kSuccess) return UIDRef::gNull;
-    const UIDList* made = cmd->GetItemList();
-    return made && made->Length() == 1 ? made->GetRef(0) : UIDRef::gNull;
-  }
-};
-
 class SwatchUtilsImpl : public CPMUnknown<ISwatchUtils> {
  public:
   using CPMUnknown::CPMUnknown;
@@ -562,7 +540,6 @@ void DeclareModelClasses() {
   om.Register<TintDataImpl>(kTintDataImpl, h);
   om.Register<PageItemUtilsImpl>(kPageItemUtilsImpl, h);
   om.Register<FrameUtilsImpl>(kFrameUtilsImpl, h);
-  om.Register<PathUtilsImpl>(kPathUtilsImpl, h);
   om.Register<SwatchUtilsImpl>(kSwatchUtilsImpl, h);
 
   const std::pair<PMIID, ImplementationID> subject{IID_ISUBJECT, kSubjectImpl};
@@ -594,7 +571,6 @@ void DeclareModelClasses() {
 
   om.AddInToClass(kUtilsBoss, IID_IPAGEITEMUTILS, kPageItemUtilsImpl, h);
   om.AddInToClass(kUtilsBoss, IID_IFRAMEUTILS, kFrameUtilsImpl, h);
-  om.AddInToClass(kUtilsBoss, IID_IPATHUTILS, kPathUtilsImpl, h);
   om.AddInToClass(kUtilsBoss, IID_ISWATCHUTILS, kSwatchUtilsImpl, h);
 }
 

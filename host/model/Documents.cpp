@@ -17,14 +17,13 @@
 #include "Layout.h"
 #include "ModelImpls.h"
 #include "TextAttributes.h"
+#include "host/base/Alerts.h"
+#include "host/base/FileLock.h"
 #include "host/model/ModelIDs.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
-#include "host/place/FileLock.h"
-#include "host/place/PlaceClasses.h"
-#include "host/ui/CAlert.h"
 
 namespace host {
 
@@ -244,7 +243,7 @@ HostResult OpenDocument(const IDFile& file, UIDRef* opened) {
     for (size_t i = 0; i < parts.size() && i < kNamed; ++i) text += (i ? "; " : " ") + parts[i];
     if (parts.size() > kNamed) text += "; and " + std::to_string(parts.size() - kNamed) + " more";
     text += ". They are kept in the file.";
-    CAlert::WarningAlert(PMString(text, PMString::kNotTranslatable));
+    AlertSink::Instance().Show({AlertRecord::kWarning, text});
   }
   SendDocumentSignal(kBeforeOpenDocSignalResponderService, UIDRef(p, p->GetRootUID()));
   State().documents.push_back(std::move(db));

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/base/PMString.h"
+
 namespace {
 template <typename T>
 void XferLE(IPMStream& s, T& v) {
@@ -106,3 +108,24 @@ std::unique_ptr<MemoryStream> ReadFileStream(const std::filesystem::path& file) 
 }
 
 }  // namespace host
+
+// A string: its translation state, its length and its UTF-8 bytes.
+void PMString::ReadWrite(IPMStream* s) {
+  int32 state = state_;
+  s->XferInt32(state);
+  int32 len = int32(text_.size());
+  s->XferInt32(len);
+  if (s->IsReading()) {
+    if (len < 0 || !s->CanRead(uint64_t(len))) {
+      s->SetBad();
+      text_.clear();
+      state_ = kKey;
+      return;
+    }
+    text_.assign(size_t(len), '\0');
+    if (len) s->XferBytes(reinterpret_cast<uchar*>(text_.data()), len);
+    state_ = (state >= kKey && state <= kNotTranslatable) ? TranslationState(state) : kKey;
+  } else if (len) {
+    s->XferBytes(reinterpret_cast<uchar*>(text_.data()), len);
+  }
+}

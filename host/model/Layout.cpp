@@ -1,7 +1,7 @@
 #include "Layout.h"
 
 #include "host/objects/InterfacePtr.h"
-#include "host/place/PlaceClasses.h"
+#include "ModelImpls.h"
 
 namespace host {
 

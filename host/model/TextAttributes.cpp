@@ -2,7 +2,7 @@
 #include "TextAttributes.h"
 
 #include "ITextAttributes.h"
-#include "host/fonts/IFontFamily.h"
+#include "host/model/IFontFamily.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"

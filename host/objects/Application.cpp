@@ -6,12 +6,9 @@
 
 #include "CPMUnknown.h"
 #include "Boss.h"
+#include "host/base/Alerts.h"
 #include "host/base/StringTable.h"
-#include "host/fonts/FontCatalog.h"
-#include "host/model/Documents.h"
-#include "host/model/ModelImpls.h"
-#include "host/ui/CAlert.h"
-#include "host/ui/ViewResources.h"
+#include "HostStart.h"
 
 namespace host {
 

@@ -6,6 +6,7 @@
 
 #include "IControlView.h"
 #include "host/base/PMString.h"
+#include "host/objects/HostStart.h"
 
 namespace host::ui {
 
@@ -27,8 +28,5 @@ HOST_API bool FindViewOfWidget(WidgetID id, PluginID* plugin, uint32* rsrcID);
 // A child whose class is unknown is left out.
 HOST_API IControlView* CreateView(PluginID plugin, uint32 rsrcID);
 HOST_API IControlView* CreateWidget(const WidgetSpec& layout);
-
-// Declares the widget classes and the window system's interfaces (once).
-HOST_API void EnsureUI();
 
 }  // namespace host::ui

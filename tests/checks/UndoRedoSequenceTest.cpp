@@ -23,7 +23,7 @@
 #include "host/model/DataBase.h"
 #include "host/model/Documents.h"
 #include "host/model/ISwatch.h"
-#include "host/model/SwatchCommands.h"
+#include "host/commands/SwatchCommands.h"
 #include "host/objects/Application.h"
 #include "host/objects/ObjectModel.h"
 #include "host/ui/CAlert.h"

@@ -14,7 +14,7 @@
 #include "host/model/DataBase.h"
 #include "host/model/DocSignals.h"
 #include "host/model/ISwatch.h"
-#include "host/model/SwatchCommands.h"
+#include "host/commands/SwatchCommands.h"
 
 namespace presettest {
 namespace {

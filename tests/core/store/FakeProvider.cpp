@@ -10,6 +10,7 @@
 #include "PatternModifierInterface.h"
 #include "TslMgrParamInfo.h"
 #include "TslMgrPatternData.h"
+#include "decorative/Qltr1ID.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
 
@@ -126,7 +127,7 @@ REGISTER_PMINTERFACE(ErrorMessages, 0x7360 + FAKE_KIND);
 class FakePlugIn : public PlugIn {
  public:
 #if FAKE_KIND == 4
-  FakePlugIn() : PlugIn(PluginID{0xF8900}, "FakeQuiltra", QuiltraVersion(true), QuiltraVersion(false)) {}
+  FakePlugIn() : PlugIn(kQltr1PluginID, "FakeQuiltra", QuiltraVersion(true), QuiltraVersion(false)) {}
 #else
   FakePlugIn() : PlugIn(PluginID{0x7300 + FAKE_KIND}, FAKE_NAME, 1, 0) {}
 #endif

@@ -4,7 +4,7 @@
 #include "host/commands/ICommandData.h"
 #include "host/model/IConversionProvider.h"
 #include "host/model/ISubject.h"
-#include "host/model/SelectionASBTemplates.h"
+#include "host/commands/SelectionASBTemplates.h"
 #include "host/objects/Application.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/InterfacePtr.h"

@@ -12,7 +12,7 @@
 #include "harness/Harness.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
-#include "host/fonts/IFontFamily.h"
+#include "host/model/IFontFamily.h"
 #include "host/model/DataBase.h"
 #include "host/model/IPMStream.h"
 #include "host/model/IPageItem.h"

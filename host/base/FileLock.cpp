@@ -11,7 +11,7 @@
 #include <cstring>
 #include <thread>
 
-#include "FileUtils.h"
+#include "FileNames.h"
 #include "host/base/CleanUp.h"
 
 namespace host {

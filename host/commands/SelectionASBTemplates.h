@@ -1,7 +1,7 @@
 #pragma once
 // How the abstract half of a selection suite forwards to the concrete halves
 // of the current selection: they are tried from the last to the first.
-#include "ISelection.h"
+#include "host/model/ISelection.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/objects/InterfacePtr.h"

@@ -9,7 +9,7 @@
 //    colour is the command's IColorData and ITintData.
 // Each fails with 1 for a missing workspace, or a swatch that is not in its list,
 // or one of the reserved swatches (None, the default).
-#include "ISwatch.h"
+#include "host/model/ISwatch.h"
 #include "host/commands/CommandIDs.h"
 
 constexpr ClassID kDeleteSwatchCmdBoss{0x1F1E};
