@@ -85,7 +85,7 @@ class OptionsTest : public ::testing::Test {
     return value.GetUTF8String();
   }
 
-  host::test::TempFolders folders_;
+  harness::FreshFolders folders_;
   InterfacePtr<IWorkspace> defaults_;
   InterfacePtr<ITslMgrBarCodeOptions> table_;
 };

@@ -68,7 +68,7 @@ class LinkData : public ::testing::Test {
     return lock->IsLocked();
   }
 
-  host::test::TempFolders folders_;
+  harness::FreshFolders folders_;
   UIDRef doc_, frame_;
 };
 
@@ -90,7 +90,7 @@ TEST_F(LinkData, ABuiltInFillBecomesTheFramesEmbeddedArtwork) {
   InterfacePtr<ILinkResource> resource(link->QueryResource());
   EXPECT_EQ(resource->GetState(), ILinkResource::kEmbedded);
   EXPECT_EQ(resource->GetName().GetUTF8String(), "CrossesTsl." + std::to_string(frame_.GetUID()) + ".eps");
-  auto r = host::RenderFrame(frame_, folders_.File("crosses.png"), 72);
+  auto r = host::RenderFrame(frame_, folders_ / "crosses.png", 72);
   EXPECT_TRUE(r.ok) << r.errorMessage;
 
   // A second link replaces the artwork; measure 0 keeps the stored size.
@@ -135,8 +135,8 @@ TEST_F(LinkData, ArtworkTheInterpreterRefusesIsAFailureThatLeavesNoTrace) {
 }
 
 TEST_F(LinkData, WithoutACacheFolderNoFileIsNamed) {
-  setenv("TESSALY_CACHE_DIR", folders_.File("not-a-folder").c_str(), 1);
-  std::ofstream(folders_.File("not-a-folder")) << "x";
+  setenv("TESSALY_CACHE_DIR", (folders_ / "not-a-folder").c_str(), 1);
+  std::ofstream(folders_ / "not-a-folder") << "x";
   TslMgrPatternData p = Pattern("0xA9B00kTslMgrCrossesStringKey");
   p.setTempFilename();
   EXPECT_EQ(p.m_File, IDFile());

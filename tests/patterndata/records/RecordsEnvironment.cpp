@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrUtils.h"
+#include "harness/PlugInFixture.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 
@@ -24,8 +24,6 @@ std::vector<TslMgrPatternData>& FakeStorePatterns() {
 }
 
 namespace {
-
-std::filesystem::path gRoot;
 
 // Only the font-style list is used by the records.
 class FakeUtils : public CPMUnknown<ITslMgrUtils> {
@@ -92,35 +90,9 @@ class FakeCorePlugIn : public PlugIn {
 
 FakeCorePlugIn gFakes;
 
-class RecordsEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    gRoot = std::filesystem::temp_directory_path() / ("tessaly-records-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(gRoot);
-    std::filesystem::create_directories(gRoot / "cache");
-    std::filesystem::create_directories(gRoot / "config");
-    ::setenv("TESSALY_CACHE_DIR", (gRoot / "cache").c_str(), 1);
-    ::setenv("TESSALY_CONFIG_DIR", (gRoot / "config").c_str(), 1);
-    auto& app = host::Application::Instance();
-    app.LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    app.AddPlugIn(&gFakes);
-    app.LoadPending();
-  }
-  void TearDown() override {
-    host::Application::Instance().Shutdown();
-    std::filesystem::remove_all(gRoot);
-  }
-};
-
-[[maybe_unused]] ::testing::Environment* const gEnv = ::testing::AddGlobalTestEnvironment(new RecordsEnvironment);
+[[maybe_unused]] ::testing::Environment* const gEnv =
+    ::testing::AddGlobalTestEnvironment(new harness::PlugInEnvironment({"", {&gFakes}, false}));
 
 }  // namespace
-
-std::filesystem::path FreshFolder(const char* name) {
-  auto dir = gRoot / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 }  // namespace records_test

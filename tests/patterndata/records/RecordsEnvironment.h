@@ -2,7 +2,6 @@
 // Small fakes for what the records reach but other parts of the system build:
 // documents and swatches, the core's font styles and its pattern store.
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -39,7 +38,5 @@ struct FakeDocuments : mossgate::PatternDocuments {
 std::map<PMString, std::vector<PMString>>& FakeFontStyles();
 // The patterns the fake ITslMgrDataAccessor offers.
 std::vector<TslMgrPatternData>& FakeStorePatterns();
-// A fresh empty folder for one test.
-std::filesystem::path FreshFolder(const char* name);
 
 }  // namespace records_test
