@@ -11,6 +11,7 @@
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "harness/Harness.h"
+#include "harness/PlugInFixture.h"
 #include "host/base/ErrorUtils.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
@@ -23,16 +24,8 @@ namespace {
 
 constexpr const char* kEAN13 = "0xA9B001kEAN13PatternName";
 
-class PresetBarcodeTest : public ::testing::Test {
+class PresetBarcodeTest : public harness::PlugInTest {
  protected:
-  void SetUp() override {
-    host::Application::Instance().LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-  }
-  void TearDown() override {
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    host::Application::Instance().Shutdown();
-  }
   static InterfacePtr<IWorkspace> WorkspaceOf(const UIDRef& doc) {
     InterfacePtr<IDocument> d(doc, IID_IDOCUMENT);
     return InterfacePtr<IWorkspace>(d->GetDocWorkSpace(), IID_IWORKSPACE);
@@ -57,7 +50,6 @@ class PresetBarcodeTest : public ::testing::Test {
     args.insert(args.begin(), TESSALY_APP);
     return harness::RunProgram(args);
   }
-  harness::FreshFolders folders_;
   harness::TempDir dir_;
 };
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "harness/Harness.h"
+#include "harness/PlugInFixture.h"
 #include "ITslMgrDataAccessor.h"
 #include "TslMgrPatternData.h"
 #include "host/interp/Interpreter.h"
@@ -16,16 +17,14 @@
 
 namespace {
 
-class BuiltInRender : public ::testing::Test {
+class BuiltInRender : public harness::PlugInTest {
  protected:
+  BuiltInRender() : PlugInTest({STORE_PLUGIN_DIR}) {}
   void SetUp() override {
     setenv("TEST_STORE_FAKES", "", 1);
-    host::Application::Instance().LoadPlugIns(STORE_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-    doc_ = host::test::NewDocument();
+    PlugInTest::SetUp();
     frame_ = host::test::AddRectangleFrame(doc_, PMRect(0, 0, 144, 72));
   }
-  void TearDown() override { host::Application::Instance().Shutdown(); }
 
   // The pattern with its defaults, written as EPS for the frame.
   std::string Write(const char* key, bool inDocument = true) {
@@ -44,8 +43,7 @@ class BuiltInRender : public ::testing::Test {
     return s.str();
   }
 
-  harness::FreshFolders folders_;
-  UIDRef doc_, frame_;
+  UIDRef frame_;
 };
 
 // Runs the EPS with the colour operators reporting what they are given.

@@ -28,6 +28,7 @@ inline constexpr const char* kLines = "0xA9B00kTslMgrLinesStringKey";
 class SuiteTest : public harness::PlugInTest {
  protected:
   SuiteTest() : PlugInTest({SUITE_PLUGIN_DIR}) {}
+  explicit SuiteTest(harness::PlugInSet set) : PlugInTest(std::move(set)) {}
   void SetUp() override {
     PlugInTest::SetUp();
     Control()->ResetCounts();

@@ -14,6 +14,7 @@
 #include "host/model/IDataBase.h"
 #include "host/model/IPageItem.h"
 #include "host/model/ModelIDs.h"
+#include "harness/PlugInFixture.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
@@ -24,16 +25,14 @@
 
 namespace {
 
-class LinkData : public ::testing::Test {
+class LinkData : public harness::PlugInTest {
  protected:
+  LinkData() : PlugInTest({STORE_PLUGIN_DIR}) {}
   void SetUp() override {
     setenv("TEST_STORE_FAKES", "FakeB", 1);
-    host::Application::Instance().LoadPlugIns(STORE_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-    doc_ = host::test::NewDocument();
+    PlugInTest::SetUp();
     frame_ = host::test::AddRectangleFrame(doc_, PMRect(10, 10, 154, 82));
   }
-  void TearDown() override { host::Application::Instance().Shutdown(); }
 
   static TslMgrPatternData Pattern(const char* key) {
     InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
@@ -68,8 +67,7 @@ class LinkData : public ::testing::Test {
     return lock->IsLocked();
   }
 
-  harness::FreshFolders folders_;
-  UIDRef doc_, frame_;
+  UIDRef frame_;
 };
 
 TEST_F(LinkData, ABuiltInFillBecomesTheFramesEmbeddedArtwork) {
