@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   int n = argc > 2 ? std::atoi(argv[2]) : 200;
   int param = argc > 3 ? std::atoi(argv[3]) : 1;
   if (n < 1) n = 1;
-  host::test::TempFolders folders;
+  harness::FreshFolders folders;
   tessaly::HostSession session;
 
   PMString key(name, PMString::kTranslated);

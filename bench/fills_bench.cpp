@@ -130,7 +130,7 @@ std::string Number(double v) {
 
 int main(int argc, char** argv) {
   int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  host::test::TempFolders folders;
+  harness::FreshFolders folders;
   tessaly::HostSession session;
   Utils<ITslMgrPrivateUtils> privateUtils;
   Bench b;
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
       std::string eps = EmbeddedEPS(frame);
       for (int d = 0; d < 2; ++d) {
         auto t0 = std::chrono::steady_clock::now();
-        host::InterpreterResult drawn = gs.RenderEPS(eps, folders.File("fill.png"), kDpis[d]);
+        host::InterpreterResult drawn = gs.RenderEPS(eps, folders / "fill.png", kDpis[d]);
         auto t1 = std::chrono::steady_clock::now();
         if (!drawn.ok) {
           std::fprintf(stderr, "fills_bench: drawing %s (%s) at %g dpi failed: %s\n", c.fill, what.c_str(), kDpis[d],

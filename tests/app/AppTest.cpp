@@ -18,8 +18,8 @@ class App : public ::testing::Test {
     args.insert(args.begin(), TESSALY_APP);
     return harness::RunProgram(args);
   }
-  std::string File(const char* name) { return folders_.File(name).string(); }
-  host::test::TempFolders folders_;
+  std::string File(const char* name) { return (folders_ / name).string(); }
+  harness::FreshFolders folders_;
 };
 
 TEST_F(App, ListsEveryPlugIn) {
@@ -37,7 +37,7 @@ TEST_F(App, ListsTheCatalogueFromAnEmptyCacheWithoutTheInterpreter) {
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_NE(r.output.find("0xA9B001kEAN13PatternName\tBarcode EAN-13\tOrvaneStavix\n"), std::string::npos);
   std::error_code ec;
-  for (auto& e : std::filesystem::recursive_directory_iterator(folders_.Root() / "cache", ec))
+  for (auto& e : std::filesystem::recursive_directory_iterator(folders_.path() / "cache", ec))
     ADD_FAILURE() << e.path() << " was written";
 }
 
@@ -110,7 +110,7 @@ TEST_F(App, APictureTooLargeToRenderWritesNothing) {
       {"Barcode EAN-13", "--set", "Barcode Height=5000", "--dpi", "2400"},  // its artwork is the larger
   };
   for (const auto& c : cases) {
-    std::filesystem::path dir = folders_.File(("run" + c[0]).c_str());
+    std::filesystem::path dir = folders_ / (("run" + c[0]).c_str());
     std::filesystem::create_directories(dir);
     std::vector<std::string> args = {"apply"};
     args.insert(args.end(), c.begin(), c.end());
@@ -127,7 +127,7 @@ TEST_F(App, APictureTooLargeToRenderWritesNothing) {
 }
 
 TEST_F(App, AFileSizeLimitIsAWriteErrorThatLeavesNothingBehind) {
-  std::filesystem::path dir = folders_.File("limited");
+  std::filesystem::path dir = folders_ / "limited";
   std::filesystem::create_directories(dir);
   auto r = harness::RunProgram({"prlimit", "--fsize=4000", TESSALY_APP, "apply", "Crosses", "--doc",
                                 (dir / "a.tsldoc").string(), "--eps", (dir / "a.eps").string(), "--png",
@@ -157,7 +157,7 @@ TEST_F(App, ParallelRunsShareOneCacheAndConfigFolder) {
     EXPECT_NE(shown.output.find("1 EAN-13 = 590123412345\n"), std::string::npos) << shown.output;
   }
   // Each run took its own folder of the cache with it.
-  for (auto& e : std::filesystem::directory_iterator(folders_.File("cache")))
+  for (auto& e : std::filesystem::directory_iterator(folders_ / "cache"))
     EXPECT_FALSE(e.is_directory()) << e.path() << " was left behind";
 }
 

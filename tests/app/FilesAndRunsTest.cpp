@@ -115,7 +115,7 @@ class FilesAndRuns : public ::testing::Test {
     args.insert(args.begin(), TESSALY_APP);
     return harness::RunProgram(args);
   }
-  fs::path File(const std::string& name) { return folders_.File(name); }
+  fs::path File(const std::string& name) { return folders_ / name; }
   std::string Path(const std::string& name) { return File(name).string(); }
   // Frames of a document that hold a pattern, as `show` lists them.
   int Frames(const std::string& doc) {
@@ -124,7 +124,7 @@ class FilesAndRuns : public ::testing::Test {
     for (std::string line; std::getline(shown, line);) n += line.rfind("frame ", 0) == 0;
     return n;
   }
-  host::test::TempFolders folders_;
+  harness::FreshFolders folders_;
 };
 
 // A document, an EPS and a picture in a folder of their own, two frames each.
@@ -206,7 +206,7 @@ TEST_F(FilesAndRuns, ParallelRunsOnOneDocumentKeepEveryFrame) {
     EXPECT_NE(shown.find(frame), std::string::npos) << frame << " is missing";
   }
   EXPECT_EQ(Frames(Path("one.tsldoc")), kRuns);
-  EXPECT_EQ(Names(folders_.Root()), (std::set<std::string>{"cache", "config", "one.tsldoc"}));
+  EXPECT_EQ(Names(folders_.path()), (std::set<std::string>{"cache", "config", "one.tsldoc"}));
 }
 
 TEST_F(FilesAndRuns, AnOptionsChangeMadeDuringARunSurvivesIt) {

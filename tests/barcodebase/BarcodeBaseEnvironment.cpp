@@ -4,7 +4,7 @@
 
 #include "ITslMgrPrivateUtils.h"
 #include "TslMgrID.h"
-#include "harness/Harness.h"
+#include "harness/PlugInFixture.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/ObjectModel.h"
@@ -79,25 +79,10 @@ class TestPlugIn : public PlugIn {
 };
 
 TestPlugIn gTestPlugIn;
-harness::TempDir* gFolders = nullptr;
 
-class Environment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    gFolders = new harness::TempDir;
-    harness::UseFreshFolders(*gFolders);
-    auto& app = host::Application::Instance();
-    app.LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    app.AddPlugIn(&gTestPlugIn);
-    app.LoadPending();
-  }
-  void TearDown() override {
-    host::Application::Instance().Shutdown();
-    delete gFolders;
-  }
-};
-
-[[maybe_unused]] ::testing::Environment* const gEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
+// Loaded, not started: the tests build providers themselves.
+[[maybe_unused]] ::testing::Environment* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new harness::PlugInEnvironment({"", {&gTestPlugIn}, false}));
 
 }  // namespace
 

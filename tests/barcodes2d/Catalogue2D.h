@@ -5,7 +5,7 @@
 
 #include "Stvx2DCatalogue.h"
 
-namespace linear_test {
+namespace barcodes2d_test {
 
 inline std::vector<std::string> const kCatalogueKeys = {
     stvx2d::kDataBarStacked,   stvx2d::kDataBarExpanded,   stvx2d::kPDF417,
@@ -17,4 +17,4 @@ inline std::vector<std::string> const kCatalogueKeys = {
     stvx2d::kEAN8Composite,    stvx2d::kUPCAComposite,     stvx2d::kUPCEComposite,
     stvx2d::kCodeOne};
 
-}  // namespace linear_test
+}  // namespace barcodes2d_test

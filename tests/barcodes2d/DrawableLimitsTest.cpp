@@ -2,10 +2,11 @@
 // maximum, on a small and a large frame: refused with its name, or drawn.
 #include <gtest/gtest.h>
 
-#include "DrawableValues.h"
+#include "Barcodes2DTest.h"
+#include "harness/DrawableValues.h"
 #include "Stvx2DCatalogue.h"
 
-namespace linear_test {
+namespace barcodes2d_test {
 namespace {
 
 class MatrixLimits : public ::testing::TestWithParam<LimitsCase> {};
@@ -19,4 +20,4 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, MatrixLimits,
                          [](::testing::TestParamInfo<LimitsCase> const& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace linear_test
+}  // namespace barcodes2d_test

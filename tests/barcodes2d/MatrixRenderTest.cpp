@@ -10,13 +10,13 @@
 #include <ostream>
 #include <vector>
 
-#include "LinearEnvironment.h"
+#include "Barcodes2DTest.h"
 #include "Catalogue2D.h"
 #include "Stvx2DModifier.h"
 #include "host/interp/Interpreter.h"
 #include "host/ui/CAlert.h"
 
-namespace linear_test {
+namespace barcodes2d_test {
 namespace {
 
 struct RenderCase {
@@ -247,4 +247,4 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueDefaults, ::testing::ValuesIn(kCata
 });
 
 }  // namespace
-}  // namespace linear_test
+}  // namespace barcodes2d_test

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <ostream>
 
-#include "LinearEnvironment.h"
+#include "Barcodes2DTest.h"
 
-namespace linear_test {
+namespace barcodes2d_test {
 namespace {
 
 struct MessageCase {
@@ -85,4 +85,4 @@ INSTANTIATE_TEST_SUITE_P(Apply, Messages2D, ::testing::ValuesIn(kMessages),
                          [](auto const& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace linear_test
+}  // namespace barcodes2d_test

@@ -9,12 +9,12 @@
 #include <ostream>
 
 #include "ITslMgrData.h"
-#include "LinearEnvironment.h"
+#include "Barcodes2DTest.h"
 #include "Stvx2DCatalogue.h"
 #include "Stvx2DModifier.h"
 #include "host/ui/CAlert.h"
 
-namespace linear_test {
+namespace barcodes2d_test {
 namespace {
 
 class FixedMeasurementModifier : public Stvx2DModifier {
@@ -268,4 +268,4 @@ TEST(Modifier2D, AFailedMeasureFailsTheLink) {
 }
 
 }  // namespace
-}  // namespace linear_test
+}  // namespace barcodes2d_test

@@ -11,7 +11,7 @@
 #include "ITslMgrErrorMessageCache.h"
 #include "ITslMgrErrorMessageProvider.h"
 #include "ITslMgrPatternProvider.h"
-#include "LinearEnvironment.h"
+#include "Barcodes2DTest.h"
 #include "PatternModifierInterface.h"
 #include "Stvx2DCatalogue.h"
 #include "Stvx2DID.h"
@@ -21,7 +21,7 @@
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
 
-namespace linear_test {
+namespace barcodes2d_test {
 namespace {
 
 InterfacePtr<ITslMgrPatternProvider> NewProvider() {
@@ -101,7 +101,10 @@ TEST(Provider2D, ModifierMapHoldsOneSharedModifierPerKey) {
     keys.insert(key.GetUTF8String());
     modifiers.insert(modifier);
   }
-  EXPECT_EQ(keys, std::set<std::string>(stvx2d::kModifierMapOrder.begin(), stvx2d::kModifierMapOrder.end()));
+  // Every pattern the provider offers is finished by a modifier of the map.
+  std::set<std::string> offered;
+  for (TslMgrPatternData const& p : later->GetPatterns()) offered.insert(p.GetName()->GetUTF8String());
+  EXPECT_EQ(keys, offered);
   EXPECT_EQ(map.size(), 22u);
   EXPECT_EQ(modifiers.size(), 22u);
   EXPECT_EQ(keys, std::set<std::string>(kCatalogueKeys.begin(), kCatalogueKeys.end()));
@@ -194,4 +197,4 @@ TEST(Provider2D, TheApplicationListsTheTwoDimensionalPatterns) {
 }
 
 }  // namespace
-}  // namespace linear_test
+}  // namespace barcodes2d_test

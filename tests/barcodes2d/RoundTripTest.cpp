@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "Catalogue2D.h"
-#include "LinearEnvironment.h"
+#include "Barcodes2DTest.h"
 #include "host/ui/CAlert.h"
 
-namespace linear_test {
+namespace barcodes2d_test {
 namespace {
 
 using harness::Reader;
@@ -207,4 +207,4 @@ INSTANTIATE_TEST_SUITE_P(Data, RoundTrip, ::testing::ValuesIn(Cases()),
                          [](auto const& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace linear_test
+}  // namespace barcodes2d_test

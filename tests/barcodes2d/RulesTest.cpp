@@ -4,11 +4,11 @@
 
 #include <ostream>
 
-#include "LinearEnvironment.h"
+#include "Barcodes2DTest.h"
 #include "Stvx2DCatalogue.h"
 #include "host/ui/CAlert.h"
 
-namespace linear_test {
+namespace barcodes2d_test {
 namespace {
 
 struct RuleCase {
@@ -239,4 +239,4 @@ INSTANTIATE_TEST_SUITE_P(Rules, GS1Data, ::testing::ValuesIn(kCheckDigits),
                          [](auto const& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace linear_test
+}  // namespace barcodes2d_test

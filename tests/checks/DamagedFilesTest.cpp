@@ -20,6 +20,7 @@
 #include "ITslMgrSuite.h"
 #include "TslMgrID.h"
 #include "harness/Harness.h"
+#include "harness/PlugInFixture.h"
 #include "harness/TestSupport.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -133,17 +134,8 @@ void ReadEveryRecord(IDataBase* db, uint32 lastUID) {
   }
 }
 
-class DamagedFiles : public ::testing::Test {
+class DamagedFiles : public harness::PlugInTest {
  protected:
-  void SetUp() override {
-    host::Application::Instance().LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-  }
-  void TearDown() override {
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    host::CloseAllDocuments();
-    host::Application::Instance().Shutdown();
-  }
   static InterfacePtr<ITslMgrSuite> Suite() {
     return InterfacePtr<ITslMgrSuite>(Utils<ISelectionUtils>()->GetActiveSelection(), IID_ITSLMGRSUITE);
   }
@@ -183,7 +175,7 @@ class DamagedFiles : public ::testing::Test {
     EXPECT_EQ(presets->CreatePreset(ws, PMString("Fill"), InterfacePtr<ITslMgrData>(frames[0], IID_ITSLMGRDATA).get(), 0),
               kSuccess);
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    const IDFile file = folders_.File("sound.tsldoc");
+    const IDFile file = folders_ / "sound.tsldoc";
     EXPECT_TRUE(host::SaveDocument(doc, file));
     host::CloseDocument(doc);
     return ReadBytes(file);
@@ -194,7 +186,7 @@ class DamagedFiles : public ::testing::Test {
   // the same records damaged, the same bytes saved.
   void CheckDocument(const Bytes& bytes, const std::string& what, std::pair<uint32, uint32> changed) {
     SCOPED_TRACE(what);
-    const IDFile file = folders_.File("damaged.tsldoc"), again = folders_.File("again.tsldoc");
+    const IDFile file = folders_ / "damaged.tsldoc", again = folders_ / "again.tsldoc";
     WriteBytes(file, bytes);
     host::ScriptedAlerts alerts;
     const auto started = std::chrono::steady_clock::now();
@@ -231,14 +223,12 @@ class DamagedFiles : public ::testing::Test {
     EXPECT_TRUE(ReadBytes(again) == saved) << "saved again, the document changes";
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   }
-
-  host::test::TempFolders folders_;
 };
 
 TEST_F(DamagedFiles, ADocumentCutShortIsRefusedWithAMessage) {
   const Bytes sound = SavedDocument();
   ASSERT_GT(sound.size(), 100u);
-  const IDFile file = folders_.File("cut.tsldoc");
+  const IDFile file = folders_ / "cut.tsldoc";
   std::mt19937 gen(11);
   std::vector<size_t> lengths;
   for (size_t n = 0; n < sound.size() && n < 256; ++n) lengths.push_back(n);
@@ -354,7 +344,7 @@ TEST_P(DamagedRecords, OfTheDefaultsAreReadSoundlyOrKeptAsDamaged) {
   const Bytes bytes = ReadBytes(host::ApplicationDefaultsFile());
   const StoredFile sound = StoredFile::Parse(bytes);
   ASSERT_TRUE(sound.Write() == bytes) << "the record table is read as written";
-  const IDFile file = folders_.File("damaged.tsldb"), again = folders_.File("again.tsldb");
+  const IDFile file = folders_ / "damaged.tsldb", again = folders_ / "again.tsldb";
   auto open = [](const IDFile& f, PMString* why) { return host::DataBase::Open(f, host::DataBase::kDefaults, why); };
   auto close = [](std::unique_ptr<host::DataBase> db) {
     if (!db->Close()) db.release();  // it goes with the last reference

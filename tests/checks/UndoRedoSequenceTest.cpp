@@ -15,6 +15,7 @@
 #include "ITslMgrSuite.h"
 #include "ITslMgrUtils.h"
 #include "TslMgrID.h"
+#include "harness/PlugInFixture.h"
 #include "harness/TestSupport.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
@@ -38,23 +39,15 @@ const char* const kPatterns[] = {
     "0xA9B001kEAN13PatternName",      "0xA9B001kCode39PatternName",
 };
 
-class UndoRedoSequence : public ::testing::TestWithParam<unsigned> {
+class UndoRedoSequence : public harness::PlugInTest, public ::testing::WithParamInterface<unsigned> {
  protected:
   void SetUp() override {
-    host::Application::Instance().LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-    doc_ = host::test::NewDocument();
+    PlugInTest::SetUp();
     db_ = doc_.GetDataBase();
     for (const char* name : {"Spot Red", "Blue"})
       host::test::AddSwatch(doc_, host::SwatchSpec{PMString(name, PMString::kNotTranslatable), kPMCsCMYK,
                                                    {name[0] == 'B' ? 1.0 : 0.0, 1, 0, 0}, name[0] == 'S', -1});
   }
-  void TearDown() override {
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    host::CloseAllDocuments();
-    host::Application::Instance().Shutdown();
-  }
-
   // The saved file without its checksum and with the next free UID zeroed:
   // undo gives UIDs back to the objects, not to the counter. Every record is
   // read first: a record first read since the last save is written out.
@@ -65,7 +58,7 @@ class UndoRedoSequence : public ::testing::TestWithParam<unsigned> {
       for (const auto& [iid, impl] : om.InterfacesOf(db_->GetClass(uid)))
         if (IPMUnknown* made = db_->Instantiate(uid, iid)) made->Release();
     }
-    const IDFile file = folders_.File("state.tsl");
+    const IDFile file = folders_ / "state.tsl";
     const HostResult saved = host::SaveDocument(doc_, file);
     EXPECT_TRUE(saved) << saved.Text();
     std::ifstream in(file, std::ios::binary);
@@ -270,8 +263,6 @@ class UndoRedoSequence : public ::testing::TestWithParam<unsigned> {
     }
   }
 
-  host::test::TempFolders folders_;
-  UIDRef doc_;
   IDataBase* db_ = nullptr;
   std::mt19937 gen_;
   std::vector<UID> frames_;

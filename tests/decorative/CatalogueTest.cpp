@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ITslMgrPatternProvider.h"
-#include "LinearEnvironment.h"
+#include "harness/PatternHelpers.h"
 #include "Qltr1ID.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using linear_test::StorePattern;
+using harness::StorePattern;
 
 struct CatalogueEntry {
   const char* key;

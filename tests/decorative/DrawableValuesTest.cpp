@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "DrawableValues.h"
+#include "harness/DrawableValues.h"
 
 namespace {
 
-using linear_test::DrawFrame;
-using linear_test::StorePattern;
+using harness::DrawFrame;
+using harness::StorePattern;
 
-const DrawFrame kFrames[] = {linear_test::kSmallFrame, linear_test::kLargeFrame};
+const DrawFrame kFrames[] = {harness::kSmallFrame, harness::kLargeFrame};
 
 struct Fill {
   const char* name;  // for the case names
@@ -109,20 +109,20 @@ class DrawableValues : public ::testing::TestWithParam<ValuesCase> {};
 
 TEST_P(DrawableValues, AreRefusedWithTheirNameOrDrawAt300Dpi) {
   const ValuesCase& c = GetParam();
-  if (c.position == 0) return linear_test::ExpectRefusedOrDrawn(c.key, c.frame, c.values);
+  if (c.position == 0) return harness::ExpectRefusedOrDrawn(c.key, c.frame, c.values);
   TslMgrPatternData p = StorePattern(c.key);
   const TslMgrParamInfo* param = p.FindParam(c.position);
-  ASSERT_TRUE(param && linear_test::IsNumber(param->GetParamType())) << "no number at this position";
-  linear_test::ExpectRefusedOrDrawn(c.key, c.frame, {{c.position, linear_test::NumberText(double(param->m_Min))}});
-  linear_test::ExpectRefusedOrDrawn(c.key, c.frame, {{c.position, linear_test::NumberText(double(param->m_Max))}});
+  ASSERT_TRUE(param && harness::IsNumber(param->GetParamType())) << "no number at this position";
+  harness::ExpectRefusedOrDrawn(c.key, c.frame, {{c.position, harness::NumberText(double(param->m_Min))}});
+  harness::ExpectRefusedOrDrawn(c.key, c.frame, {{c.position, harness::NumberText(double(param->m_Max))}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, DrawableValues, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<ValuesCase>& info) { return info.param.name; });
 
 // The refusal as the user reads it, from a new frame of the size.
-std::string Refusal(const char* key, linear_test::DrawFrame const& size, std::map<PMString, PMString> const& values) {
-  IDataBase* db = linear_test::TestFrame().GetDataBase();
+std::string Refusal(const char* key, harness::DrawFrame const& size, std::map<PMString, PMString> const& values) {
+  IDataBase* db = harness::TestFrame().GetDataBase();
   UIDRef frame = host::test::AddRectangleFrame(UIDRef(db, db->GetRootUID()), PMRect(0, 0, size.width, size.height));
   PMString error;
   Utils<ITslMgrUtils> utils;
@@ -137,12 +137,12 @@ PMString Value(const char* v) { return PMString(v, PMString::kNotTranslatable); 
 
 // The refusals are built from the string table's texts: every parameter in its place.
 TEST(DrawingCheckMessages, ReadWithEveryValueInItsPlace) {
-  EXPECT_EQ(Refusal("0xA9B00kQltr1SquaresStringKey", linear_test::kSmallFrame,
+  EXPECT_EQ(Refusal("0xA9B00kQltr1SquaresStringKey", harness::kSmallFrame,
                     {{PMString("0xA9B00kTslMgrSquareSizeKey"), Value("0")},
                      {PMString("0xA9B00kTslMgrStrokeWeightKey"), Value("0")}}),
             "Squares cannot be drawn: Square Size 0 with Stroke Weight 0 gives its shape no size: make either larger "
             "than 0.");
-  EXPECT_EQ(Refusal("0xA9B00kQltr1DotsStringKey", linear_test::kSmallFrame,
+  EXPECT_EQ(Refusal("0xA9B00kQltr1DotsStringKey", harness::kSmallFrame,
                     {{PMString("0xA9B00kTslMgrElementGapKey"), Value("0.5")}}),
             "Dots would take too long to draw on a frame of 288 x 144 points: Element Gap 0.5, Dot Size 15 and Stroke "
             "Weight 1 make about 487205 shapes, tiles or strokes, and at most 40000 are drawn. Make the steps or sizes "

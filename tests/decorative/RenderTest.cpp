@@ -6,7 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "LinearEnvironment.h"
+#include "harness/Harness.h"
+#include "harness/PatternHelpers.h"
 #include "Picture.h"
 #include "host/interp/Interpreter.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using decorative_test::Picture;
 using decorative_test::Render;
-using linear_test::StorePattern;
+using harness::StorePattern;
 
 constexpr double kWidth = 200, kHeight = 100;
 
@@ -119,7 +120,7 @@ class FillRender : public ::testing::TestWithParam<FillCase> {
       EXPECT_EQ(p.SetParam(position, PMString(value, PMString::kNotTranslatable), &error), kSuccess)
           << position << " = " << value << ": " << error.GetUTF8String();
     }
-    if (c.colours == Colours::kDocument) return linear_test::WriteEPS(p, dir_, "fill");
+    if (c.colours == Colours::kDocument) return harness::WriteEPS(p, dir_, "fill");
     p.m_File = dir_ / "fill.eps";
     if (p.writePostscriptToFile(UIDRef()) != kSuccess) return "";
     std::ifstream in(p.m_File, std::ios::binary);
@@ -171,7 +172,7 @@ TEST(RandomLines, TheSeedDecidesThePicture) {
     p.SetHeight(kHeight);
     PMString error;
     EXPECT_EQ(p.SetParam(1, PMString(seed, PMString::kNotTranslatable), &error), kSuccess);
-    Picture rendered = Render(linear_test::WriteEPS(p, dir, "lines"), dir, 2, 0);
+    Picture rendered = Render(harness::WriteEPS(p, dir, "lines"), dir, 2, 0);
     EXPECT_GT(rendered.width, 0);
     return rendered.grey;
   };

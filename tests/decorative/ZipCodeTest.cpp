@@ -5,7 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "LinearEnvironment.h"
+#include "harness/Harness.h"
+#include "harness/PatternHelpers.h"
 #include "Picture.h"
 #include "host/interp/Interpreter.h"
 
@@ -56,11 +57,11 @@ std::string ReadBars(const Picture& p) {
 }
 
 std::string WriteZip(const char* zip, const char* suffix, const harness::TempDir& dir) {
-  TslMgrPatternData p = linear_test::StorePattern(kZipCode);
+  TslMgrPatternData p = harness::StorePattern(kZipCode);
   PMString error;
   EXPECT_EQ(p.SetParam(1, PMString(zip, PMString::kNotTranslatable), &error), kSuccess);
   EXPECT_EQ(p.SetParam(2, PMString(suffix, PMString::kNotTranslatable), &error), kSuccess);
-  return linear_test::WriteEPS(p, dir, "zip");
+  return harness::WriteEPS(p, dir, "zip");
 }
 
 struct ZipCase {
@@ -111,7 +112,7 @@ TEST(ZipCode, WithoutAZipCodeDrawsTheMessageInsteadOfBars) {
 
 TEST(ZipCode, TakesOnlyDigitsWithItsOwnMessage) {
   for (auto [position, value] : {std::pair{1, "1000a"}, {1, "10)01"}, {1, "1 001"}, {2, "12(4"}, {2, "-123"}}) {
-    TslMgrPatternData p = linear_test::StorePattern(kZipCode);
+    TslMgrPatternData p = harness::StorePattern(kZipCode);
     PMString error;
     EXPECT_NE(p.SetParam(position, PMString(value, PMString::kNotTranslatable), &error), kSuccess) << value;
     EXPECT_EQ(error.GetUTF8String(), "0xF8900kZipCodeDigitsErrorKey") << value;
@@ -121,10 +122,10 @@ TEST(ZipCode, TakesOnlyDigitsWithItsOwnMessage) {
 // A value that comes in past the rules (an older document) is still only data.
 TEST(ZipCode, AnyTextIsWrittenAsStringData) {
   harness::TempDir dir;
-  TslMgrPatternData p = linear_test::StorePattern(kZipCode);
+  TslMgrPatternData p = harness::StorePattern(kZipCode);
   ASSERT_EQ(p.m_Params.size(), 2u);
   p.m_Params[0].m_CurrentValue = PMString("1) (2", PMString::kNotTranslatable);
-  std::string eps = linear_test::WriteEPS(p, dir, "zip");
+  std::string eps = harness::WriteEPS(p, dir, "zip");
   EXPECT_NE(eps.find("(1\\) \\(2) () tpg9 tpf9"), std::string::npos);
   auto r = host::Interpreter::Instance().RunEPS(eps);
   EXPECT_TRUE(r.ok) << r.errorMessage;

@@ -5,26 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "harness/TempDir.h"
 #include "host/interp/Interpreter.h"
 
 namespace harness {
-
-// A fresh temporary folder, removed with everything in it when it goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Points TESSALY_CACHE_DIR and TESSALY_CONFIG_DIR at fresh folders inside dir.
-void UseFreshFolders(const TempDir& dir);
 
 // The result of running a program: its exit status and what it printed.
 struct ProgramResult {

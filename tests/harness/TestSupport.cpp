@@ -1,25 +1,9 @@
 #include "TestSupport.h"
 
-#include <stdlib.h>
-
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 
 namespace host::test {
-
-TempFolders::TempFolders() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "tessaly-test-XXXXXX").string();
-  if (char* made = mkdtemp(tmpl.data())) root_ = made;
-  std::filesystem::create_directories(root_ / "cache");
-  std::filesystem::create_directories(root_ / "config");
-  setenv("TESSALY_CACHE_DIR", (root_ / "cache").c_str(), 1);
-  setenv("TESSALY_CONFIG_DIR", (root_ / "config").c_str(), 1);
-}
-
-TempFolders::~TempFolders() {
-  std::error_code ec;
-  std::filesystem::remove_all(root_, ec);
-}
 
 UIDRef NewDocument() { return host::NewDocument(); }
 

@@ -1,28 +1,13 @@
 #pragma once
 // Helpers for tests that work on real documents.
-#include <filesystem>
 #include <vector>
 
 #include "Documents.h"
+#include "harness/TempDir.h"
 #include "ISelection.h"
 #include "Layout.h"
 
 namespace host::test {
-
-// Points TESSALY_CACHE_DIR and TESSALY_CONFIG_DIR at a fresh temporary folder
-// for its lifetime (the folder is removed afterwards).
-class TempFolders {
- public:
-  TempFolders();
-  ~TempFolders();
-  TempFolders(const TempFolders&) = delete;
-  TempFolders& operator=(const TempFolders&) = delete;
-  const std::filesystem::path& Root() const { return root_; }
-  std::filesystem::path File(const std::string& name) const { return root_ / name; }
-
- private:
-  std::filesystem::path root_;
-};
 
 UIDRef NewDocument();
 // A rectangle frame on a layer (1: the first layer for items) of the first

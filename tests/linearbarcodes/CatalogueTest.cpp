@@ -169,9 +169,9 @@ TEST(LinearProvider, ModifierMapHoldsOneSharedModifierPerCatalogueKey) {
     keys.insert(key.GetUTF8String());
     modifiers.insert(modifier);
   }
-  std::set<std::string> expected;
-  for (auto const& entry : stvx::kModifierMapOrder) expected.insert(entry.key);
-  EXPECT_EQ(keys, expected);
+  // Every pattern the provider offers is finished by a modifier of the map.
+  std::vector<std::string> const offered = Names(later->GetPatterns());
+  EXPECT_EQ(keys, std::set<std::string>(offered.begin(), offered.end()));
   EXPECT_EQ(modifiers.size(), map.size());
   EXPECT_EQ(map.size(), 46u);
 

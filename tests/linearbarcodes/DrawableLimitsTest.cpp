@@ -2,8 +2,9 @@
 // maximum, on a small and a large frame: refused with its name, or drawn.
 #include <gtest/gtest.h>
 
-#include "DrawableValues.h"
+#include "LinearEnvironment.h"
 #include "StvxCatalogue.h"
+#include "harness/DrawableValues.h"
 
 namespace linear_test {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // The real core, the linear barcodes and the panel plug-in beside a fake
-// provider, on a real document, with the pattern panel open; the ways tests
-// reach its widgets and the frames' data.
+// provider (the harness's fixture, afresh for each test), on a real document,
+// with the pattern panel open; the ways tests reach its widgets and the
+// frames' data.
 #include <gtest/gtest.h>
 
 #include "ITslMgrData.h"
@@ -14,6 +15,7 @@
 #include "host/model/Documents.h"
 #include "host/model/IPageItem.h"
 #include "host/model/ISelection.h"
+#include "harness/PlugInFixture.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/PlacedGraphics.h"
@@ -28,19 +30,13 @@ namespace paneltest {
 inline constexpr const char* kEAN13 = "0xA9B001kEAN13PatternName";
 inline constexpr const char* kCrosses = "0xA9B00kTslMgrCrossesStringKey";
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public harness::PlugInTest {
  protected:
+  PanelTest() : PlugInTest({PANEL_PLUGIN_DIR}) {}
   void SetUp() override {
-    host::Application::Instance().LoadPlugIns(PANEL_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-    doc_ = host::test::NewDocument();
+    PlugInTest::SetUp();
     panel_ = host::ui::OpenPanel(kTslGuiPluginID, kTslGuiPanelRsrcID);
     ASSERT_NE(panel_, nullptr);
-  }
-  void TearDown() override {
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    host::CloseAllDocuments();
-    host::Application::Instance().Shutdown();
   }
 
   IControlView* Widget(WidgetID id) const { return host::ui::Find(panel_, id); }
@@ -94,8 +90,6 @@ class PanelTest : public ::testing::Test {
     return eps;
   }
 
-  host::test::TempFolders folders_;
-  UIDRef doc_;
   IControlView* panel_ = nullptr;
 };
 

@@ -4,7 +4,7 @@
 #include "ITslMgrData.h"
 #include "ITslMgrPatternProvider.h"
 #include "PanelFakes.h"
-#include "TslMgrParamInfo.h"
+#include "PatternRows.h"
 #include "TslMgrPatternData.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
@@ -12,33 +12,18 @@
 namespace {
 
 using T = ITslMgrData;
-struct Row {
-  const char* key;
-  T::ParamType type;
-  const char* value;
-};
 
-TslMgrPatternData MakePattern(const char* name, std::vector<Row> const& rows) {
+// The rows' choice parameters offer "a", "b" and "c".
+TslMgrPatternData MakePattern(const char* name, std::vector<mossgate::ParamRow> rows) {
   // Every value goes into a string the program drops; the colour paints the box.
   std::string body = "(", colour = "0 0 0 1 setcmykcolor";
   for (size_t n = 1; n <= rows.size(); ++n) {
     if (rows[n - 1].type == T::kColorParam) colour = "~!~" + std::to_string(n);
     else body += "~!~" + std::to_string(n) + " ";
+    if (rows[n - 1].type == T::kChoiceParam) rows[n - 1].choices = mossgate::Choices({"a", "b", "c"});
   }
-  TslMgrPatternData p("%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h \n" + body + ") pop " + colour +
-                      " 0 0 ~!~w ~!~h rectfill\n");
-  int n = 0;
-  std::vector<PMString> choices = {PMString("a", PMString::kNotTranslatable), PMString("b", PMString::kNotTranslatable),
-                                   PMString("c", PMString::kNotTranslatable)};
-  for (Row const& row : rows) {
-    TslMgrParamInfo param;
-    PMString value(row.value, PMString::kNotTranslatable);
-    param.Set(PMString(row.key), row.type, ++n, &value, row.type == T::kChoiceParam ? &choices : nullptr, nullptr,
-              nullptr, nullptr, -40, nullptr, nullptr);
-    p.AddParam(param);
-  }
-  p.SetName(PMString(name));
-  return p;
+  return mossgate::PatternFromRows(
+      name, mossgate::PatternHeader("~!~w ~!~h ", false) + body + ") pop " + colour + " 0 0 ~!~w ~!~h rectfill\n", rows);
 }
 
 class Provider : public CPMUnknown<ITslMgrPatternProvider> {

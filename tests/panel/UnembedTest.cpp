@@ -46,7 +46,7 @@ class UnembedTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
-    out_ = folders_.File("handed-on");
+    out_ = folders_ / "handed-on";
     fs::create_directories(out_);
   }
   // Chooses "Unembed Patterns..." from the menu; the user picks the folder (empty: cancels).
@@ -89,7 +89,7 @@ class UnembedTest : public PanelTest {
   // A placed EPS that no pattern made, embedded as patterns are.
   UIDRef PlainEmbeddedEPS(double left) {
     UIDRef frame = Frame(left, 400);
-    fs::path file = folders_.File("plain.eps");
+    fs::path file = folders_ / "plain.eps";
     std::ofstream(file) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n0 0 10 10 rectfill\n";
     EXPECT_EQ(mossgate::LayoutHelper().PlaceFileIntoSplineItem(file, frame, 1), kSuccess);
     InterfacePtr<IHierarchy> h(frame, IID_IHIERARCHY);
@@ -207,7 +207,7 @@ TEST_F(UnembedTest, NothingEmbeddedOrACancelledChoiceWritesNothing) {
   EXPECT_THAT(alerts.Alerts(), IsEmpty());
 
   // A folder that cannot take files: the user is told, nothing changes.
-  UnembedInto(folders_.File("no-such-folder"));
+  UnembedInto(folders_ / "no-such-folder");
   EXPECT_EQ(alerts.Count(AlertRecord::kError), 1u);
   EXPECT_EQ(StateOf(frame), ILinkResource::kEmbedded);
   EXPECT_TRUE(DataOf(frame)->IsLinkedToPattern());

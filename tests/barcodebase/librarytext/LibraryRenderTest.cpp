@@ -50,18 +50,6 @@ std::string Ean13Program(const std::string& call) {
 
 class LibraryRender : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "barcodelib-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    setenv("TESSALY_CACHE_DIR", (dir_ / "cache").c_str(), 1);
-    setenv("TESSALY_CONFIG_DIR", (dir_ / "config").c_str(), 1);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   // Renders a PostScript program to a 300 dpi grey PNG of the given size in points.
   ProgramResult RunGhostscript(const std::string& program, const fs::path& png, int width_pt, int height_pt) {
     const fs::path source = dir_ / "job.ps";
@@ -71,7 +59,7 @@ class LibraryRender : public ::testing::Test {
                        "-sOutputFile=" + png.string(), source.string()});
   }
 
-  fs::path dir_;
+  harness::FreshFolders dir_;
 };
 
 TEST_F(LibraryRender, Ean13FromTheCutSectionsReadsBack) {

@@ -1,6 +1,6 @@
 #pragma once
-// The real plug-ins, started afresh for each test, and the ways the tests run
-// the core's conversions and read what they wrote.
+// The shipped plug-ins, started afresh for each test (the harness's fixture),
+// and the ways the tests run the core's conversions and read what they wrote.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,20 +8,13 @@
 #include <vector>
 
 #include "OldDocumentWriter.h"
+#include "harness/PlugInFixture.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 
 namespace convert_test {
 
-class ConvertTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::Application::Instance().LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-  }
-  void TearDown() override { host::Application::Instance().Shutdown(); }
-  host::test::TempFolders folders_;
-};
+using ConvertTest = harness::PlugInTest;
 
 enum class Format { k1_3, k2_0 };
 

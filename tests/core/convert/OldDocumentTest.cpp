@@ -58,7 +58,7 @@ int32 ChildrenOf(IDataBase* db, UID frame) {
 }
 
 TEST_F(ConvertTest, Format1_3OpensShowsEveryFrameWithItsKeyAndParameters) {
-  IDFile file = folders_.File("release13.tsldoc");
+  IDFile file = folders_ / "release13.tsldoc";
   OldPattern code128;
   code128.name = "Barcode Code-128 and UCC-EAN-128";
   code128.params = {{"Code-128", 11, "^104TESSALY", 1}};
@@ -93,7 +93,7 @@ TEST_F(ConvertTest, Format1_3OpensShowsEveryFrameWithItsKeyAndParameters) {
 }
 
 TEST_F(ConvertTest, Format2_0EAN13RegeneratesAfterAChangeAndDecodes) {
-  IDFile file = folders_.File("release20.tsldoc");
+  IDFile file = folders_ / "release20.tsldoc";
   auto uids = WriteOldDocument(file, {2, 0}, {{PageItemRecord2_0(OldEAN13())}});
   ASSERT_EQ(uids.size(), 1u);
   auto shown = Show(file);
@@ -140,7 +140,7 @@ TEST_F(ConvertTest, Format2_0PresetKeepsItsDataVersion) {
     p.params.push_back({param.GetParamName()->GetUTF8String(), int32(param.GetParamType()),
                         param.GetCurrentValue()->GetUTF8String(), param.GetParamNumber()});
   p.params[0].value = "590123412345";
-  IDFile file = folders_.File("presets20.tsldoc");
+  IDFile file = folders_ / "presets20.tsldoc";
   WriteOldDocument(file, {2, 0}, {}, {{"Shop labels", PresetRecord2_0("Shop labels", p)}});
   ASSERT_TRUE(std::filesystem::exists(file));
 
@@ -163,7 +163,7 @@ TEST_F(ConvertTest, Format2_0PresetKeepsItsDataVersion) {
 TEST_F(ConvertTest, ADamagedPresetLeavesTheTableAndTheOthersStay) {
   OldPattern damaged = OldEAN13();
   damaged.paramCount = 2147483647;
-  IDFile file = folders_.File("ghost.tsldoc");
+  IDFile file = folders_ / "ghost.tsldoc";
   WriteOldDocument(file, {2, 0}, {},
                    {{"First", PresetRecord2_0("First", OldEAN13())},
                     {"Broken", PresetRecord2_0("Broken", damaged)},
@@ -226,7 +226,7 @@ TEST_P(DamagedRecord, DropsThatFramesPatternWithAnAlertAndConvertsTheOthers) {
   const DamageCase& c = GetParam();
   auto record = [&](const OldPattern& p) { return c.format == Format::k1_3 ? PageItemRecord1_3(p) : PageItemRecord2_0(p); };
   OldPattern good = c.format == Format::k1_3 ? OldCrosses() : OldEAN13();
-  IDFile file = folders_.File("damaged.tsldoc");
+  IDFile file = folders_ / "damaged.tsldoc";
   auto uids = WriteOldDocument(file, c.format == Format::k1_3 ? host::FormatVersion{1, 3} : host::FormatVersion{2, 0},
                                {{record(good)}, {record(c.pattern)}, {record(good)}});
   ASSERT_EQ(uids.size(), 3u);
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Records, DamagedRecord, ::testing::ValuesIn(kDamageCase
 TEST_F(ConvertTest, DocumentOfTheCurrentFormatIsNotConverted) {
   // A record in the 2.0 form would be rewritten by any conversion that ran.
   Bytes record = PageItemRecord2_0(OldEAN13());
-  IDFile file = folders_.File("current.tsldoc");
+  IDFile file = folders_ / "current.tsldoc";
   auto uids = WriteOldDocument(file, {2, 1}, {{record}});
   ASSERT_EQ(uids.size(), 1u);
   auto opened = host::DataBase::Open(file, host::DataBase::kDocument, nullptr);

@@ -187,7 +187,7 @@ TEST_P(StoredInput, NeverRunsWhatTheFileHoldsAndKeepsTheRest) {
                                      : route == Route::kFrame2_0 || route == Route::kPreset2_0
                                          ? host::FormatVersion{2, 0}
                                          : host::FormatVersion{2, 1};
-  const IDFile file = folders_.File("stored.tsldoc");
+  const IDFile file = folders_ / "stored.tsldoc";
   std::vector<OldFrame> frames(1);
   std::vector<OldPreset> presets;
   if (preset) {
@@ -260,8 +260,8 @@ TEST_F(ConvertTest, AnApplicationDefaultsPresetIsCheckedLikeTypedValues) {
   // Every preset of the defaults is read (and told about) on the first run.
   std::string told;
   for (const auto& c : cases) {
-    const IDFile doc = folders_.File(std::string(c.preset) + ".tsldoc");
-    const IDFile eps = folders_.File(std::string(c.preset) + ".eps");
+    const IDFile doc = folders_ / (std::string(c.preset) + ".tsldoc");
+    const IDFile eps = folders_ / (std::string(c.preset) + ".eps");
     auto run = harness::RunProgram(
         {TESSALY_APP, "apply", "--preset", c.preset, "--doc", doc.string(), "--eps", eps.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
@@ -287,7 +287,7 @@ TEST_F(ConvertTest, ControlBytesOfStoredTextArePrintedEscaped) {
   TslMgrPatternData pattern = StorePattern("0xA9B001kEAN13PatternName");
   ASSERT_GE(pattern.m_Params.size(), 2u);
   pattern.m_Params[1].m_CurrentValue = Value(hostile.c_str());  // the alternative text
-  const IDFile file = folders_.File("terminal.tsldoc");
+  const IDFile file = folders_ / "terminal.tsldoc";
   UID frameUID = kInvalidUID;
   {
     UIDRef doc = host::test::NewDocument();
@@ -333,7 +333,7 @@ TEST_F(ConvertTest, DamagedRecordsAreReportedAndSavedByteForByte) {
   TslMgrPatternData gone = crosses;
   gone.SetName(PMString("0xA9B00kNoSuchPatternKey"));
   const Bytes unknown = CurrentRecord(gone, 4, nullptr);  // regenerated on opening
-  const IDFile file = folders_.File("damaged.tsldoc");
+  const IDFile file = folders_ / "damaged.tsldoc";
   auto uids = WriteOldDocument(file, {2, 1}, {{good}, {cut}, {longer}, {unknown}});
   ASSERT_EQ(uids.size(), 4u);
 

@@ -6,6 +6,7 @@
 #include "TslMgrBarCodeOptionKeys.h"
 #include "TslMgrID.h"
 #include "harness/Harness.h"
+#include "harness/PlugInFixture.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommand.h"
@@ -43,11 +44,10 @@ std::vector<uchar> Stored(std::vector<Record> const& records) {
   return bytes.TakeBytes();
 }
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public harness::PlugInTest {
  protected:
   void SetUp() override {
-    host::Application::Instance().LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
+    PlugInTest::SetUp();
     defaults_ = InterfacePtr<IWorkspace>(GetExecutionContextSession()->QueryWorkspace());
     table_ = InterfacePtr<ITslMgrBarCodeOptions>(defaults_, IID_ITSLMGRBARCODEOPTIONS);
     ASSERT_TRUE(table_);
@@ -55,8 +55,7 @@ class OptionsTest : public ::testing::Test {
   void TearDown() override {
     table_.reset();
     defaults_.reset();
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    host::Application::Instance().Shutdown();
+    PlugInTest::TearDown();
   }
   std::vector<uchar> Captured() {
     auto* db = static_cast<host::DataBase*>(defaults_->GetDataBase());
@@ -85,7 +84,6 @@ class OptionsTest : public ::testing::Test {
     return value.GetUTF8String();
   }
 
-  host::test::TempFolders folders_;
   InterfacePtr<IWorkspace> defaults_;
   InterfacePtr<ITslMgrBarCodeOptions> table_;
 };

@@ -11,6 +11,7 @@
 #include "TslMgrID.h"
 #include "TslMgrPatternData.h"
 #include "harness/Harness.h"
+#include "harness/PlugInFixture.h"
 #include "host/base/ErrorUtils.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
@@ -23,16 +24,8 @@ namespace {
 
 constexpr const char* kEAN13 = "0xA9B001kEAN13PatternName";
 
-class PresetBarcodeTest : public ::testing::Test {
+class PresetBarcodeTest : public harness::PlugInTest {
  protected:
-  void SetUp() override {
-    host::Application::Instance().LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-  }
-  void TearDown() override {
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    host::Application::Instance().Shutdown();
-  }
   static InterfacePtr<IWorkspace> WorkspaceOf(const UIDRef& doc) {
     InterfacePtr<IDocument> d(doc, IID_IDOCUMENT);
     return InterfacePtr<IWorkspace>(d->GetDocWorkSpace(), IID_IWORKSPACE);
@@ -57,7 +50,6 @@ class PresetBarcodeTest : public ::testing::Test {
     args.insert(args.begin(), TESSALY_APP);
     return harness::RunProgram(args);
   }
-  host::test::TempFolders folders_;
   harness::TempDir dir_;
 };
 
@@ -80,7 +72,7 @@ TEST_F(PresetBarcodeTest, SuitePutsAnEAN13PresetOnTwoFramesThatBothDecode) {
 }
 
 TEST_F(PresetBarcodeTest, AppAppliesPresetsOfTheDocumentAndOfTheDefaults) {
-  const std::string file = folders_.File("presets.tsldoc").string();
+  const std::string file = (folders_ / "presets.tsldoc").string();
   {
     UIDRef doc = host::test::NewDocument();
     AddEAN13(WorkspaceOf(doc), "Shelf", "590123412345");
@@ -101,7 +93,7 @@ TEST_F(PresetBarcodeTest, AppAppliesPresetsOfTheDocumentAndOfTheDefaults) {
   struct Case { const char* preset; const char* decoded; } cases[] = {
       {"Shelf", "5901234123457"}, {"Crate", "4006381333931"}};
   for (const Case& c : cases) {
-    const std::string png = folders_.File(std::string(c.preset) + ".png").string();
+    const std::string png = (folders_ / (std::string(c.preset) + ".png")).string();
     auto r = Run({"apply", "--preset", c.preset, "--doc", file, "--png", png});
     ASSERT_EQ(r.exitCode, 0) << c.preset << r.output;
     EXPECT_EQ(harness::Decode(png, harness::Reader::Zbar), std::vector<std::string>{c.decoded}) << c.preset;
@@ -128,7 +120,7 @@ TEST_F(PresetBarcodeTest, AppIntoANewFileKeepsOneSwatchPerColour) {
     for (const char* name : {"Crate", "Pallet", "Shelf"}) AddEAN13(defaults, name, "400638133393");
     ASSERT_TRUE(host::SaveApplicationDefaults());
   }
-  const std::string file = folders_.File("new.tsldoc").string();
+  const std::string file = (folders_ / "new.tsldoc").string();
   auto r = Run({"apply", "--preset", "Pallet", "--doc", file});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   UIDRef doc;

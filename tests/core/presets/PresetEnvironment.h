@@ -50,7 +50,7 @@ class PresetTest : public SuiteTest {
   // The objects of a saved document, without the header's next free UID (undo
   // gives UIDs back to the objects, not to the counter).
   std::vector<char> Saved(const UIDRef& doc, const char* name) {
-    const IDFile file = folders_.File(name);
+    const IDFile file = folders_ / name;
     EXPECT_TRUE(host::SaveDocument(doc, file));
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -25,7 +25,7 @@ TEST_F(PresetTest, TableSortsByUpperCasedNameFindsExactlyAndStoresItsOrder) {
   table->RemoveStyle(stray);
   EXPECT_EQ(Names(ws), sorted);
 
-  const IDFile file = folders_.File("table.tsl");
+  const IDFile file = folders_ / "table.tsl";
   ASSERT_TRUE(host::SaveDocument(doc_, file));
   ASSERT_EQ(host::CloseDocument(doc_), kSuccess);
   UIDRef again;

@@ -204,7 +204,7 @@ TEST_F(PresetOpsTest, CopiedColoursReferToTheTargetsSwatches) {
   }
 
   // Saved and opened again, every colour of every preset is a swatch of that document.
-  const IDFile file = folders_.File("target.tsl");
+  const IDFile file = folders_ / "target.tsl";
   ASSERT_TRUE(host::SaveDocument(second, file));
   ASSERT_EQ(host::CloseDocument(second), kSuccess);
   UIDRef reopened;

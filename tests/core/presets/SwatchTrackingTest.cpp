@@ -77,7 +77,7 @@ class SwatchTrackingTest : public PresetTest {
   }
   // Which of the four inks the frame's artwork puts on the page, as Ghostscript's inkcov device sees it.
   std::vector<bool> InksOf(const UIDRef& frame) {
-    const std::filesystem::path eps = folders_.File("ink.eps");
+    const std::filesystem::path eps = folders_ / "ink.eps";
     std::ofstream(eps, std::ios::binary) << ArtworkOf(frame);
     auto r = harness::RunProgram({"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=inkcov", "-o", "-",
                                   eps.string(), "-c", "showpage"});  // an EPS shows no page of its own
@@ -156,7 +156,7 @@ TEST_F(SwatchTrackingTest, EditingASwatchRegeneratesTheOthersWhenOneFrameFails) 
 TEST_F(SwatchTrackingTest, OpenedDocumentsAreTrackedAndInterchangeOpeningsRegenerate) {
   std::vector<UIDRef> frames = SpotFrames(2);
   const std::vector<UID> uids = {frames[0].GetUID(), frames[1].GetUID()};
-  const IDFile file = folders_.File("tracked.tsl");
+  const IDFile file = folders_ / "tracked.tsl";
   ASSERT_TRUE(host::SaveDocument(doc_, file));
   ASSERT_EQ(host::CloseDocument(doc_), kSuccess);
   ASSERT_TRUE(host::OpenDocument(file, &doc_));

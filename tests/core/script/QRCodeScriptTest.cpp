@@ -22,10 +22,9 @@ constexpr const char* kSpotRed = "0 1 1 0 (Spot Red) findcmykcustomcolor 1 setcu
 
 class QRCodeScriptTest : public suitetest::SuiteTest {
  protected:
-  void SetUp() override {  // the product's plug-ins in place of the suite's fake
-    host::Application::Instance().LoadPlugIns(TESSALY_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-    doc_ = host::test::NewDocument();
+  QRCodeScriptTest() : SuiteTest(harness::PlugInSet()) {}  // the shipped plug-ins in place of the suite's fake
+  void SetUp() override {
+    PlugInTest::SetUp();
     db_ = doc_.GetDataBase();
     host::test::AddSwatch(doc_, host::SwatchSpec{PMString("Spot Red", PMString::kNotTranslatable), kPMCsCMYK,
                                                  {0, 1, 1, 0}, kTrue, -1});

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "harness/Harness.h"
+#include "harness/PlugInFixture.h"
 #include "ITslMgrDataAccessor.h"
 #include "TslMgrPatternData.h"
 #include "host/interp/Interpreter.h"
@@ -16,16 +17,14 @@
 
 namespace {
 
-class BuiltInRender : public ::testing::Test {
+class BuiltInRender : public harness::PlugInTest {
  protected:
+  BuiltInRender() : PlugInTest({STORE_PLUGIN_DIR}) {}
   void SetUp() override {
     setenv("TEST_STORE_FAKES", "", 1);
-    host::Application::Instance().LoadPlugIns(STORE_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-    doc_ = host::test::NewDocument();
+    PlugInTest::SetUp();
     frame_ = host::test::AddRectangleFrame(doc_, PMRect(0, 0, 144, 72));
   }
-  void TearDown() override { host::Application::Instance().Shutdown(); }
 
   // The pattern with its defaults, written as EPS for the frame.
   std::string Write(const char* key, bool inDocument = true) {
@@ -36,7 +35,7 @@ class BuiltInRender : public ::testing::Test {
     TslMgrPatternData p(*stored);
     p.SetWidth(144);
     p.SetHeight(72);
-    p.m_File = folders_.File(std::string(key) + ".eps");
+    p.m_File = folders_ / (std::string(key) + ".eps");
     EXPECT_EQ(p.writePostscriptToFile(inDocument ? frame_ : UIDRef()), kSuccess) << key;
     std::ifstream in(p.m_File, std::ios::binary);
     std::stringstream s;
@@ -44,8 +43,7 @@ class BuiltInRender : public ::testing::Test {
     return s.str();
   }
 
-  host::test::TempFolders folders_;
-  UIDRef doc_, frame_;
+  UIDRef frame_;
 };
 
 // Runs the EPS with the colour operators reporting what they are given.
@@ -67,10 +65,10 @@ TEST_F(BuiltInRender, EachFillRendersWithInk) {
       std::string eps = Write(key, inDocument);
       EXPECT_NE(eps.find("%%BoundingBox: 0 0 144.000 72.000 \n"), std::string::npos) << key;
       EXPECT_EQ(eps.find("~!~"), std::string::npos) << key;
-      auto png = folders_.File("fill.png");
+      auto png = folders_ / "fill.png";
       auto r = host::Interpreter::Instance().RenderEPS(eps, png, 72);
       ASSERT_TRUE(r.ok) << key << ": " << r.errorMessage;
-      auto ink = harness::InkCoverage(eps, folders_.Root());
+      auto ink = harness::InkCoverage(eps, folders_.path());
       double total = ink[0] + ink[1] + ink[2] + ink[3];
       EXPECT_GT(total, 0) << key;
     }
@@ -82,7 +80,7 @@ TEST_F(BuiltInRender, ScallopsWithItsDefaultsInksOnlyMagentaAndYellow) {
   std::string eps = Write("0xA9B00kTslMgrScallopsStringKey", false);
   EXPECT_NE(eps.find(" 0.25 1 144.000 72.000 tpr9 tpd9"), std::string::npos);  // percentages / 100
   EXPECT_NE(eps.find("begin 0 1 1 0 setcmykcolor  tpk9"), std::string::npos);
-  auto ink = harness::InkCoverage(eps, folders_.Root());
+  auto ink = harness::InkCoverage(eps, folders_.path());
   EXPECT_EQ(ink[0], 0);
   EXPECT_GT(ink[1], 0);
   EXPECT_GT(ink[2], 0);

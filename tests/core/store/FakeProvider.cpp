@@ -8,7 +8,7 @@
 #include "ITslMgrErrorMessageProvider.h"
 #include "ITslMgrPatternProvider.h"
 #include "PatternModifierInterface.h"
-#include "TslMgrParamInfo.h"
+#include "PatternRows.h"
 #include "TslMgrPatternData.h"
 #include "decorative/Qltr1ID.h"
 #include "host/objects/CServiceProvider.h"
@@ -25,14 +25,8 @@ bool Listed(const char* kind) {
 }
 
 [[maybe_unused]] TslMgrPatternData MakePattern(const char* name, const char* body) {
-  TslMgrPatternData p(std::string("%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h \n") + body);
-  TslMgrParamInfo param;
-  PMString value("10", PMString::kNotTranslatable);
-  param.Set(PMString("0xA9B00kTslMgrCrossSizeKey"), ITslMgrData::kMeasurementParam, 1, &value, nullptr, nullptr,
-            nullptr, nullptr, -40, nullptr, nullptr);
-  p.AddParam(param);
-  p.SetName(PMString(name));
-  return p;
+  return mossgate::PatternFromRows(name, mossgate::PatternHeader("~!~w ~!~h ", false) + body,
+                                   {{"0xA9B00kTslMgrCrossSizeKey", kMeasurementParam, "10"}});
 }
 
 class FakeModifier : public PatternModifierInterface {

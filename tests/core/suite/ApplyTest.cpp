@@ -52,7 +52,7 @@ TEST_F(SuiteTest, CrossesOnASelectedFrameUndoRedoSaveAndReopen) {
   EXPECT_EQ(ArtworkOf(frame), artwork);
 
   ASSERT_EQ(Suite()->SetParamSelection(ITslMgrData::kMeasurementParam, 1, PMString("14"), nullptr, nullptr), kSuccess);
-  const IDFile file = folders_.File("crosses.tsl");
+  const IDFile file = folders_ / "crosses.tsl";
   ASSERT_TRUE(host::SaveDocument(doc_, file));
   const UID frameUID = frame.GetUID();
   ASSERT_EQ(host::CloseDocument(doc_), kSuccess);

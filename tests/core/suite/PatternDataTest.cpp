@@ -77,7 +77,7 @@ TEST_F(SuiteTest, ReadingStoredDataByVersion) {
       {1, 1, true, false, "fake.Gone", true, 0, 100},
       {3, 0, true, true, kCountedPattern, false, 0, 0},
   };
-  const IDFile file = folders_.File("versions.tsl");
+  const IDFile file = folders_ / "versions.tsl";
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << row.major << "." << row.minor << " linked " << row.linked << " zero width "
                                     << row.zeroWidth << " " << row.name);
@@ -123,7 +123,7 @@ TEST_F(SuiteTest, ReadingStoredDataByVersion) {
 TEST_F(SuiteTest, ReadingFailsNeverWhenTheRegenerationIsRefused) {
   UIDRef frame = Frame(0);
   ASSERT_EQ(Apply(UIDList(frame), kCountedPattern), kSuccess);
-  const IDFile file = folders_.File("refused.tsl");
+  const IDFile file = folders_ / "refused.tsl";
   ASSERT_TRUE(host::SaveDocument(doc_, file));
   TslMgrPatternData stored = *DataOf(frame)->Get();
   const UID uid = frame.GetUID();
@@ -144,7 +144,7 @@ TEST_F(SuiteTest, PersistentSetKeepsEqualPatternsAndTakesNewSwatches) {
   ASSERT_EQ(Apply(UIDList(frame), kCountedPattern), kSuccess);
   InterfacePtr<ITslMgrData> data = DataOf(frame);
   TslMgrPatternData same = *data->Get();
-  ASSERT_TRUE(host::SaveDocument(doc_, folders_.File("set.tsl")));
+  ASSERT_TRUE(host::SaveDocument(doc_, folders_ / "set.tsl"));
   data->Set(same);
   EXPECT_TRUE(db_->IsModified());  // marked dirty all the same
   EXPECT_TRUE(*data->Get() == same);

@@ -1,6 +1,7 @@
 #pragma once
-// The real core plug-in beside the fake provider, on real documents, and the
-// ways the tests reach the suite, the frames' data and the fake's counts.
+// The real core plug-in beside the fake provider (the harness's fixture, afresh
+// for each test), on real documents, and the ways the tests reach the suite,
+// the frames' data and the fake's counts.
 #include <gtest/gtest.h>
 
 #include "ITslMgrData.h"
@@ -13,6 +14,7 @@
 #include "host/base/ErrorUtils.h"
 #include "host/model/DataBase.h"
 #include "host/model/Documents.h"
+#include "harness/PlugInFixture.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
@@ -23,21 +25,17 @@ namespace suitetest {
 inline constexpr const char* kCrosses = "0xA9B00kTslMgrCrossesStringKey";
 inline constexpr const char* kLines = "0xA9B00kTslMgrLinesStringKey";
 
-class SuiteTest : public ::testing::Test {
+class SuiteTest : public harness::PlugInTest {
  protected:
+  SuiteTest() : PlugInTest({SUITE_PLUGIN_DIR}) {}
+  explicit SuiteTest(harness::PlugInSet set) : PlugInTest(std::move(set)) {}
   void SetUp() override {
-    host::Application::Instance().LoadPlugIns(SUITE_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
+    PlugInTest::SetUp();
     Control()->ResetCounts();
     // Filled at start-up only beside the swatch observer; the tests need the fake's messages.
     InterfacePtr<ITslMgrErrorMessageCache> cache(GetExecutionContextSession(), IID_ITSLMGRERRORMESSAGECACHE);
     if (cache) cache->InitializeCache();
-    doc_ = host::test::NewDocument();
     db_ = doc_.GetDataBase();
-  }
-  void TearDown() override {
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    host::Application::Instance().Shutdown();
   }
 
   static InterfacePtr<ISuiteFakeControl> Control() {
@@ -83,8 +81,6 @@ class SuiteTest : public ::testing::Test {
   }
   int32 UndoSteps() const { return host::GetUndoHistory(db_)->UndoCount(); }
 
-  host::test::TempFolders folders_;
-  UIDRef doc_;
   IDataBase* db_ = nullptr;
 };
 

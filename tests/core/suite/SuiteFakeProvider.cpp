@@ -5,8 +5,8 @@
 #include "ITslMgrErrorMessageProvider.h"
 #include "ITslMgrPatternProvider.h"
 #include "PatternModifierInterface.h"
+#include "PatternRows.h"
 #include "SuiteFakes.h"
-#include "TslMgrParamInfo.h"
 #include "TslMgrPatternData.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
@@ -17,21 +17,11 @@ int gModifications = 0;
 int gRefuseAt = 0;
 
 TslMgrPatternData MakePattern(const char* name, const char* tag) {
-  TslMgrPatternData p(std::string("%!PS-Adobe 2.0 EPSF-1.2 \n%%BoundingBox: 0 0 ~!~w ~!~h \n% ") + tag +
-                      "\n(~!~1 ) pop ~!~3 0 0 ~!~w ~!~h rectfill\n");
-  using T = ITslMgrData;
-  struct Row { const char* key; T::ParamType type; const char* value; };
-  int n = 0;
-  for (Row row : {Row{kDataParam, T::kTextParam, "1"}, Row{kSizeParam, T::kMeasurementParam, "10"},
-                  Row{kColourParam, T::kColorParam, "0 0 0 1 setcmykcolor"}}) {
-    TslMgrParamInfo param;
-    PMString value(row.value, PMString::kNotTranslatable);
-    param.Set(PMString(row.key), row.type, ++n, &value, nullptr, nullptr, nullptr, nullptr, -40, nullptr, nullptr);
-    if (n == 1) param.AddValidation("^[0-9]+$", 1, PMString("msg.Digits"));
-    p.AddParam(param);
-  }
-  p.SetName(PMString(name));
-  return p;
+  return mossgate::PatternFromRows(
+      name, mossgate::PatternHeader("~!~w ~!~h ", false) + "% " + tag + "\n(~!~1 ) pop ~!~3 0 0 ~!~w ~!~h rectfill\n",
+      {{kDataParam, kTextParam, "1", {}, {}, {}, 0, kWidgetFlagsNone, {}, {}, {}, {{"^[0-9]+$", true, "msg.Digits"}}},
+       {kSizeParam, kMeasurementParam, "10"},
+       {kColourParam, kColorParam, "0 0 0 1 setcmykcolor"}});
 }
 
 class CountingModifier : public PatternModifierInterface {

@@ -263,7 +263,7 @@ TEST_F(CommandsTest, UndoLimitKeepsTheNewestSteps) {
 TEST_F(CommandsTest, TheSavedStateIsCleanWhereverUndoReachesIt) {
   const int32 limit = GetUndoLimit();
   ASSERT_EQ(SetValueCmd(UIDList(frame_), 1), kSuccess);
-  ASSERT_TRUE(SaveDocument(doc_, folders_.File("clean.tsldoc")));
+  ASSERT_TRUE(SaveDocument(doc_, folders_ / "clean.tsldoc"));
   EXPECT_FALSE(db()->IsModified());
   ASSERT_EQ(SetValueCmd(UIDList(frame_), 2), kSuccess);
   EXPECT_TRUE(db()->IsModified());

@@ -69,5 +69,5 @@ class ModelTest : public ::testing::Test {
     LoadTestPlugIn({2, 0});
   }
   void TearDown() override { host::Application::Instance().Shutdown(); }
-  host::test::TempFolders folders_;
+  harness::FreshFolders folders_;
 };

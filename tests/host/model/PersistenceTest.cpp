@@ -121,7 +121,7 @@ std::string Describe(const UIDRef& doc) {
 }
 
 TEST_F(ModelTest, DocumentSavesClosesAndReopensEqual) {
-  IDFile file = folders_.File("doc.tsl");
+  IDFile file = folders_ / "doc.tsl";
   UIDRef frame = BuildAndSave(file);
   std::string before = Describe(UIDRef(frame.GetDataBase(), frame.GetDataBase()->GetRootUID()));
   ASSERT_EQ(CloseDocument(UIDRef(frame.GetDataBase(), 0)), kSuccess);
@@ -146,7 +146,7 @@ TEST_F(ModelTest, DocumentSavesClosesAndReopensEqual) {
 }
 
 TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
-  IDFile file = folders_.File("doc.tsl");
+  IDFile file = folders_ / "doc.tsl";
   UIDRef frame = BuildAndSave(file);
   CloseDocument(UIDRef(frame.GetDataBase(), 0));
   const std::vector<uchar> good = ReadAll(file);
@@ -169,7 +169,7 @@ TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
       {"one byte changed", flipped, "damaged or incomplete"},
   };
   for (const Case& c : cases) {
-    IDFile bad = folders_.File(std::string("bad-") + c.what);
+    IDFile bad = folders_ / (std::string("bad-") + c.what);
     WriteAll(bad, c.bytes);
     UIDRef doc;
     std::string const error = Refusal(OpenDocument(bad, &doc));
@@ -178,13 +178,13 @@ TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
     EXPECT_NE(error.find(bad.string()), std::string::npos) << c.what;
   }
   UIDRef doc;
-  std::string error = Refusal(OpenDocument(folders_.File("missing.tsl"), &doc));
+  std::string error = Refusal(OpenDocument(folders_ / "missing.tsl", &doc));
   EXPECT_NE(error.find("no such file"), std::string::npos) << error;
-  error = Refusal(OpenDocument(folders_.Root(), &doc));
+  error = Refusal(OpenDocument(folders_.path(), &doc));
   EXPECT_NE(error.find("it is a folder"), std::string::npos) << error;
   // Huge files (sparse, 3 GB) are refused from their header and size, without being read.
   for (bool magic : {true, false}) {
-    IDFile huge = folders_.File(magic ? "huge.tsl" : "huge.bin");
+    IDFile huge = folders_ / (magic ? "huge.tsl" : "huge.bin");
     WriteAll(huge, magic ? std::vector<uchar>(good.begin(), good.begin() + 8) : std::vector<uchar>{'x'});
     std::filesystem::resize_file(huge, 3ull << 30);
     auto start = std::chrono::steady_clock::now();
@@ -198,7 +198,7 @@ TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
   // Just under the size cap, with a sound table at its start: the table does
   // not reach the end, so it is refused from the table, without being read.
   {
-    IDFile padded = folders_.File("padded.tsl");
+    IDFile padded = folders_ / "padded.tsl";
     WriteAll(padded, good);
     std::filesystem::resize_file(padded, (2ull << 30) - 1);
     auto start = std::chrono::steady_clock::now();
@@ -239,7 +239,7 @@ bool ReplaceWord(std::vector<uchar>* bytes, const std::vector<uint32>& from, con
 }
 
 TEST_F(ModelTest, UnreadablePartsOfASoundFileAreNamedAndKept) {
-  IDFile file = folders_.File("doc.tsl");
+  IDFile file = folders_ / "doc.tsl";
   UIDRef frame = BuildAndSave(file);
   IDataBase* db = frame.GetDataBase();
   std::vector<UIDRef> items = test::AllPageItems(UIDRef(db, db->GetRootUID()));
@@ -251,7 +251,7 @@ TEST_F(ModelTest, UnreadablePartsOfASoundFileAreNamedAndKept) {
   // The test data record of the frame, and the class of another item, become unknown.
   ASSERT_TRUE(ReplaceWord(&bytes, {kTestDataImpl.Get()}, {0x7799}));
   ASSERT_TRUE(ReplaceWord(&bytes, {other, otherClass}, {other, 0x99999}));
-  IDFile damaged = folders_.File("damaged.tsl");
+  IDFile damaged = folders_ / "damaged.tsl";
   WriteWithChecksum(damaged, bytes);
 
   ScriptedAlerts alerts;
@@ -276,7 +276,7 @@ TEST_F(ModelTest, UnreadablePartsOfASoundFileAreNamedAndKept) {
 }
 
 TEST_F(ModelTest, FailedSaveKeepsTheOldFile) {
-  IDFile file = folders_.File("doc.tsl");
+  IDFile file = folders_ / "doc.tsl";
   UIDRef frame = BuildAndSave(file);
   const auto saved = ReadAll(file);
   // A file-size limit below the document makes the save fail, as a full disk
@@ -303,7 +303,7 @@ TEST_F(ModelTest, FailedSaveKeepsTheOldFile) {
 TEST_F(ModelTest, OlderFormatIsConvertedBeforeAnythingReadsIt) {
   SetFormatVersion(kTestPluginID, {1, 0});
   Counters().writeForm = 0;
-  IDFile file = folders_.File("old.tsl");
+  IDFile file = folders_ / "old.tsl";
   UIDRef frame = BuildAndSave(file);
   UID uid = frame.GetUID();
   CloseDocument(frame);
@@ -328,7 +328,7 @@ TEST_F(ModelTest, OlderFormatIsConvertedBeforeAnythingReadsIt) {
 
 TEST_F(ModelTest, ReadingThatRunsCommandsWorksAndLeavesNoUndoStep) {
   Counters().writeForm = 1;
-  IDFile file = folders_.File("regen.tsl");
+  IDFile file = folders_ / "regen.tsl";
   UIDRef frame = BuildAndSave(file);
   UID uid = frame.GetUID();
   CloseDocument(frame);

@@ -25,11 +25,11 @@ std::string ReadAll(const fs::path& f) {
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override { host::EnsureModel(); }
-  host::test::TempFolders folders_;
+  harness::FreshFolders folders_;
 };
 
 TEST_F(FilesTest, CacheFolderComesFromTheEnvironmentAndIsMade) {
-  fs::path cache = folders_.Root() / "cache";
+  fs::path cache = folders_.path() / "cache";
   fs::remove_all(cache);
   IDFile folder;
   EXPECT_EQ(FileUtils::GetAppLocalCachedDataFolder(&folder, PMString()), kTrue);
@@ -45,13 +45,13 @@ TEST_F(FilesTest, CacheFolderComesFromTheEnvironmentAndIsMade) {
     EXPECT_EQ(FileUtils::GetAppLocalCachedDataFolder(&folder, PMString(bad)), kFalse) << bad;
     EXPECT_EQ(folder, cache) << bad;
   }
-  EXPECT_FALSE(fs::exists(folders_.Root() / "outside"));
+  EXPECT_FALSE(fs::exists(folders_.path() / "outside"));
 
   // Without TESSALY_CACHE_DIR: the XDG cache folder.
   unsetenv("TESSALY_CACHE_DIR");
-  setenv("XDG_CACHE_HOME", (folders_.Root() / "xdg").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (folders_.path() / "xdg").c_str(), 1);
   EXPECT_EQ(FileUtils::GetAppLocalCachedDataFolder(&folder, PMString()), kTrue);
-  EXPECT_EQ(folder, folders_.Root() / "xdg" / "tessaly");
+  EXPECT_EQ(folder, folders_.path() / "xdg" / "tessaly");
   unsetenv("XDG_CACHE_HOME");
   setenv("TESSALY_CACHE_DIR", cache.c_str(), 1);
 }
@@ -59,7 +59,7 @@ TEST_F(FilesTest, CacheFolderComesFromTheEnvironmentAndIsMade) {
 // Where a write to a path lands: links followed from their own folder, the
 // path itself otherwise, a loop refused.
 TEST_F(FilesTest, AWriteLandsOnALinksTarget) {
-  fs::path dir = folders_.Root();
+  fs::path dir = folders_.path();
   fs::create_directories(dir / "sub");
   fs::create_symlink("sub/b", dir / "a");       // relative: from the link's folder
   fs::create_symlink("c", dir / "sub" / "b");   // a link to a link, to a file not there yet
@@ -83,7 +83,7 @@ TEST_F(FilesTest, AWriteLandsOnALinksTarget) {
 }
 
 TEST_F(FilesTest, PathsAndTheirTexts) {
-  fs::path dir = folders_.Root();
+  fs::path dir = folders_.path();
   std::ofstream(dir / "file.eps") << "x";
   EXPECT_TRUE(FileUtils::DoesFileExist(dir / "file.eps"));
   EXPECT_FALSE(FileUtils::IsDirectory(dir / "file.eps"));
@@ -118,7 +118,7 @@ TEST_F(FilesTest, URIsOfFilesAndBack) {
 }
 
 TEST_F(FilesTest, WriteStreamWritesExactlyItsBytes) {
-  fs::path file = folders_.File("out.eps");
+  fs::path file = folders_ / "out.eps";
   std::ofstream(file) << "old content that is longer";
   IPMFileStream* s = StreamUtil::CreateFileStreamWrite(file, kOpenTrunc, 0x3F3F3F3F, 0x3F3F3F3F);
   ASSERT_NE(s, nullptr);
@@ -133,16 +133,16 @@ TEST_F(FilesTest, WriteStreamWritesExactlyItsBytes) {
   EXPECT_EQ(ReadAll(file), text);
 
   // A file in a missing folder cannot be opened; a folder gives no stream.
-  IPMFileStream* bad = StreamUtil::CreateFileStreamWrite(folders_.File("missing/out.eps"), kOpenTrunc);
+  IPMFileStream* bad = StreamUtil::CreateFileStreamWrite(folders_ / "missing/out.eps", kOpenTrunc);
   ASSERT_NE(bad, nullptr);
   bad->Open();
   EXPECT_NE(bad->GetStreamState(), kStreamStateGood);
   bad->Release();
-  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(folders_.Root(), kOpenTrunc), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(folders_.path(), kOpenTrunc), nullptr);
 }
 
 TEST_F(FilesTest, FileObjectDeletesFilesButNeverFolders) {
-  fs::path file = folders_.File("tempPatternFile");
+  fs::path file = folders_ / "tempPatternFile";
   std::ofstream(file) << "x";
   InterfacePtr<IFileObject> obj(CreateObject2<IFileObject>(kFileObjectBoss, IID_IFILEOBJECT));
   ASSERT_TRUE(obj);
@@ -153,10 +153,10 @@ TEST_F(FilesTest, FileObjectDeletesFilesButNeverFolders) {
   EXPECT_EQ(obj->Delete(), kSuccess);  // nothing left to delete is no error
 
   InterfacePtr<IFileObject> other(CreateObject2<IFileObject>(kFileObjectBoss, IID_IFILEOBJECT));
-  EXPECT_EQ(other->SetSysFile(folders_.Root()), kFailure);
+  EXPECT_EQ(other->SetSysFile(folders_.path()), kFailure);
   EXPECT_EQ(other->SetSysFile(IDFile()), kFailure);
   EXPECT_EQ(other->Delete(), kFailure);
-  EXPECT_TRUE(fs::is_directory(folders_.Root()));
+  EXPECT_TRUE(fs::is_directory(folders_.path()));
 }
 
 }  // namespace

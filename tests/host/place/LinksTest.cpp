@@ -49,7 +49,7 @@ class LinksTest : public ::testing::Test {
   }
   // A frame holding an embedded graphic made from bytes in a file of that name (deleted afterwards).
   UIDRef EmbeddedFrame(const std::string& name, const std::string& bytes, double left = 0) {
-    fs::path dir = folders_.File("cache") / ("src" + std::to_string(n_++));
+    fs::path dir = folders_ / "cache" / ("src" + std::to_string(n_++));
     fs::create_directories(dir);
     std::ofstream(dir / name, std::ios::binary) << bytes;
     UIDRef frame = host::test::AddRectangleFrame(doc_, PMRect(left, 0, left + 50, 50));
@@ -69,7 +69,7 @@ class LinksTest : public ::testing::Test {
     return InterfacePtr<ILinkResource>(l ? l->QueryResource() : nullptr);
   }
 
-  host::test::TempFolders folders_;
+  harness::FreshFolders folders_;
   UIDRef doc_;
   int n_ = 0;
 };
@@ -89,7 +89,7 @@ TEST_F(LinksTest, EmbeddedGraphicsAreWrittenOutByteForByteAndLinkedToTheFiles) {
   UIDList links(doc_.GetDataBase());
   for (const UIDRef& f : {a, b, c}) links.Append(LinksOf(ContentOf(f)).At(0));
 
-  fs::path out = folders_.File("unembedded");
+  fs::path out = folders_ / "unembedded";
   fs::create_directories(out);
   std::ofstream(out / "symbol.eps") << "a file the user had there";
   Utils<ILinkUtils> utils;
@@ -140,12 +140,12 @@ TEST_P(WrittenNames, StayInsideTheFolderUnderTheFileNameRule) {
   UIDList links = LinksOf(ContentOf(frame));
   auto res = ResourceOf(links.At(0));
   res->Set(res->GetURI(), PMString(c.kept, PMString::kNotTranslatable), ILinkResource::kEmbedded);
-  fs::path out = folders_.File("deep") / "out";
+  fs::path out = folders_ / "deep" / "out";
   fs::create_directories(out);
   ASSERT_EQ(Utils<ILinkUtils>()->UnembedLinks(links, host::FileToURI(out), PMString(), 0, nullptr), kSuccess)
       << ErrorUtils::PMGetGlobalErrorString().GetUTF8String();
   std::vector<std::string> files;
-  for (const auto& e : fs::recursive_directory_iterator(folders_.File("deep")))
+  for (const auto& e : fs::recursive_directory_iterator(folders_ / "deep"))
     if (e.is_regular_file()) files.push_back(fs::relative(e.path(), out).string());
   EXPECT_EQ(files, std::vector<std::string>{c.written});
   EXPECT_EQ(ReadAll(out / c.written), kBinaryish);
@@ -168,18 +168,18 @@ TEST_F(LinksTest, UnembeddingThatCannotBeDoneChangesNothing) {
   UIDRef a = EmbeddedFrame("a.eps", kBinaryish);
   UIDList links = LinksOf(ContentOf(a));
   Utils<ILinkUtils> utils;
-  URI missing = host::FileToURI(folders_.File("no-such-folder"));
+  URI missing = host::FileToURI(folders_ / "no-such-folder");
   EXPECT_EQ(utils->CanUnembedLinks(links, missing, ILinkUtils::kCheckFolder), kFalse);
   EXPECT_NE(utils->UnembedLinks(links, missing, PMString(), 0, nullptr), kSuccess);
   ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 
   // One linked graphic among embedded ones: nothing is written and every link stays as it was.
-  fs::path src = folders_.File("linked.eps");
+  fs::path src = folders_ / "linked.eps";
   std::ofstream(src) << harness::MakeEPS(10, 10, "");
   UIDRef b = host::test::AddRectangleFrame(doc_, PMRect(100, 0, 150, 50));
   ASSERT_EQ(placetest::PlaceFileIntoFrame(src, b), kSuccess);
   links.Append(LinksOf(ContentOf(b)).At(0));
-  fs::path out = folders_.File("out");
+  fs::path out = folders_ / "out";
   fs::create_directories(out);
   URI folder = host::FileToURI(out);
   EXPECT_EQ(utils->CanUnembedLinks(links, folder, ILinkUtils::kCheckFolder), kTrue);
@@ -193,7 +193,7 @@ TEST_F(LinksTest, UnembeddingThatCannotBeDoneChangesNothing) {
 }
 
 TEST_F(LinksTest, EmbeddingAMissingFileFailsAndDeletingAnItemDeletesItsLinks) {
-  fs::path src = folders_.File("gone.eps");
+  fs::path src = folders_ / "gone.eps";
   std::ofstream(src) << harness::MakeEPS(10, 10, "0 0 1 1 rectfill");
   UIDRef frame = host::test::AddRectangleFrame(doc_, PMRect(0, 0, 50, 50));
   ASSERT_EQ(placetest::PlaceFileIntoFrame(src, frame), kSuccess);
@@ -261,7 +261,7 @@ TEST_F(LinksTest, LinksAreFoundByTheirItemThroughChangesUndoAndRedo) {
 // The font and style a workspace gives new text: Helvetica Regular, kept as
 // a font family object of the workspace's database.
 TEST_F(LinksTest, WorkspacesDefaultToHelveticaRegular) {
-  fs::path file = folders_.File("doc.tsl");
+  fs::path file = folders_ / "doc.tsl";
   ASSERT_TRUE(host::SaveDocument(doc_, file));
   host::CloseDocument(doc_);
   ASSERT_TRUE(host::OpenDocument(file, &doc_));
@@ -334,13 +334,13 @@ TEST_F(LinksTest, EmbeddedFilesShareTheirCommonTextAndAChangeShowsOnlyWhereItIsM
     EXPECT_TRUE(written == layout.Bytes());
     EXPECT_TRUE(host::DataBase::Snapshot(record, kGraphicItemDataImpl) == written);
   }
-  fs::path const saved = folders_.File("saved.tsl");
+  fs::path const saved = folders_ / "saved.tsl";
   ASSERT_TRUE(host::SaveDocument(doc_, saved));
   host::UndoHistory* history = host::GetUndoHistory(doc_.GetDataBase());
   int32 const mark = history->UndoCount();
 
   // The first frame's file changed in place: written out, edited, embedded again.
-  fs::path out = folders_.File("out");
+  fs::path out = folders_ / "out";
   fs::create_directories(out);
   Utils<ILinkUtils> utils;
   UIDList links = LinksOf(ContentOf(a));
@@ -351,7 +351,7 @@ TEST_F(LinksTest, EmbeddedFilesShareTheirCommonTextAndAChangeShowsOnlyWhereItIsM
   expectFiles(changed, second, "changing the first file");
   // The second frame's file replaced by placing a new one.
   UID const oldB = ContentOf(b).GetUID();
-  fs::path const newB = folders_.File("new-b.eps");
+  fs::path const newB = folders_ / "new-b.eps";
   std::ofstream(newB, std::ios::binary) << changed;
   ASSERT_EQ(placetest::PlaceFileIntoFrame(newB, b), kSuccess);
   ASSERT_EQ(placetest::EmbedContentLinks(b), kSuccess);

@@ -61,7 +61,7 @@ class PlaceTest : public ::testing::Test {
     host::Application::Instance().Shutdown();
   }
   fs::path Write(const std::string& name, const std::string& bytes) {
-    fs::path f = folders_.File("cache") / name;
+    fs::path f = folders_ / "cache" / name;
     std::ofstream(f, std::ios::binary) << bytes;
     return f;
   }
@@ -70,7 +70,7 @@ class PlaceTest : public ::testing::Test {
     return gun && !gun->IsLoaded();
   }
 
-  host::test::TempFolders folders_;
+  harness::FreshFolders folders_;
   UIDRef doc_, frame_;
 };
 
@@ -95,9 +95,9 @@ TEST_F(PlaceTest, EmbeddedGraphicOutlivesItsFileAndRendersTheSameAfterReopening)
   ASSERT_EQ(file->Delete(), kSuccess);
   ASSERT_FALSE(fs::exists(eps));
 
-  fs::path before = folders_.File("before.png"), after = folders_.File("after.png");
+  fs::path before = folders_ / "before.png", after = folders_ / "after.png";
   ASSERT_TRUE(host::RenderFrame(frame_, before, 72, 2)) << "render before saving";
-  fs::path docFile = folders_.File("placed.tsl");
+  fs::path docFile = folders_ / "placed.tsl";
   ASSERT_TRUE(host::SaveDocument(doc_, docFile));
   UID frameUID = frame_.GetUID();
   host::CloseDocument(doc_);
@@ -144,9 +144,9 @@ TEST_F(PlaceTest, ImportRefusesFilesThatCannotBePlacedAndLeavesTheFrameAsItWas) 
   const UIDRef old = ContentOf(frame_);
   const int32 links = LinkCount(doc_);
   const int32 undoSteps = host::GetUndoHistory(doc_.GetDataBase())->UndoCount();
-  const fs::path secret = folders_.File("secret.txt");
+  const fs::path secret = folders_ / "secret.txt";
   std::ofstream(secret) << "secret";
-  const fs::path outside = folders_.File("written.txt");
+  const fs::path outside = folders_ / "written.txt";
 
   struct Case {
     const char* name;
@@ -183,7 +183,7 @@ TEST_F(PlaceTest, ImportRefusesFilesThatCannotBePlacedAndLeavesTheFrameAsItWas) 
   }
   EXPECT_FALSE(fs::exists(outside));
   ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-  EXPECT_EQ(PlaceFileIntoFrame(folders_.File("cache"), frame_), kFailure);  // a folder
+  EXPECT_EQ(PlaceFileIntoFrame(folders_ / "cache", frame_), kFailure);  // a folder
 }
 
 TEST_F(PlaceTest, ImportLoadsThePlaceGunAndClearingItDeletesWhatWasNotPlaced) {
@@ -304,7 +304,7 @@ TEST_F(PlaceTest, LockedFramesAndTextFrames) {
 }
 
 TEST_F(PlaceTest, PicturesOfFramesAndGraphics) {
-  fs::path png = folders_.File("frame.png");
+  fs::path png = folders_ / "frame.png";
   host::InterpreterResult none = host::RenderFrame(frame_, png, 72);
   EXPECT_FALSE(none.ok);
   EXPECT_EQ(none.errorName, "nographic");

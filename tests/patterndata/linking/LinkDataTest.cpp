@@ -14,6 +14,7 @@
 #include "host/model/IDataBase.h"
 #include "host/model/IPageItem.h"
 #include "host/model/ModelIDs.h"
+#include "harness/PlugInFixture.h"
 #include "harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
@@ -24,16 +25,14 @@
 
 namespace {
 
-class LinkData : public ::testing::Test {
+class LinkData : public harness::PlugInTest {
  protected:
+  LinkData() : PlugInTest({STORE_PLUGIN_DIR}) {}
   void SetUp() override {
     setenv("TEST_STORE_FAKES", "FakeB", 1);
-    host::Application::Instance().LoadPlugIns(STORE_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
-    host::Application::Instance().Startup();
-    doc_ = host::test::NewDocument();
+    PlugInTest::SetUp();
     frame_ = host::test::AddRectangleFrame(doc_, PMRect(10, 10, 154, 82));
   }
-  void TearDown() override { host::Application::Instance().Shutdown(); }
 
   static TslMgrPatternData Pattern(const char* key) {
     InterfacePtr<ITslMgrDataAccessor> accessor(GetExecutionContextSession(), IID_ITSLMGRDATAACCESSOR);
@@ -68,8 +67,7 @@ class LinkData : public ::testing::Test {
     return lock->IsLocked();
   }
 
-  host::test::TempFolders folders_;
-  UIDRef doc_, frame_;
+  UIDRef frame_;
 };
 
 TEST_F(LinkData, ABuiltInFillBecomesTheFramesEmbeddedArtwork) {
@@ -90,7 +88,7 @@ TEST_F(LinkData, ABuiltInFillBecomesTheFramesEmbeddedArtwork) {
   InterfacePtr<ILinkResource> resource(link->QueryResource());
   EXPECT_EQ(resource->GetState(), ILinkResource::kEmbedded);
   EXPECT_EQ(resource->GetName().GetUTF8String(), "CrossesTsl." + std::to_string(frame_.GetUID()) + ".eps");
-  auto r = host::RenderFrame(frame_, folders_.File("crosses.png"), 72);
+  auto r = host::RenderFrame(frame_, folders_ / "crosses.png", 72);
   EXPECT_TRUE(r.ok) << r.errorMessage;
 
   // A second link replaces the artwork; measure 0 keeps the stored size.
@@ -135,8 +133,8 @@ TEST_F(LinkData, ArtworkTheInterpreterRefusesIsAFailureThatLeavesNoTrace) {
 }
 
 TEST_F(LinkData, WithoutACacheFolderNoFileIsNamed) {
-  setenv("TESSALY_CACHE_DIR", folders_.File("not-a-folder").c_str(), 1);
-  std::ofstream(folders_.File("not-a-folder")) << "x";
+  setenv("TESSALY_CACHE_DIR", (folders_ / "not-a-folder").c_str(), 1);
+  std::ofstream(folders_ / "not-a-folder") << "x";
   TslMgrPatternData p = Pattern("0xA9B00kTslMgrCrossesStringKey");
   p.setTempFilename();
   EXPECT_EQ(p.m_File, IDFile());

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(DefaultFont, TheApplicationsTextFontIsHelveticaRegular) {
-  host::test::TempFolders folders;
+  harness::FreshFolders folders;
   setenv("TEST_STORE_FAKES", "", 1);
   host::Application::Instance().LoadPlugIns(STORE_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
   host::Application::Instance().Startup();
@@ -27,7 +27,7 @@ TEST(DefaultFont, TheApplicationsTextFontIsHelveticaRegular) {
 }
 
 TEST(PatternsLinkState, MarksFramesLinkedOrNot) {
-  host::test::TempFolders folders;
+  harness::FreshFolders folders;
   setenv("TEST_STORE_FAKES", "", 1);
   host::Application::Instance().LoadPlugIns(STORE_PLUGIN_DIR, TESSALY_RESOURCE_DIR);
   host::Application::Instance().Startup();

@@ -7,8 +7,8 @@
 
 #include "ITslMgrData.h"
 #include "ITslMgrPatternProvider.h"
+#include "PatternRows.h"
 #include "TslMgrID.h"
-#include "TslMgrParamInfo.h"
 #include "TslMgrPatternData.h"
 #include "host/commands/CommandIDs.h"
 #include "host/model/DocSignals.h"
@@ -20,26 +20,16 @@ namespace {
 // Template "% store <name>", parameters s1..sN. Parameter 1 carries the fields
 // that the stored record does not hold, so a read can be seen to restore them.
 TslMgrPatternData StorePattern(const char* name, int count) {
-  TslMgrPatternData p("% store " + std::string(name) + "\n");
-  for (int n = 1; n <= count; ++n) {
-    TslMgrParamInfo param;
-    PMString const value("", PMString::kNotTranslatable);
-    std::vector<PMString> const choices{PMString("x", PMString::kNotTranslatable),
-                                        PMString("y", PMString::kNotTranslatable)};
-    PMReal const minimum = 1.0, maximum = 99.0;
-    int const maxChars = 12;
-    if (n == 1) {
-      param.Set(PMString("s1"), ITslMgrData::kTextParam, 1, &value, &choices, nullptr, &minimum, &maximum, 28,
-                &maxChars, nullptr);
-      param.AddValidation("^[^!]*$", 1, PMString("msg.NoBang"));
-    } else {
-      param.Set(PMString(("s" + std::to_string(n)).c_str()), ITslMgrData::kTextParam, n, &value, nullptr, nullptr,
-                nullptr, nullptr, -40, nullptr, nullptr);
-    }
-    p.AddParam(param);
-  }
-  p.SetName(PMString(name));
-  return p;
+  static char const* const kKeys[] = {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s10", "s11", "s12"};
+  std::vector<mossgate::ParamRow> rows;
+  for (int n = 1; n <= count; ++n) rows.push_back({kKeys[n - 1], kTextParam, ""});
+  rows[0].choices = mossgate::Choices({"x", "y"});
+  rows[0].minimum = 1.0;
+  rows[0].maximum = 99.0;
+  rows[0].widgetFlags = kWidgetFlagsTextXOffset;
+  rows[0].maxChars = 12;
+  rows[0].rules = {{"^[^!]*$", true, "msg.NoBang"}};
+  return mossgate::PatternFromRows(name, "% store " + std::string(name) + "\n", rows);
 }
 
 class Provider : public CPMUnknown<ITslMgrPatternProvider> {

@@ -8,7 +8,6 @@
 
 namespace {
 
-using records_test::FakeFontStyles;
 using records_test::FakeStorePatterns;
 
 TslMgrParamInfo Param(const char* name, ITslMgrData::ParamType type, int number, const char* value) {
@@ -171,16 +170,16 @@ TEST(PatternDataSetParam, ByNameWritesBackWhereTheParameterWasFound) {
 }
 
 TEST(PatternDataAssociations, FontStylesFollowTheFont) {
-  FakeFontStyles()[PMString("Courier")] = {PMString("Regular"), PMString("Oblique")};
-  FakeFontStyles()[PMString("Helvetica")] = {PMString("Regular"), PMString("Bold")};
-
+  // The host's fonts: Symbol has only Regular; Courier and Helvetica have
+  // Regular, Oblique, Bold and Bold Oblique.
   TslMgrPatternData d = FontPattern();
-  EXPECT_EQ(d.SetParam(2, PMString("Courier"), nullptr), kSuccess);
-  EXPECT_EQ(d.FindParam(3)->GetCurrentValue()->GetUTF8String(), "Regular");
-  EXPECT_EQ(d.FindParam(3)->GetPossibleValues()->size(), 2u);
+  EXPECT_EQ(d.SetParam(2, PMString("Symbol"), nullptr), kSuccess);
+  EXPECT_EQ(d.FindParam(3)->GetCurrentValue()->GetUTF8String(), "Regular") << "Bold is not a style of Symbol";
+  EXPECT_EQ(d.FindParam(3)->GetPossibleValues()->size(), 1u);
 
-  d.SetParam(3, PMString("Oblique"), nullptr);
   d.SetParam(2, PMString("Courier"), nullptr);
+  d.SetParam(3, PMString("Oblique"), nullptr);
+  d.SetParam(2, PMString("Helvetica"), nullptr);
   EXPECT_EQ(d.FindParam(3)->GetCurrentValue()->GetUTF8String(), "Oblique") << "a style the family has stays";
 
   EXPECT_EQ(d.SetParam(PMString("0xA9B00kBarcodeFont"), PMString("NoSuchFamily"), nullptr), kSuccess);
@@ -239,7 +238,6 @@ TEST_F(PatternDataNonPersistent, RestoresByPositionFromTheStore) {
   store.m_Params[1].SetPossibleValues({PMString("Helvetica"), PMString("Courier")});
   store.m_Params[2].m_DecimalShift = 2;
   FakeStorePatterns() = {store};
-  FakeFontStyles()[PMString("Helvetica")] = {PMString("Regular"), PMString("Bold")};
 
   // As read from a document: only names, values, swatches, numbers and types.
   TslMgrPatternData read = FontPattern();
@@ -262,7 +260,7 @@ TEST_F(PatternDataNonPersistent, RestoresByPositionFromTheStore) {
 
   read.m_Params.pop_back();
   read.initNonPersistentData();
-  EXPECT_EQ(read.FindParam(3)->GetPossibleValues()->size(), 2u) << "styles of Helvetica";
+  EXPECT_EQ(read.FindParam(3)->GetPossibleValues()->size(), 4u) << "styles of Helvetica";
   EXPECT_EQ(read.FindParam(3)->GetCurrentValue()->GetUTF8String(), "Bold");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Small fakes for what the records reach but other parts of the system build:
-// documents and swatches, the core's font styles and its pattern store.
+// The shipped plug-ins, loaded for the whole program (the harness's fixture),
+// and small fakes for what the records reach where a test must choose the
+// answer: documents and swatches, and the core's pattern store.
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -35,11 +35,7 @@ struct FakeDocuments : mossgate::PatternDocuments {
   }
 };
 
-// Font family -> styles, answered by the fake ITslMgrUtils.
-std::map<PMString, std::vector<PMString>>& FakeFontStyles();
 // The patterns the fake ITslMgrDataAccessor offers.
 std::vector<TslMgrPatternData>& FakeStorePatterns();
-// A fresh empty folder for one test.
-std::filesystem::path FreshFolder(const char* name);
 
 }  // namespace records_test

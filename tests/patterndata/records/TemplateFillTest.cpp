@@ -6,11 +6,11 @@
 #include "ITslMgrData.h"
 #include "RecordsEnvironment.h"
 #include "TslMgrPatternData.h"
+#include "harness/TempDir.h"
 #include "host/interp/Interpreter.h"
 
 namespace {
 
-using records_test::FreshFolder;
 
 std::string ReadFile(const std::filesystem::path& f) {
   std::ifstream in(f, std::ios::binary);
@@ -79,7 +79,6 @@ TEST(ToString, DecimalText) {
 
 class WritePostscript : public ::testing::Test {
  protected:
-  void SetUp() override { dir = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()); }
   // Writes a pattern with one parameter of the given value into the template.
   ErrorCode WriteOne(ITslMgrData::ParamType type, const char* value, const std::string& tmpl, std::string* written,
                      int shift = 0) {
@@ -91,7 +90,7 @@ class WritePostscript : public ::testing::Test {
     if (written) *written = std::filesystem::exists(d.m_File) ? ReadFile(d.m_File) : std::string("<no file>");
     return r;
   }
-  std::filesystem::path dir;
+  harness::TempDir dir;
 };
 
 TEST_F(WritePostscript, TheFileHoldsExactlyTheFilledWorkingText) {
@@ -119,12 +118,12 @@ TEST_F(WritePostscript, TheFileHoldsExactlyTheFilledWorkingText) {
 TEST_F(WritePostscript, WithoutAFileOrItsFolderTheResultIsOne) {
   TslMgrPatternData d("~!~w ");
   EXPECT_EQ(d.writePostscriptToFile(UIDRef()), kFailure);
-  EXPECT_TRUE(std::filesystem::is_empty(dir));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   EXPECT_EQ(d.m_WorkingText, "~!~w ");
 
   d.m_File = dir / "no such folder" / "x.eps";
   EXPECT_EQ(d.writePostscriptToFile(UIDRef()), kFailure);
-  EXPECT_TRUE(std::filesystem::is_empty(dir));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST_F(WritePostscript, LegitimateValuesComeOutAsTheyAre) {

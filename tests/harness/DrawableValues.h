@@ -13,15 +13,15 @@
 
 #include "ITslMgrData.h"
 #include "ITslMgrUtils.h"
-#include "LinearEnvironment.h"
 #include "TslMgrPatternData.h"
+#include "harness/PatternHelpers.h"
 #include "harness/TestSupport.h"
 #include "host/base/ErrorUtils.h"
 #include "host/interp/Interpreter.h"
 #include "host/model/IDataBase.h"
 #include "host/objects/Utils.h"
 
-namespace linear_test {
+namespace harness {
 
 struct DrawFrame {
   char const* name;
@@ -75,7 +75,7 @@ inline void ExpectRefusedOrDrawn(char const* key, DrawFrame const& size, std::ma
   }
   std::string const eps = EmbeddedEPS(frame);
   ASSERT_FALSE(eps.empty());
-  harness::TempDir dir;
+  TempDir dir;
   host::InterpreterResult drawn = host::Interpreter::Instance().RenderEPS(eps, dir / "drawn.png", 300, 0, true);
   EXPECT_TRUE(drawn.ok) << drawn.errorName << ": " << drawn.errorMessage;
 }
@@ -122,4 +122,4 @@ std::vector<LimitsCase> LimitsCases(List const& list, KeyOf keyOf) {
   return cases;
 }
 
-}  // namespace linear_test
+}  // namespace harness
