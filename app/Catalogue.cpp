@@ -1,12 +1,12 @@
-#include "Catalogue.h"
+#include "app/Catalogue.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
-#include "ITslMgrDataAccessor.h"
+#include "app/HostSession.h"
+#include "contracts/ITslMgrDataAccessor.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,7 +1,7 @@
-#include "ColourValue.h"
+#include "app/ColourValue.h"
 
-#include "ITslMgrUtils.h"
-#include "PostScriptValue.h"
+#include "contracts/ITslMgrUtils.h"
+#include "patterndata/PostScriptValue.h"
 #include "host/model/ISwatch.h"
 #include "host/objects/Application.h"
 

@@ -1,4 +1,4 @@
-#include "HostSession.h"
+#include "app/HostSession.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "MainJob.h"
+#include "app/MainJob.h"
 
 #include <unistd.h>
 
@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "ColourValue.h"
-#include "HostSession.h"
-#include "OutputFiles.h"
-#include "ITslMgrData.h"
-#include "ITslMgrDataAccessor.h"
-#include "ITslMgrErrorMessageCache.h"
-#include "ITslMgrPrivateUtils.h"
-#include "ITslMgrSuite.h"
-#include "ITslMgrUtils.h"
-#include "LayoutHelper.h"
-#include "PendingFile.h"
-#include "PrintableText.h"
-#include "Presets.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternData.h"
+#include "app/ColourValue.h"
+#include "app/HostSession.h"
+#include "app/OutputFiles.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/ITslMgrErrorMessageCache.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrSuite.h"
+#include "contracts/ITslMgrUtils.h"
+#include "patterndata/LayoutHelper.h"
+#include "app/PendingFile.h"
+#include "app/PrintableText.h"
+#include "app/Presets.h"
+#include "contracts/TslMgrID.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/base/HostResult.h"
 #include "host/model/Documents.h"

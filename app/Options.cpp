@@ -1,13 +1,13 @@
-#include "Options.h"
+#include "app/Options.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
-#include "ITslMgrBarCodeOptions.h"
-#include "TslMgrBarCodeOptionKeys.h"
-#include "TslMgrID.h"
+#include "app/HostSession.h"
+#include "contracts/ITslMgrBarCodeOptions.h"
+#include "contracts/TslMgrBarCodeOptionKeys.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommand.h"

@@ -1,4 +1,4 @@
-#include "OutputFiles.h"
+#include "app/OutputFiles.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

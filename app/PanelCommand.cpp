@@ -1,11 +1,11 @@
-#include "PanelCommand.h"
+#include "app/PanelCommand.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "HostSession.h"
-#include "PrintableText.h"
+#include "app/HostSession.h"
+#include "app/PrintableText.h"
 #include "host/model/Documents.h"
 #include "host/model/IDataBase.h"
 #include "host/model/ISelection.h"

@@ -1,4 +1,4 @@
-#include "PendingFile.h"
+#include "app/PendingFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

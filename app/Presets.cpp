@@ -1,14 +1,14 @@
-#include "Presets.h"
+#include "app/Presets.h"
 
 #include <cstdio>
 #include <filesystem>
 
-#include "HostSession.h"
-#include "ITslMgrData.h"
-#include "ITslMgrPresetUtils.h"
-#include "PrintableText.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternData.h"
+#include "app/HostSession.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPresetUtils.h"
+#include "app/PrintableText.h"
+#include "contracts/TslMgrID.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "ITslMgrPreset.h"
-#include "ITslMgrSuite.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/ITslMgrSuite.h"
 #include "host/base/HostResult.h"
 #include "host/objects/InterfacePtr.h"
 

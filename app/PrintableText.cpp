@@ -1,4 +1,4 @@
-#include "PrintableText.h"
+#include "app/PrintableText.h"
 
 #include <cstdio>
 

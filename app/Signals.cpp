@@ -1,4 +1,4 @@
-#include "Signals.h"
+#include "app/Signals.h"
 
 #include <pthread.h>
 #include <signal.h>

@@ -5,13 +5,13 @@
 #include <iostream>
 #include <string>
 
-#include "Catalogue.h"
-#include "MainJob.h"
-#include "Options.h"
-#include "Presets.h"
-#include "PanelCommand.h"
-#include "HostSession.h"
-#include "Signals.h"
+#include "app/Catalogue.h"
+#include "app/MainJob.h"
+#include "app/Options.h"
+#include "app/Presets.h"
+#include "app/PanelCommand.h"
+#include "app/HostSession.h"
+#include "app/Signals.h"
 #include "host/objects/Application.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "BarDynamicWidthModifier.h"
+#include "barcodebase/BarDynamicWidthModifier.h"
 
 #include <cctype>
 #include <optional>
 
-#include "BarcodeDataNotation.h"
-#include "CarriedCheckDigit.h"
-#include "LinearKeys.h"
-#include "PostScriptValue.h"
+#include "barcodebase/BarcodeDataNotation.h"
+#include "barcodebase/CarriedCheckDigit.h"
+#include "barcodebase/LinearKeys.h"
+#include "patterndata/PostScriptValue.h"
 
 namespace patternkey = stvx::patternkey;
 namespace paramkey = stvx::paramkey;

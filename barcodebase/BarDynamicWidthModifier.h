@@ -4,7 +4,7 @@
 // It writes the symbology's option texts, the ink spread, the colour, the
 // text font and the bar-height factor, and takes the box's width from the
 // measured drawing; the height comes from the factor and the text's room.
-#include "TslMgrModifierBase.h"
+#include "barcodebase/TslMgrModifierBase.h"
 
 class BarDynamicWidthModifier : public TslMgrModifierBase {
  public:

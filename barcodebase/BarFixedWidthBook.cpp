@@ -4,11 +4,11 @@
 // symbol's constants below, widened for what the options add.
 #include <string>
 
-#include "BarFixedWidthModifier.h"
-#include "BarFixedWidthShared.h"
-#include "LinearKeys.h"
-#include "PostScriptValue.h"
-#include "TslMgrFontUtils.h"
+#include "barcodebase/BarFixedWidthModifier.h"
+#include "barcodebase/BarFixedWidthShared.h"
+#include "barcodebase/LinearKeys.h"
+#include "patterndata/PostScriptValue.h"
+#include "patterndata/TslMgrFontUtils.h"
 
 namespace paramkey = stvx::paramkey;
 

@@ -1,13 +1,13 @@
-#include "BarFixedWidthModifier.h"
+#include "barcodebase/BarFixedWidthModifier.h"
 
 #include <optional>
 #include <string>
 
-#include "BarFixedWidthShared.h"
-#include "CarriedCheckDigit.h"
-#include "LinearKeys.h"
-#include "RetailCheckDigit.h"
-#include "TslMgrFontUtils.h"
+#include "barcodebase/BarFixedWidthShared.h"
+#include "barcodebase/CarriedCheckDigit.h"
+#include "barcodebase/LinearKeys.h"
+#include "barcodebase/RetailCheckDigit.h"
+#include "patterndata/TslMgrFontUtils.h"
 
 namespace patternkey = stvx::patternkey;
 namespace paramkey = stvx::paramkey;

@@ -10,7 +10,7 @@
 // stay with the class.
 #include <string>
 
-#include "TslMgrModifierBase.h"
+#include "barcodebase/TslMgrModifierBase.h"
 
 class BarFixedWidthModifier : public TslMgrModifierBase {
  public:

@@ -1,8 +1,8 @@
 // The postal symbols of fixed geometry: FIM, of constant size, and Japan
 // Post, measured.
-#include "BarFixedWidthModifier.h"
-#include "BarFixedWidthShared.h"
-#include "LinearKeys.h"
+#include "barcodebase/BarFixedWidthModifier.h"
+#include "barcodebase/BarFixedWidthShared.h"
+#include "barcodebase/LinearKeys.h"
 
 namespace paramkey = stvx::paramkey;
 

@@ -2,9 +2,9 @@
 // the symbology's constants, and the EAN-2 and EAN-5 add-ons on their own.
 #include <string>
 
-#include "BarFixedWidthModifier.h"
-#include "BarFixedWidthShared.h"
-#include "LinearKeys.h"
+#include "barcodebase/BarFixedWidthModifier.h"
+#include "barcodebase/BarFixedWidthShared.h"
+#include "barcodebase/LinearKeys.h"
 
 namespace paramkey = stvx::paramkey;
 

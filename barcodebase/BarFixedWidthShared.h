@@ -4,9 +4,9 @@
 // gives.
 #include <string>
 
-#include "LinearKeys.h"
-#include "TslMgrModifierBase.h"
-#include "TslMgrPatternData.h"
+#include "barcodebase/LinearKeys.h"
+#include "barcodebase/TslMgrModifierBase.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/PMString.h"
 
 namespace fixedwidth {

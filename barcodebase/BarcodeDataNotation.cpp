@@ -1,4 +1,4 @@
-#include "BarcodeDataNotation.h"
+#include "barcodebase/BarcodeDataNotation.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "BarcodeLibraryCutting.h"
+#include "barcodebase/BarcodeLibraryCutting.h"
 
 #include <boost/regex.hpp>
 

@@ -1,7 +1,7 @@
-#include "BarcodeLibraryText.h"
+#include "barcodebase/BarcodeLibraryText.h"
 
-#include "BarcodeLibraryCutting.h"
-#include "BarcodeLibraryIndex.h"
+#include "barcodebase/BarcodeLibraryCutting.h"
+#include "barcodebase/BarcodeLibraryIndex.h"
 
 #include "host/interp/Interpreter.h"
 

@@ -1,15 +1,15 @@
-#include "BarcodePatternRow.h"
+#include "barcodebase/BarcodePatternRow.h"
 
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "CBarcodePatternProvider.h"
-#include "ITslMgrData.h"
-#include "ITslMgrPrivateUtils.h"
-#include "LinearKeys.h"
-#include "TslMgrFontUtils.h"
+#include "barcodebase/CBarcodePatternProvider.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "barcodebase/LinearKeys.h"
+#include "patterndata/TslMgrFontUtils.h"
 #include "host/objects/Utils.h"
 
 namespace paramkey = stvx::paramkey;

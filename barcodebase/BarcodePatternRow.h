@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "PatternRows.h"
-#include "TslMgrPatternData.h"
-#include "TslMgrWidgetFlags.h"
+#include "patterndata/PatternRows.h"
+#include "values/TslMgrPatternData.h"
+#include "values/TslMgrWidgetFlags.h"
 #include "host/base/Types.h"
 
 class CBarcodePatternProvider;

@@ -1,14 +1,14 @@
-#include "CBarcodePatternProvider.h"
+#include "barcodebase/CBarcodePatternProvider.h"
 
 #include <set>
 
-#include "BarcodeResourceCategory.h"
-#include "ITslMgrData.h"
-#include "ITslMgrPrivateUtils.h"
-#include "ITslMgrUtils.h"
-#include "LinearKeys.h"
-#include "TslMgrFontUtils.h"
-#include "TslMgrWidgetFlags.h"
+#include "barcodebase/BarcodeResourceCategory.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrUtils.h"
+#include "barcodebase/LinearKeys.h"
+#include "patterndata/TslMgrFontUtils.h"
+#include "values/TslMgrWidgetFlags.h"
 #include "host/fonts/IFontMgr.h"
 #include "host/objects/Utils.h"
 

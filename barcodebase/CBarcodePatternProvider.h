@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "BarcodeLibraryText.h"
-#include "ITslMgrPatternProvider.h"
-#include "TslMgrParamInfo.h"
-#include "TslMgrPatternData.h"
+#include "barcodebase/BarcodeLibraryText.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "values/TslMgrParamInfo.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"
 #include "host/objects/CPMUnknown.h"

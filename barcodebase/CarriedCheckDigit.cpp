@@ -1,10 +1,10 @@
-#include "CarriedCheckDigit.h"
+#include "barcodebase/CarriedCheckDigit.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "RetailCheckDigit.h"
-#include "TslMgrModifierBase.h"
+#include "barcodebase/RetailCheckDigit.h"
+#include "barcodebase/TslMgrModifierBase.h"
 
 namespace mossgate {
 namespace {

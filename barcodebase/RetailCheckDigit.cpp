@@ -1,4 +1,4 @@
-#include "RetailCheckDigit.h"
+#include "barcodebase/RetailCheckDigit.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The option, value, alt-text and number helpers of the modifier base.
-#include "TslMgrModifierBase.h"
+#include "barcodebase/TslMgrModifierBase.h"
 
 #include <cstdio>
 
-#include "LinearKeys.h"
-#include "PostScriptValue.h"
+#include "barcodebase/LinearKeys.h"
+#include "patterndata/PostScriptValue.h"
 #include "host/base/StringUtils.h"
 #include "host/ui/CAlert.h"
 

@@ -7,8 +7,8 @@
 // Every helper replaces a placeholder wherever it stands in the working text.
 #include <string>
 
-#include "PatternModifierInterface.h"
-#include "TslMgrPatternData.h"
+#include "contracts/PatternModifierInterface.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/Geometry.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"

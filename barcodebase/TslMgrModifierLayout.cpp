@@ -2,9 +2,9 @@
 // position options, and the EPS box sized from the measured symbol.
 #include <initializer_list>
 
-#include "LinearKeys.h"
-#include "TslMgrFontUtils.h"
-#include "TslMgrModifierBase.h"
+#include "barcodebase/LinearKeys.h"
+#include "patterndata/TslMgrFontUtils.h"
+#include "barcodebase/TslMgrModifierBase.h"
 #include "host/base/StringUtils.h"
 #include "host/fonts/IFontMgr.h"
 #include "host/objects/Utils.h"

@@ -2,8 +2,8 @@
 // cannot be regenerated: parameter name key -> message key.
 #include <map>
 
-#include "ITslMgrErrorMessageProvider.h"
-#include "Stvx2DID.h"
+#include "contracts/ITslMgrErrorMessageProvider.h"
+#include "barcodes2d/Stvx2DID.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
 

@@ -1,8 +1,8 @@
-#include "Stvx2DGS1Data.h"
+#include "barcodes2d/Stvx2DGS1Data.h"
 
 #include <boost/regex.hpp>
 
-#include "RetailCheckDigit.h"
+#include "barcodebase/RetailCheckDigit.h"
 
 namespace stvx2d {
 namespace {

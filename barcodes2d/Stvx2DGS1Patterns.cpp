@@ -3,11 +3,11 @@
 // EAN and UPC composites, which also draw human-readable text.
 #include <string>
 
-#include "BarcodePatternRow.h"
-#include "Stvx2DCatalogue.h"
-#include "Stvx2DGS1Data.h"
-#include "Stvx2DPatternProvider.h"
-#include "Stvx2DPatternRows.h"
+#include "barcodebase/BarcodePatternRow.h"
+#include "barcodes2d/Stvx2DCatalogue.h"
+#include "barcodes2d/Stvx2DGS1Data.h"
+#include "barcodes2d/Stvx2DPatternProvider.h"
+#include "barcodes2d/Stvx2DPatternRows.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The matrix and stacked symbols: PDF417, MicroPDF417, Data Matrix, QR Code,
 // Aztec Code, MaxiCode and Code One, one row each.
-#include "BarcodePatternRow.h"
-#include "Stvx2DCatalogue.h"
-#include "Stvx2DPatternProvider.h"
-#include "Stvx2DPatternRows.h"
+#include "barcodebase/BarcodePatternRow.h"
+#include "barcodes2d/Stvx2DCatalogue.h"
+#include "barcodes2d/Stvx2DPatternProvider.h"
+#include "barcodes2d/Stvx2DPatternRows.h"
 
 namespace {
 

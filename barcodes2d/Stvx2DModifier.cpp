@@ -1,15 +1,15 @@
 // The option rules of the two-dimensional patterns, the data as a
 // hexadecimal string and the box from the measured symbol.
-#include "Stvx2DModifier.h"
+#include "barcodes2d/Stvx2DModifier.h"
 
 #include <boost/regex.hpp>
 
 #include <string>
 
-#include "ITslMgrPrivateUtils.h"
-#include "PostScriptValue.h"
-#include "Stvx2DCatalogue.h"
-#include "TslMgrFontUtils.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "patterndata/PostScriptValue.h"
+#include "barcodes2d/Stvx2DCatalogue.h"
+#include "patterndata/TslMgrFontUtils.h"
 #include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"
 

@@ -3,7 +3,7 @@
 // option parameters into the barcode library's option text, writes the data
 // as a PostScript hexadecimal string, sets the colour, measures the drawn
 // symbol and sets the EPS box and the symbol's offset from it.
-#include "TslMgrModifierBase.h"
+#include "barcodebase/TslMgrModifierBase.h"
 
 class Stvx2DModifier : public TslMgrModifierBase {
  public:

@@ -2,8 +2,8 @@
 // measured symbol corrected per symbology.
 #include <optional>
 
-#include "Stvx2DCatalogue.h"
-#include "Stvx2DModifier.h"
+#include "barcodes2d/Stvx2DCatalogue.h"
+#include "barcodes2d/Stvx2DModifier.h"
 
 namespace {
 

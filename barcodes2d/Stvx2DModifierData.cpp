@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "RetailCheckDigit.h"
-#include "Stvx2DCatalogue.h"
-#include "Stvx2DGS1Data.h"
-#include "Stvx2DModifier.h"
+#include "barcodebase/RetailCheckDigit.h"
+#include "barcodes2d/Stvx2DCatalogue.h"
+#include "barcodes2d/Stvx2DGS1Data.h"
+#include "barcodes2d/Stvx2DModifier.h"
 #include "host/base/StringUtils.h"
 #include "host/ui/CAlert.h"
 

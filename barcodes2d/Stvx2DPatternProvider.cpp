@@ -1,10 +1,10 @@
-#include "Stvx2DPatternProvider.h"
+#include "barcodes2d/Stvx2DPatternProvider.h"
 
 #include <memory>
 
-#include "Stvx2DCatalogue.h"
-#include "Stvx2DID.h"
-#include "Stvx2DModifier.h"
+#include "barcodes2d/Stvx2DCatalogue.h"
+#include "barcodes2d/Stvx2DID.h"
+#include "barcodes2d/Stvx2DModifier.h"
 #include "host/objects/PlugIn.h"
 
 std::map<PMString, PatternModifierInterface*> Stvx2DPatternProvider::m_ModifierMap;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "CBarcodePatternProvider.h"
-#include "Stvx2DGS1Data.h"
+#include "barcodebase/CBarcodePatternProvider.h"
+#include "barcodes2d/Stvx2DGS1Data.h"
 
 class Stvx2DPatternProvider : public CBarcodePatternProvider {
  public:

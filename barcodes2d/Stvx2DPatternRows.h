@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "BarcodePatternRow.h"
-#include "CBarcodePatternProvider.h"
+#include "barcodebase/BarcodePatternRow.h"
+#include "barcodebase/CBarcodePatternProvider.h"
 
 namespace stvx2d {
 

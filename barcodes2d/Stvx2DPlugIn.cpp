@@ -1,10 +1,10 @@
 // The two-dimensional barcode plug-in: a provider boss registered under the
 // pattern-provider service, and a boss under the error-message service that
 // carries the core's service provider beside this plug-in's messages.
-#include "ITslMgrErrorMessageProvider.h"
-#include "ITslMgrPatternProvider.h"
-#include "Stvx2DID.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrErrorMessageProvider.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "barcodes2d/Stvx2DID.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/HostIDs.h"
 #include "host/objects/PlugIn.h"

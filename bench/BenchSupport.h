@@ -5,7 +5,7 @@
 #include <chrono>
 #include <vector>
 
-#include "LayoutHelper.h"
+#include "patterndata/LayoutHelper.h"
 #include "host/model/IDocument.h"
 #include "host/model/ModelIDs.h"
 #include "host/objects/InterfacePtr.h"

@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "../app/HostSession.h"
-#include "BenchSupport.h"
-#include "ITslMgrData.h"
-#include "ITslMgrPrivateUtils.h"
-#include "ITslMgrUtils.h"
-#include "LayoutHelper.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternData.h"
+#include "app/HostSession.h"
+#include "bench/BenchSupport.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrUtils.h"
+#include "patterndata/LayoutHelper.h"
+#include "contracts/TslMgrID.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/interp/Interpreter.h"
 #include "host/model/DataBase.h"
@@ -34,7 +34,7 @@
 #include "host/model/IDocument.h"
 #include "host/model/IPageItem.h"
 #include "host/model/ModelIDs.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 

@@ -2,7 +2,7 @@
 // The barcode options of the application defaults, keyed by widget ID.
 #include <vector>
 
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"
 

@@ -4,8 +4,8 @@
 // position n from 1.
 #include <vector>
 
-#include "TslMgrID.h"
-#include "TslMgrParamType.h"
+#include "contracts/TslMgrID.h"
+#include "values/TslMgrParamType.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"
 #include "host/model/IPMStream.h"

@@ -2,7 +2,7 @@
 // The session's facade of the pattern store.
 #include <vector>
 
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"
 

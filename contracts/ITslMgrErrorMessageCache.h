@@ -1,6 +1,6 @@
 #pragma once
 // The session's cache of every error-message provider's messages.
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"
 

@@ -2,7 +2,7 @@
 // A provider of error messages for parameters, registered under kTslMgrErrorMessageService.
 #include <map>
 
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"
 

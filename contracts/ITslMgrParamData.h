@@ -1,6 +1,6 @@
 #pragma once
 // Command data: one parameter's name, value, number and colour swatch.
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/PMString.h"
 #include "host/model/IPMStream.h"
 #include "host/objects/IPMUnknown.h"

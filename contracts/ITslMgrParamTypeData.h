@@ -1,7 +1,7 @@
 #pragma once
 // Command data: the parameter type that a set-param command expects.
-#include "ITslMgrData.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/TslMgrID.h"
 
 class ITslMgrParamTypeData : public IPMUnknown {
  public:

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "TslMgrID.h"
-#include "TslMgrPatternData.h"
+#include "contracts/TslMgrID.h"
+#include "values/TslMgrPatternData.h"
 #include "host/objects/IPMUnknown.h"
 
 class PatternModifierInterface;

@@ -1,7 +1,7 @@
 #pragma once
 // A named preset: a pattern with its values, kept per workspace.
-#include "ITslMgrData.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/TslMgrID.h"
 
 class IDataBase;
 

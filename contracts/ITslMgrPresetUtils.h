@@ -1,7 +1,7 @@
 #pragma once
 // The facade for every change of presets and preset tables.
-#include "ITslMgrData.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/PMString.h"
 #include "host/model/IPMStream.h"
 #include "host/objects/IPMUnknown.h"

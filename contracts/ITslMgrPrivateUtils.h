@@ -3,8 +3,8 @@
 // conversion, name lookups, parameter text parsing, link state, the document
 // responder's interchange flag, the alt-text parameter, validation of values
 // and the default font.
-#include "TslMgrID.h"
-#include "TslMgrParamInfo.h"
+#include "contracts/TslMgrID.h"
+#include "values/TslMgrParamInfo.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reloading the pattern catalogue into the user interface: the store asks every
 // provider again and the pattern panel lists what they offer now.
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/IPMUnknown.h"
 
 class ITslMgrQuiltraAccess : public IPMUnknown {

@@ -1,6 +1,6 @@
 #pragma once
 // A workspace's table of presets: the UIDs of its preset objects.
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/PMString.h"
 #include "host/model/IPMStream.h"
 #include "host/objects/IPMUnknown.h"

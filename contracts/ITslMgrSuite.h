@@ -1,7 +1,7 @@
 #pragma once
 // The selection suite: the panel's way into the core for the selected frames.
-#include "ITslMgrData.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/TslMgrID.h"
 
 class ITslMgrPreset;
 class UIDRef;

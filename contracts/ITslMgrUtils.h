@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "ITslMgrData.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternVisitorMode.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/TslMgrID.h"
+#include "contracts/TslMgrPatternVisitorMode.h"
 #include "host/base/PMString.h"
 #include "host/model/IPMStream.h"
 #include "host/objects/InterfacePtr.h"

@@ -2,7 +2,7 @@
 // The barcode options that exist, keyed by the widget IDs of the options
 // dialog's controls (written into the application defaults; they do not
 // change), and how every reader decides whether one is on.
-#include "ITslMgrBarCodeOptions.h"
+#include "contracts/ITslMgrBarCodeOptions.h"
 
 // On: in the two-number ISBN layout the ISBN-13 line stands above the ISBN-10 line.
 constexpr WidgetID kTslGuiISBNOrderWidgetID{0xE8D0E};

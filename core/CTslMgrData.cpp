@@ -1,7 +1,7 @@
-#include "CTslMgrData.h"
+#include "core/CTslMgrData.h"
 
-#include "ITslMgrData.h"
-#include "TslMgrParamRead.h"
+#include "contracts/ITslMgrData.h"
+#include "core/TslMgrParamRead.h"
 
 PMString const* CTslMgrData::GetParamValue(int n) const { return mossgate::ParamValue(m_PatternData, n); }
 ITslMgrData::ParamType CTslMgrData::GetParamType(int n) const { return mossgate::ParamType(m_PatternData, n); }

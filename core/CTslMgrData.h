@@ -2,8 +2,8 @@
 // The reading half of the pattern data, shared by the frame's persistent data
 // and the transient data of the panel and of the set-data command. Parameters
 // are addressed by position n from 1; a missing position gives fixed values.
-#include "ITslMgrData.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "values/TslMgrPatternData.h"
 #include "host/objects/CPMUnknown.h"
 
 class CTslMgrData : public CPMUnknown<ITslMgrData> {

@@ -1,11 +1,11 @@
 #pragma once
 // The reading half of a preset, shared by the stored preset and the transient
 // one that travels on command bosses.
-#include "ITslMgrData.h"
-#include "ITslMgrPreset.h"
-#include "TslMgrParamRead.h"
-#include "TslMgrPatternData.h"
-#include "TslMgrPatternDataStore.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPreset.h"
+#include "core/TslMgrParamRead.h"
+#include "values/TslMgrPatternData.h"
+#include "core/TslMgrPatternDataStore.h"
 #include "host/objects/CPMUnknown.h"
 
 class CTslMgrPreset : public CPMUnknown<ITslMgrPreset> {

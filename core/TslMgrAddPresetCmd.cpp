@@ -1,10 +1,10 @@
 // Adds a stored preset to a workspace: the command's preset gives its name
 // and pattern; the new preset's UID comes back in the command's UID data.
 // Nothing made is a failure: the caller is told, and nothing is created.
-#include "ITslMgrPreset.h"
-#include "ITslMgrStyleNameTable.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/ITslMgrStyleNameTable.h"
+#include "contracts/TslMgrID.h"
+#include "values/TslMgrPatternData.h"
 #include "host/commands/ICommand.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"

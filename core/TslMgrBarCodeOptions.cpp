@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ITslMgrBarCodeOptions.h"
+#include "contracts/ITslMgrBarCodeOptions.h"
 #include "host/model/IPMStream.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/Persistent.h"

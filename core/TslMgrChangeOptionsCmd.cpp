@@ -1,9 +1,9 @@
 // Copies the options carried by the command into a workspace's barcode
 // options, then has the pattern store ask every provider again, so that a
 // provider that reads the options builds its patterns with the new values.
-#include "ITslMgrBarCodeOptions.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternDataStore.h"
+#include "contracts/ITslMgrBarCodeOptions.h"
+#include "contracts/TslMgrID.h"
+#include "core/TslMgrPatternDataStore.h"
 #include "host/commands/ICommand.h"
 #include "host/model/IDocument.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The notification of the core's commands: observers of the items' document
 // hear of the change under the pattern-data protocol.
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/commands/ICommand.h"
 #include "host/model/IPageItem.h"
 #include "host/objects/Utils.h"

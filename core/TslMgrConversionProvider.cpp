@@ -3,8 +3,8 @@
 // an alert naming its object; the rest of the document opens.
 #include <vector>
 
-#include "TslMgrID.h"
-#include "TslMgrOldRecords.h"
+#include "contracts/TslMgrID.h"
+#include "core/TslMgrOldRecords.h"
 #include "host/base/StringUtils.h"
 #include "host/model/IConversionProvider.h"
 #include "host/objects/CServiceProvider.h"

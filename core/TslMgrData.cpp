@@ -1,9 +1,9 @@
 // The pattern of an object that is not on a page: on the panel's transient
 // pattern-data boss and on the set-data command.
-#include "CTslMgrData.h"
-#include "ITslMgrData.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternDataStore.h"
+#include "core/CTslMgrData.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/TslMgrID.h"
+#include "core/TslMgrPatternDataStore.h"
 #include "host/objects/PlugIn.h"
 
 class TslMgrData : public CTslMgrData {

@@ -1,7 +1,7 @@
 // The session's facade of the pattern store.
-#include "ITslMgrDataAccessor.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternDataStore.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/TslMgrID.h"
+#include "core/TslMgrPatternDataStore.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "CTslMgrData.h"
-#include "ITslMgrData.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternDataStore.h"
-#include "TslMgrStoredPattern.h"
+#include "core/CTslMgrData.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/TslMgrID.h"
+#include "core/TslMgrPatternDataStore.h"
+#include "core/TslMgrStoredPattern.h"
 #include "host/base/ErrorUtils.h"
 #include "host/base/StringUtils.h"
 #include "host/model/UIDRef.h"

@@ -1,8 +1,8 @@
 // Deletes presets of a workspace: each is taken out of the table and deleted
 // from the database. Only presets of the table are deleted; any other UID
 // fails the command, which then deletes nothing.
-#include "ITslMgrStyleNameTable.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrStyleNameTable.h"
+#include "contracts/TslMgrID.h"
 #include "host/commands/ICommand.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"

@@ -5,12 +5,12 @@
 // and swatch tracking too.
 #include <vector>
 
-#include "ITslMgrPreset.h"
-#include "ITslMgrPresetUtils.h"
-#include "ITslMgrPrivateUtils.h"
-#include "ITslMgrStyleNameTable.h"
-#include "ITslMgrUtils.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/ITslMgrPresetUtils.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrStyleNameTable.h"
+#include "contracts/ITslMgrUtils.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/model/DocSignals.h"

@@ -1,9 +1,9 @@
 // Error messages for parameters, gathered once from every error-message provider.
 #include <map>
 
-#include "ITslMgrErrorMessageCache.h"
-#include "ITslMgrErrorMessageProvider.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrErrorMessageCache.h"
+#include "contracts/ITslMgrErrorMessageProvider.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/CErrorStringService.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,7 +1,7 @@
 // Restores the working PostScript of every item from its template.
-#include "ITslMgrData.h"
-#include "TslMgrCmdNotify.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "core/TslMgrCmdNotify.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,7 +1,7 @@
 // Regenerates and places the artwork of every item, in list order; the first
 // failure ends the command with that item's error code.
-#include "ITslMgrData.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommand.h"
 #include "host/commands/ICommandData.h"

@@ -1,13 +1,13 @@
-#include "ITslMgrData.h"
-#include "TslMgrOldRecords.h"
+#include "contracts/ITslMgrData.h"
+#include "core/TslMgrOldRecords.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "ITslMgrPrivateUtils.h"
-#include "ITslMgrUtils.h"
-#include "TslMgrParamInfo.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrUtils.h"
+#include "values/TslMgrParamInfo.h"
 #include "host/objects/Utils.h"
 
 namespace mossgate {

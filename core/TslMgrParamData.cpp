@@ -1,6 +1,6 @@
 // Command data: one parameter's name, value, number and colour swatch.
-#include "ITslMgrParamData.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrParamData.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
 

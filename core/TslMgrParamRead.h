@@ -1,8 +1,8 @@
 #pragma once
 // Reading parameter n (from 1) of a pattern, as the page-item data and the
 // presets answer it: a missing number gives fixed values.
-#include "ITslMgrData.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "values/TslMgrPatternData.h"
 
 namespace mossgate {
 

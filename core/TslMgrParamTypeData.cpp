@@ -1,6 +1,6 @@
-#include "ITslMgrData.h"
-#include "ITslMgrParamTypeData.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrParamTypeData.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
 

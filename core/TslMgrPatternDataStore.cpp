@@ -1,11 +1,11 @@
-#include "TslMgrPatternDataStore.h"
+#include "core/TslMgrPatternDataStore.h"
 
 #include <boost/thread/mutex.hpp>
 #include <boost/thread/once.hpp>
 
-#include "ITslMgrPatternProvider.h"
-#include "TslMgrID.h"
-#include "TslMgrRefusedRelease.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "contracts/TslMgrID.h"
+#include "core/TslMgrRefusedRelease.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/Utils.h"

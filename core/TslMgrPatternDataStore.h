@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "PatternModifierInterface.h"
-#include "TslMgrPatternData.h"
+#include "contracts/PatternModifierInterface.h"
+#include "values/TslMgrPatternData.h"
 
 class IK2ServiceProvider;
 class UIDRef;

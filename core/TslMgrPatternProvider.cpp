@@ -3,13 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include "ITslMgrData.h"
-#include "ITslMgrPatternProvider.h"
-#include "ParamValueCheck.h"
-#include "PatternRows.h"
-#include "TslMgrID.h"
-#include "TslMgrParamInfo.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "patterndata/ParamValueCheck.h"
+#include "patterndata/PatternRows.h"
+#include "contracts/TslMgrID.h"
+#include "values/TslMgrParamInfo.h"
+#include "values/TslMgrPatternData.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
 

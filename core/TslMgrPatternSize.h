@@ -3,7 +3,7 @@
 // when it is linked: artwork of no size cannot be placed.
 #include <cmath>
 
-#include "TslMgrPatternData.h"
+#include "values/TslMgrPatternData.h"
 
 inline bool HasNoSize(const TslMgrPatternData& pattern) {
   return std::fabs(*pattern.GetWidth()) < 1e-8 || std::fabs(*pattern.GetHeight()) < 1e-8;

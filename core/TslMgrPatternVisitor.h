@@ -4,8 +4,8 @@
 // pattern data (7) or regenerates every applied pattern (8). A frame that
 // cannot be regenerated does not end the walk: it is counted, and the walk's
 // owner reports the count once afterwards.
-#include "ITslMgrData.h"
-#include "TslMgrPatternVisitorMode.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/TslMgrPatternVisitorMode.h"
 #include "host/model/IDocument.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,8 +1,8 @@
 // The core plug-in: refuses to load beside a too old decorative provider, and
 // declares the core's classes and the interfaces it adds to the host's.
-#include "TslMgrID.h"
-#include "TslMgrRefusedRelease.h"
-#include "TslMgrScriptID.h"
+#include "contracts/TslMgrID.h"
+#include "core/TslMgrRefusedRelease.h"
+#include "contracts/TslMgrScriptID.h"
 #include "host/commands/CommandIDs.h"
 #include "host/model/DocSignals.h"
 #include "host/model/FormatVersion.h"

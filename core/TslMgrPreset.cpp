@@ -1,7 +1,7 @@
 // A transient preset: a name and a pattern carried on a command boss or in a
 // dialog, never stored.
-#include "CTslMgrPreset.h"
-#include "TslMgrID.h"
+#include "core/CTslMgrPreset.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/PlugIn.h"
 
 class TslMgrPreset : public CTslMgrPreset {

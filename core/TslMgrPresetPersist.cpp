@@ -2,9 +2,9 @@
 // workspace's database. Older records are read at their version and written
 // back in the current form.
 
-#include "CTslMgrPreset.h"
-#include "TslMgrID.h"
-#include "TslMgrStoredPattern.h"
+#include "core/CTslMgrPreset.h"
+#include "contracts/TslMgrID.h"
+#include "core/TslMgrStoredPattern.h"
 #include "host/objects/Persistent.h"
 #include "host/objects/PlugIn.h"
 

@@ -1,7 +1,7 @@
-#include "TslMgrPresetSwatches.h"
+#include "core/TslMgrPresetSwatches.h"
 
-#include "ITslMgrData.h"
-#include "ITslMgrUtils.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrUtils.h"
 #include "host/model/IDataBase.h"
 #include "host/model/ISwatch.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Taking a preset's colour swatch from one workspace's database into another's.
-#include "TslMgrPatternData.h"
+#include "values/TslMgrPatternData.h"
 #include "host/model/UIDRef.h"
 
 namespace mossgate {

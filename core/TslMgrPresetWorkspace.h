@@ -1,7 +1,7 @@
 #pragma once
 // The workspace whose presets live in a database: a document's workspace, or
 // the session workspace of the application defaults.
-#include "ITslMgrStyleNameTable.h"
+#include "contracts/ITslMgrStyleNameTable.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/objects/InterfacePtr.h"

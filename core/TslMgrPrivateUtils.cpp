@@ -6,13 +6,13 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "ITslMgrData.h"
-#include "ITslMgrDataAccessor.h"
-#include "ITslMgrPrivateUtils.h"
-#include "ITslMgrUtils.h"
-#include "TslMgrPatternData.h"
-#include "TslMgrScriptColour.h"
-#include "TslMgrWidgetFlags.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrUtils.h"
+#include "values/TslMgrPatternData.h"
+#include "core/TslMgrScriptColour.h"
+#include "values/TslMgrWidgetFlags.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/CommandIDs.h"
 #include "host/commands/ICommand.h"
@@ -43,7 +43,7 @@ struct NameKeyEntry {
   const char* key;
 };
 constexpr NameKeyEntry kNameKeyTable[] = {
-#include "TslMgrNameKeyTable.inc"
+#include "core/TslMgrNameKeyTable.inc"
 };
 
 // Compiled rules by their text: every value typed is checked against the

@@ -1,4 +1,4 @@
-#include "TslMgrRefusedRelease.h"
+#include "core/TslMgrRefusedRelease.h"
 
 #include "host/objects/HostIDs.h"
 #include "host/objects/HostInterfaces.h"

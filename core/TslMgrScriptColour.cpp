@@ -1,8 +1,8 @@
-#include "TslMgrScriptColour.h"
+#include "core/TslMgrScriptColour.h"
 
-#include "ITslMgrPrivateUtils.h"
-#include "ITslMgrUtils.h"
-#include "PostScriptValue.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrUtils.h"
+#include "patterndata/PostScriptValue.h"
 #include "host/model/IDataBase.h"
 #include "host/model/ISwatch.h"
 #include "host/objects/Utils.h"

@@ -1,8 +1,8 @@
-#include "TslMgrScriptParams.h"
+#include "core/TslMgrScriptParams.h"
 
 #include <memory>
 
-#include "ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrPrivateUtils.h"
 #include "host/base/StringUtils.h"
 #include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"

@@ -1,6 +1,6 @@
 // The core's service providers: its pattern provider and the error-message
 // providers of other plug-ins.
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
 

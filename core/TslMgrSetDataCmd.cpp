@@ -1,7 +1,7 @@
 // Copies one pattern onto every item of the command.
-#include "ITslMgrData.h"
-#include "TslMgrCmdNotify.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "core/TslMgrCmdNotify.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"

@@ -1,6 +1,6 @@
 // Switches the linked flag of every item's pattern.
-#include "ITslMgrData.h"
-#include "TslMgrCmdNotify.h"
+#include "contracts/ITslMgrData.h"
+#include "core/TslMgrCmdNotify.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/objects/InterfacePtr.h"

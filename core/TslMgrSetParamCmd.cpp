@@ -2,11 +2,11 @@
 // pattern first take the first item's whole pattern, then each item checks
 // the type and takes the value. A refusal fails the command, which the host
 // then rolls back whole.
-#include "ITslMgrData.h"
-#include "ITslMgrParamTypeData.h"
-#include "ITslMgrUtils.h"
-#include "TslMgrCmdNotify.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrParamTypeData.h"
+#include "contracts/ITslMgrUtils.h"
+#include "core/TslMgrCmdNotify.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,9 +1,9 @@
 // Renames a stored preset and sorts its table again. A name that another
 // preset of the workspace has (exactly, case-sensitive) is refused.
-#include "ITslMgrPreset.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/TslMgrID.h"
 #include "host/commands/ICommand.h"
-#include "TslMgrPresetWorkspace.h"
+#include "core/TslMgrPresetWorkspace.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/objects/PlugIn.h"

@@ -1,9 +1,9 @@
 // Sets one parameter of a stored preset by its name, and with a colour its
 // swatch. The swatch is taken only once the value is accepted; a refused
 // value fails the command with the refusal text and changes nothing.
-#include "ITslMgrParamData.h"
-#include "ITslMgrPreset.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrParamData.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/TslMgrID.h"
 #include "host/commands/ICommand.h"
 #include "host/base/ErrorUtils.h"
 #include "host/base/StringUtils.h"

@@ -1,8 +1,8 @@
 // Gives a stored preset another pattern: the store's pattern of that name key
 // with its default values. A name the store does not know changes nothing.
-#include "ITslMgrDataAccessor.h"
-#include "ITslMgrPreset.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommand.h"
 #include "host/commands/ICommandData.h"

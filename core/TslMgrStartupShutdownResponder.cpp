@@ -1,8 +1,8 @@
 // Start-up builds the pattern store, attaches the swatch observer to the
 // application's workspace and fills the error-message cache; shutdown detaches.
-#include "ITslMgrDataAccessor.h"
-#include "ITslMgrErrorMessageCache.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/ITslMgrErrorMessageCache.h"
+#include "contracts/TslMgrID.h"
 #include "host/model/ISubject.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/CServiceProvider.h"

@@ -3,7 +3,7 @@
 // it supplies values, the provider's current pattern of its key the rest.
 #include <vector>
 
-#include "TslMgrPatternData.h"
+#include "values/TslMgrPatternData.h"
 #include "host/objects/Persistent.h"
 #include "host/ui/CAlert.h"
 

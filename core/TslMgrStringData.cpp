@@ -1,5 +1,5 @@
 #include "host/commands/ICommandData.h"
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "ITslMgrPreset.h"
-#include "ITslMgrStyleNameTable.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/ITslMgrStyleNameTable.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"

@@ -3,9 +3,9 @@
 #include <boost/bind/bind.hpp>
 #include <boost/function.hpp>
 
-#include "ITslMgrData.h"
-#include "ITslMgrSuite.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrSuite.h"
+#include "contracts/TslMgrID.h"
 #include "host/commands/SelectionASBTemplates.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/CPMUnknown.h"

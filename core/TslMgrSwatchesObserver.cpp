@@ -3,9 +3,9 @@
 // an edited one gives them its new colour; the frames are regenerated. All of
 // it runs nested in the swatch command, so it is undone with it, and nothing
 // that fails here makes the user's own command fail.
-#include "ITslMgrPresetUtils.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternVisitor.h"
+#include "contracts/ITslMgrPresetUtils.h"
+#include "contracts/TslMgrID.h"
+#include "core/TslMgrPatternVisitor.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommand.h"
 #include "host/commands/ICommandData.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ParamValueCheck.h"
-#include "PatternRows.h"
+#include "patterndata/ParamValueCheck.h"
+#include "patterndata/PatternRows.h"
 
 namespace quiltra {
 

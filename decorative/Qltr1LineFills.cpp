@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ITslMgrData.h"
-#include "Qltr1Fill.h"
+#include "contracts/ITslMgrData.h"
+#include "decorative/Qltr1Fill.h"
 
 namespace quiltra {
 
 namespace {
 
-#include "Qltr1Cells.inc"
+#include "decorative/Qltr1Cells.inc"
 
 using T = ITslMgrData;
 

@@ -1,10 +1,10 @@
-#include "Qltr1PatternProvider.h"
+#include "decorative/Qltr1PatternProvider.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "Qltr1Fill.h"
-#include "Qltr1ID.h"
+#include "decorative/Qltr1Fill.h"
+#include "decorative/Qltr1ID.h"
 #include "host/objects/PlugIn.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "ITslMgrPatternProvider.h"
+#include "contracts/ITslMgrPatternProvider.h"
 #include "host/objects/CPMUnknown.h"
 
 class Qltr1PatternProvider : public CPMUnknown<ITslMgrPatternProvider> {

@@ -1,8 +1,8 @@
 // The decorative plug-in: one provider boss, registered under the
 // pattern-provider service, that carries the decorative provider.
-#include "ITslMgrPatternProvider.h"
-#include "Qltr1ID.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "decorative/Qltr1ID.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/HostIDs.h"
 #include "host/objects/PlugIn.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ITslMgrData.h"
-#include "Qltr1Fill.h"
+#include "contracts/ITslMgrData.h"
+#include "decorative/Qltr1Fill.h"
 
 namespace quiltra {
 

@@ -1,5 +1,5 @@
 // PostScript pieces that several fills share.
-#include "Qltr1Fill.h"
+#include "decorative/Qltr1Fill.h"
 
 namespace quiltra {
 

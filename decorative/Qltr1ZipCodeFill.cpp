@@ -1,7 +1,7 @@
 // The Zip Code fill: a ZIP or ZIP+4 code as a POSTNET bar code in a fixed
 // 200 by 14 point box.
-#include "ITslMgrData.h"
-#include "Qltr1Fill.h"
+#include "contracts/ITslMgrData.h"
+#include "decorative/Qltr1Fill.h"
 
 namespace quiltra {
 

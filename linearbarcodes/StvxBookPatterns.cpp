@@ -1,11 +1,11 @@
 // The book and serial numbers, ISBN and ISSN, each a row. Their templates
 // define their own /isbn procedure between the provider's bracket texts; the
 // ISBN procedure's text follows the two barcode options, read at every build.
-#include "ITslMgrBarCodeOptions.h"
-#include "StvxCatalogue.h"
-#include "StvxPatternProvider.h"
-#include "StvxPatternRows.h"
-#include "TslMgrBarCodeOptionKeys.h"
+#include "contracts/ITslMgrBarCodeOptions.h"
+#include "linearbarcodes/StvxCatalogue.h"
+#include "linearbarcodes/StvxPatternProvider.h"
+#include "linearbarcodes/StvxPatternRows.h"
+#include "contracts/TslMgrBarCodeOptionKeys.h"
 #include "host/model/IDocument.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/Utils.h"

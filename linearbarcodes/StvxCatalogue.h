@@ -5,7 +5,7 @@
 // linear rows use.
 #include <array>
 
-#include "LinearKeys.h"
+#include "barcodebase/LinearKeys.h"
 
 namespace stvx {
 

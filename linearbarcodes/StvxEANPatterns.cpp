@@ -1,7 +1,7 @@
 // The retail symbols: EAN-13, EAN-8, EAN-2, EAN-5, UPC-E and UPC-A, each a row.
-#include "StvxCatalogue.h"
-#include "StvxPatternProvider.h"
-#include "StvxPatternRows.h"
+#include "linearbarcodes/StvxCatalogue.h"
+#include "linearbarcodes/StvxPatternProvider.h"
+#include "linearbarcodes/StvxPatternRows.h"
 
 namespace {
 

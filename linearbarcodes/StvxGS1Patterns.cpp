@@ -1,9 +1,9 @@
 // The GS1 symbols (DataBar Limited, Omnidirectional and Truncated, GS1-128,
 // GS1-14, SSCC-18) and the pharmaceutical and logistics codes (Code 32, PZN,
 // Identcode, Leitcode, Pharmacode and its two-track form), each a row.
-#include "StvxCatalogue.h"
-#include "StvxPatternProvider.h"
-#include "StvxPatternRows.h"
+#include "linearbarcodes/StvxCatalogue.h"
+#include "linearbarcodes/StvxPatternProvider.h"
+#include "linearbarcodes/StvxPatternRows.h"
 
 namespace {
 

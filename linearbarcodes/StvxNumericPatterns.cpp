@@ -1,9 +1,9 @@
 // The numeric and check-digit symbols: Plessey, MSI, Code 2 of 5,
 // Rationalized Codabar, Code 11, Interleaved 2 of 5, ITF-14, Telepen,
 // PosiCode and Channel Code, each a row.
-#include "StvxCatalogue.h"
-#include "StvxPatternProvider.h"
-#include "StvxPatternRows.h"
+#include "linearbarcodes/StvxCatalogue.h"
+#include "linearbarcodes/StvxPatternProvider.h"
+#include "linearbarcodes/StvxPatternRows.h"
 
 namespace {
 

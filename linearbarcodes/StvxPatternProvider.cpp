@@ -1,13 +1,13 @@
-#include "StvxPatternProvider.h"
+#include "linearbarcodes/StvxPatternProvider.h"
 
 #include <memory>
 
-#include "BarDynamicWidthModifier.h"
-#include "BarFixedWidthModifier.h"
-#include "BarcodeResourceCategory.h"
-#include "StvxCatalogue.h"
-#include "StvxID.h"
-#include "ITslMgrData.h"
+#include "barcodebase/BarDynamicWidthModifier.h"
+#include "barcodebase/BarFixedWidthModifier.h"
+#include "barcodebase/BarcodeResourceCategory.h"
+#include "linearbarcodes/StvxCatalogue.h"
+#include "linearbarcodes/StvxID.h"
+#include "contracts/ITslMgrData.h"
 #include "host/objects/PlugIn.h"
 
 std::map<PMString, PatternModifierInterface*> StvxPatternProvider::m_modifierMap;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CBarcodePatternProvider.h"
+#include "barcodebase/CBarcodePatternProvider.h"
 
 class StvxPatternProvider : public CBarcodePatternProvider {
  public:

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "BarcodePatternRow.h"
-#include "CBarcodePatternProvider.h"
-#include "StvxCatalogue.h"
+#include "barcodebase/BarcodePatternRow.h"
+#include "barcodebase/CBarcodePatternProvider.h"
+#include "linearbarcodes/StvxCatalogue.h"
 
 namespace stvx {
 

@@ -1,8 +1,8 @@
 // The linear barcode plug-in: one provider boss, registered under the
 // pattern-provider service, that carries the linear barcode provider.
-#include "ITslMgrPatternProvider.h"
-#include "StvxID.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "linearbarcodes/StvxID.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/HostIDs.h"
 #include "host/objects/PlugIn.h"

@@ -1,8 +1,8 @@
 // The postal symbols: KIX, FIM, Postnet, Royal Mail, OneCode, AusPost,
 // Japan Post and Planet, each a row.
-#include "StvxCatalogue.h"
-#include "StvxPatternProvider.h"
-#include "StvxPatternRows.h"
+#include "linearbarcodes/StvxCatalogue.h"
+#include "linearbarcodes/StvxPatternProvider.h"
+#include "linearbarcodes/StvxPatternRows.h"
 
 namespace {
 

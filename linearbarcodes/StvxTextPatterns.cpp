@@ -1,8 +1,8 @@
 // The symbols of general text: Code 39, Code 93 and Code 128 with their
 // extended, optimized and HIBC forms, each a row.
-#include "StvxCatalogue.h"
-#include "StvxPatternProvider.h"
-#include "StvxPatternRows.h"
+#include "linearbarcodes/StvxCatalogue.h"
+#include "linearbarcodes/StvxPatternProvider.h"
+#include "linearbarcodes/StvxPatternRows.h"
 
 namespace {
 

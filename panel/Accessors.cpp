@@ -1,4 +1,4 @@
-#include "Accessors.h"
+#include "panel/Accessors.h"
 
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Fills the presets dialog's list box with the active workspace's preset names.
-#include "TslGuiID.h"
+#include "panel/TslGuiID.h"
 #include "host/objects/IPMUnknown.h"
 
 class ITslGuiListBoxController : public IPMUnknown {

@@ -1,7 +1,7 @@
 #pragma once
 // The pattern panel's logic, on the panel's boss: the parameter widgets'
 // observers and the preset dropdown call back into it.
-#include "TslGuiID.h"
+#include "panel/TslGuiID.h"
 #include "host/objects/IPMUnknown.h"
 
 class ISubject;

@@ -1,8 +1,8 @@
 #pragma once
 // The new/edit preset dialog's parameter panels: one per pattern, built once
 // per dialog and shown or hidden, and the dialog's size.
-#include "ITslMgrData.h"
-#include "TslGuiID.h"
+#include "contracts/ITslMgrData.h"
+#include "panel/TslGuiID.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"
 #include "host/ui/IControlView.h"

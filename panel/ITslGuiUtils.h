@@ -1,6 +1,6 @@
 #pragma once
 // The plug-in's utilities on the host's utils boss.
-#include "TslGuiID.h"
+#include "panel/TslGuiID.h"
 #include "host/base/PMString.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/IPMUnknown.h"

@@ -1,4 +1,4 @@
-#include "OrvGUIUtils.h"
+#include "panel/OrvGUIUtils.h"
 
 #include "host/model/IDocument.h"
 #include "host/model/ISubject.h"

@@ -1,9 +1,9 @@
-#include "OrvNetworkUtils.h"
+#include "panel/OrvNetworkUtils.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "TslGuiID.h"
+#include "panel/TslGuiID.h"
 #include "host/base/StringUtils.h"
 #include "host/ui/CAlert.h"
 #include "host/ui/URLOpener.h"

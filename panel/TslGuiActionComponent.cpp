@@ -1,12 +1,12 @@
 // The plug-in's menu actions: About, the product page, unembedding, the
 // options and presets dialogs, and saving the selection as a preset, which
 // only a selection with a live pattern may choose.
-#include "ITslGuiUtils.h"
-#include "ITslMgrSuite.h"
-#include "OrvGUIUtils.h"
-#include "OrvNetworkUtils.h"
-#include "TslGuiID.h"
-#include "UIHelper.h"
+#include "panel/ITslGuiUtils.h"
+#include "contracts/ITslMgrSuite.h"
+#include "panel/OrvGUIUtils.h"
+#include "panel/OrvNetworkUtils.h"
+#include "panel/TslGuiID.h"
+#include "panel/UIHelper.h"
 #include "host/objects/Utils.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"

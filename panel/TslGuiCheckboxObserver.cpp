@@ -1,7 +1,7 @@
 // Checkboxes of boolean parameters: "true" when checked, "false" when not.
-#include "CTslGuiObserver.h"
-#include "OrvGUIUtils.h"
-#include "TslGuiID.h"
+#include "panel/CTslGuiObserver.h"
+#include "panel/OrvGUIUtils.h"
+#include "panel/TslGuiID.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
 #include "host/ui/IControlData.h"

@@ -1,8 +1,8 @@
 // The layouts of the plug-in's dialogs: the preset name, the presets list,
 // the new/edit preset dialog and the options.
-#include "TslGuiID.h"
-#include "TslGuiResources.h"
-#include "TslMgrBarCodeOptionKeys.h"
+#include "panel/TslGuiID.h"
+#include "panel/TslGuiResources.h"
+#include "contracts/TslMgrBarCodeOptionKeys.h"
 #include "host/base/PMString.h"
 #include "host/ui/UIIDs.h"
 #include "host/ui/ViewResources.h"

@@ -1,8 +1,8 @@
 // Choice dropdowns (the chosen entry) and numeric combo boxes (their number).
-#include "CTslGuiObserver.h"
-#include "ITslGuiPanelHelper.h"
-#include "ITslMgrPreset.h"
-#include "OrvGUIUtils.h"
+#include "panel/CTslGuiObserver.h"
+#include "panel/ITslGuiPanelHelper.h"
+#include "contracts/ITslMgrPreset.h"
+#include "panel/OrvGUIUtils.h"
 #include "host/model/IDocument.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"

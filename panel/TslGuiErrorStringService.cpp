@@ -1,5 +1,5 @@
 // The host turns the plug-in's error codes into texts with its table 214.
-#include "TslGuiID.h"
+#include "panel/TslGuiID.h"
 #include "host/objects/CErrorStringService.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/HostIDs.h"

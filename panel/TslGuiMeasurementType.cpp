@@ -1,7 +1,7 @@
 // What a measurement combo box lists: its own entries, or 1 to 100, in the
 // unit the active workspace measures in.
-#include "OrvGUIUtils.h"
-#include "TslGuiID.h"
+#include "panel/OrvGUIUtils.h"
+#include "panel/TslGuiID.h"
 #include "host/model/IDocument.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,11 +1,11 @@
 // The options dialog: shows the two barcode options of the application
 // defaults and stores them through the core's change-options command, which
 // has every provider build its patterns again.
-#include "ITslMgrBarCodeOptions.h"
-#include "TslGuiID.h"
-#include "TslMgrBarCodeOptionKeys.h"
-#include "TslMgrID.h"
-#include "UIHelper.h"
+#include "contracts/ITslMgrBarCodeOptions.h"
+#include "panel/TslGuiID.h"
+#include "contracts/TslMgrBarCodeOptionKeys.h"
+#include "contracts/TslMgrID.h"
+#include "panel/UIHelper.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommand.h"
 #include "host/model/IDocument.h"

@@ -1,8 +1,8 @@
-#include "TslGuiPanelControlView.h"
+#include "panel/TslGuiPanelControlView.h"
 
 #include <cmath>
 
-#include "TslGuiID.h"
+#include "panel/TslGuiID.h"
 #include "host/objects/PlugIn.h"
 
 PMPoint TslGuiPanelControlView::ConstrainDimensions(PMPoint const& desired) const {

@@ -1,17 +1,17 @@
 // The pattern panel: resetting it, showing the selected frame's pattern,
 // following the selection, and the pattern dropdown and Add/Refresh button.
-#include "TslGuiPanelHelper.h"
+#include "panel/TslGuiPanelHelper.h"
 
 #include <cmath>
 
-#include "ITslMgrData.h"
-#include "ITslMgrDataAccessor.h"
-#include "ITslMgrPreset.h"
-#include "ITslMgrStyleNameTable.h"
-#include "ITslMgrSuite.h"
-#include "OrvGUIUtils.h"
-#include "TslGuiPanelControlView.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/ITslMgrStyleNameTable.h"
+#include "contracts/ITslMgrSuite.h"
+#include "panel/OrvGUIUtils.h"
+#include "panel/TslGuiPanelControlView.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/ErrorUtils.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"

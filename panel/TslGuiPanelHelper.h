@@ -3,8 +3,8 @@
 // one parameter panel per pattern name, built once and then shown or hidden.
 #include <map>
 
-#include "ITslGuiPanelHelper.h"
-#include "ITslMgrData.h"
+#include "panel/ITslGuiPanelHelper.h"
+#include "contracts/ITslMgrData.h"
 #include "host/base/PMString.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"

@@ -3,10 +3,10 @@
 // selected frame's values.
 #include <cmath>
 
-#include "ITslMgrData.h"
-#include "OrvGUIUtils.h"
-#include "TslGuiPanelHelper.h"
-#include "TslGuiRows.h"
+#include "contracts/ITslMgrData.h"
+#include "panel/OrvGUIUtils.h"
+#include "panel/TslGuiPanelHelper.h"
+#include "panel/TslGuiRows.h"
 #include "host/base/StringUtils.h"
 #include "host/model/IDocument.h"
 #include "host/objects/InterfacePtr.h"

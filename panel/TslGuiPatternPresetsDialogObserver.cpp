@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ITslGuiListBoxController.h"
-#include "ITslGuiPanelHelper.h"
-#include "ITslMgrPreset.h"
-#include "ITslMgrPresetUtils.h"
-#include "ITslMgrStyleNameTable.h"
-#include "OrvGUIUtils.h"
-#include "TslMgrID.h"
-#include "UIHelper.h"
+#include "panel/ITslGuiListBoxController.h"
+#include "panel/ITslGuiPanelHelper.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/ITslMgrPresetUtils.h"
+#include "contracts/ITslMgrStyleNameTable.h"
+#include "panel/OrvGUIUtils.h"
+#include "contracts/TslMgrID.h"
+#include "panel/UIHelper.h"
 #include "host/base/StringUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"

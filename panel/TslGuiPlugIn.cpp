@@ -1,7 +1,7 @@
 // The panel and dialog plug-in: the pattern panel, its parameter rows and
 // their observers, the dialogs, the menu actions and unembedding.
-#include "TslGuiID.h"
-#include "TslGuiResources.h"
+#include "panel/TslGuiID.h"
+#include "panel/TslGuiResources.h"
 #include "host/objects/PlugIn.h"
 
 namespace {

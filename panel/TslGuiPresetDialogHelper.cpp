@@ -2,11 +2,11 @@
 // panel's and filled from the store's defaults or from a preset.
 #include <map>
 
-#include "ITslGuiPresetDialogHelper.h"
-#include "ITslMgrPreset.h"
-#include "OrvGUIUtils.h"
-#include "TslGuiRows.h"
-#include "TslMgrID.h"
+#include "panel/ITslGuiPresetDialogHelper.h"
+#include "contracts/ITslMgrPreset.h"
+#include "panel/OrvGUIUtils.h"
+#include "panel/TslGuiRows.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"

@@ -1,9 +1,9 @@
 // Reloading the catalogue: the store asks the providers again, then the
 // pattern panel (shown first when it is not open) refills its pattern list.
-#include "ITslGuiPanelHelper.h"
-#include "ITslMgrDataAccessor.h"
-#include "ITslMgrQuiltraAccess.h"
-#include "TslGuiID.h"
+#include "panel/ITslGuiPanelHelper.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/ITslMgrQuiltraAccess.h"
+#include "panel/TslGuiID.h"
 #include "host/objects/Utils.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,12 +1,12 @@
 // The pattern panel's layout, the empty parameter panel and one row per
 // parameter type, and the widget classes that carry the plug-in's observers.
-#include "TslGuiResources.h"
+#include "panel/TslGuiResources.h"
 
-#include "TslGuiID.h"
+#include "panel/TslGuiID.h"
 #include "host/base/PMString.h"
 #include "host/commands/CommandIDs.h"
 #include "host/model/ModelIDs.h"
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/objects/HostIDs.h"
 #include "host/ui/IActionComponent.h"
 #include "host/ui/IUnitOfMeasure.h"

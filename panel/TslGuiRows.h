@@ -1,7 +1,7 @@
 #pragma once
 // Parameter rows, shared by the pattern panel and the preset dialog: which
 // row a type has, a value widget's limits and choices, and a row's values.
-#include "ITslMgrData.h"
+#include "contracts/ITslMgrData.h"
 #include "host/ui/IControlView.h"
 
 // The row resource of a parameter type; 0 for a type without a row.

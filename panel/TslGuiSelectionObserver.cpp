@@ -1,7 +1,7 @@
 // Follows the active selection for the pattern panel, and passes the hits of
 // the pattern dropdown and the Add/Refresh button to the panel's logic.
-#include "ITslGuiPanelHelper.h"
-#include "OrvGUIUtils.h"
+#include "panel/ITslGuiPanelHelper.h"
+#include "panel/OrvGUIUtils.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
 #include "host/ui/ActiveSelectionObserver.h"

@@ -1,8 +1,8 @@
 // The About dialog: its version text stands as the layout gives it; OK closes
 // the dialog, the link button opens the product page and closes it.
-#include "OrvGUIUtils.h"
-#include "OrvNetworkUtils.h"
-#include "TslGuiID.h"
+#include "panel/OrvGUIUtils.h"
+#include "panel/OrvNetworkUtils.h"
+#include "panel/TslGuiID.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"
 #include "host/ui/IControlData.h"

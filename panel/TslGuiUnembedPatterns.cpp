@@ -1,11 +1,11 @@
 // Unembedding: the front document's embedded pattern graphics are written
 // out as files into a folder the user chooses, and their links point at the
 // files from then on. The frames stay live patterns.
-#include "Accessors.h"
-#include "ITslGuiUtils.h"
-#include "ITslMgrData.h"
-#include "ITslMgrPrivateUtils.h"
-#include "TslGuiID.h"
+#include "panel/Accessors.h"
+#include "panel/ITslGuiUtils.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "panel/TslGuiID.h"
 #include "host/base/ErrorUtils.h"
 #include "host/base/StringUtils.h"
 #include "host/commands/CmdUtils.h"

@@ -1,7 +1,7 @@
 // The plug-in's utilities on the host's utils boss.
 #include <vector>
 
-#include "ITslGuiUtils.h"
+#include "panel/ITslGuiUtils.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/PlugIn.h"

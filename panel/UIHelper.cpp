@@ -1,6 +1,6 @@
-#include "UIHelper.h"
+#include "panel/UIHelper.h"
 
-#include "OrvGUIUtils.h"
+#include "panel/OrvGUIUtils.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"

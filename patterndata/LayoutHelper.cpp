@@ -1,4 +1,4 @@
-#include "LayoutHelper.h"
+#include "patterndata/LayoutHelper.h"
 
 #include <vector>
 

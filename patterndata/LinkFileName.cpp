@@ -1,6 +1,6 @@
-#include "LinkFileName.h"
+#include "patterndata/LinkFileName.h"
 
-#include "TslMgrPatternData.h"
+#include "values/TslMgrPatternData.h"
 #include "host/place/FileUtils.h"
 
 namespace mossgate {

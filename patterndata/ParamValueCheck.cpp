@@ -1,12 +1,12 @@
-#include "ITslMgrData.h"
-#include "ParamValueCheck.h"
+#include "contracts/ITslMgrData.h"
+#include "patterndata/ParamValueCheck.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "PostScriptValue.h"
-#include "TslMgrID.h"
+#include "patterndata/PostScriptValue.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/ErrorUtils.h"
 #include "host/base/StringUtils.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "PatternModifierInterface.h"
-#include "TslMgrParamInfo.h"
-#include "TslMgrPatternData.h"
+#include "contracts/PatternModifierInterface.h"
+#include "values/TslMgrParamInfo.h"
+#include "values/TslMgrPatternData.h"
 
 namespace mossgate {
 

@@ -1,4 +1,4 @@
-#include "PatternDataLock.h"
+#include "patterndata/PatternDataLock.h"
 
 namespace {
 // Created when the deliverable loads (a failure raises boost::thread_resource_error

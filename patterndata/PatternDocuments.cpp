@@ -1,4 +1,4 @@
-#include "PatternDocuments.h"
+#include "patterndata/PatternDocuments.h"
 
 #include "host/model/IDataBase.h"
 #include "host/model/ISwatch.h"

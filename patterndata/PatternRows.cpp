@@ -1,4 +1,4 @@
-#include "PatternRows.h"
+#include "patterndata/PatternRows.h"
 
 namespace mossgate {
 

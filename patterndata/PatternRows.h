@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "TslMgrParamInfo.h"
-#include "TslMgrPatternData.h"
-#include "TslMgrWidgetFlags.h"
+#include "values/TslMgrParamInfo.h"
+#include "values/TslMgrPatternData.h"
+#include "values/TslMgrWidgetFlags.h"
 
 namespace mossgate {
 

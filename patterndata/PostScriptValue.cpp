@@ -1,5 +1,5 @@
-#include "ITslMgrData.h"
-#include "PostScriptValue.h"
+#include "contracts/ITslMgrData.h"
+#include "patterndata/PostScriptValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 #include <boost/regex.hpp>
 
-#include "TslMgrParamInfo.h"
+#include "values/TslMgrParamInfo.h"
 
 namespace mossgate {
 

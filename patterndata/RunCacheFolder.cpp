@@ -1,4 +1,4 @@
-#include "RunCacheFolder.h"
+#include "patterndata/RunCacheFolder.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,10 +1,10 @@
-#include "ITslMgrData.h"
-#include "TslMgrFontUtils.h"
+#include "contracts/ITslMgrData.h"
+#include "patterndata/TslMgrFontUtils.h"
 
 #include <cmath>
 #include <vector>
 
-#include "PostScriptValue.h"
+#include "patterndata/PostScriptValue.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The human-readable text of a barcode: the parameters that place it, and the
 // options of the barcode library's options dictionary that they turn into.
-#include "TslMgrPatternData.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"
 

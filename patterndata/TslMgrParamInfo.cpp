@@ -1,8 +1,8 @@
-#include "ITslMgrData.h"
-#include "TslMgrParamInfo.h"
+#include "contracts/ITslMgrData.h"
+#include "values/TslMgrParamInfo.h"
 
-#include "ITslMgrPrivateUtils.h"
-#include "PatternDocuments.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "patterndata/PatternDocuments.h"
 #include "host/base/StringUtils.h"
 #include "host/objects/Utils.h"
 #include "host/ui/CAlert.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "PatternDataLock.h"
-#include "TslMgrPatternData.h"
+#include "patterndata/PatternDataLock.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/interp/Interpreter.h"
 #include "host/model/UIDRef.h"

@@ -1,12 +1,12 @@
-#include "TslMgrPatternData.h"
+#include "values/TslMgrPatternData.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "ITslMgrDataAccessor.h"
-#include "ITslMgrUtils.h"
-#include "ParamValueCheck.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/ITslMgrUtils.h"
+#include "patterndata/ParamValueCheck.h"
 #include "host/base/StringUtils.h"
 #include "host/objects/Utils.h"
 

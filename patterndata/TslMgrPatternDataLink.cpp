@@ -4,11 +4,11 @@
 // file, an empty place gun and the frame's lock as it was, and reports it.
 #include <unistd.h>
 
-#include "ITslMgrUtils.h"
-#include "LayoutHelper.h"
-#include "LinkFileName.h"
-#include "RunCacheFolder.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrUtils.h"
+#include "patterndata/LayoutHelper.h"
+#include "patterndata/LinkFileName.h"
+#include "patterndata/RunCacheFolder.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/CommandIDs.h"

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "ITslMgrData.h"
-#include "ITslMgrDataAccessor.h"
-#include "ITslMgrPrivateUtils.h"
-#include "ITslMgrUtils.h"
-#include "TslMgrFontUtils.h"
-#include "TslMgrPatternData.h"
-#include "TslMgrWidgetFlags.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrUtils.h"
+#include "patterndata/TslMgrFontUtils.h"
+#include "values/TslMgrPatternData.h"
+#include "values/TslMgrWidgetFlags.h"
 #include "host/base/StringUtils.h"
 #include "host/objects/Utils.h"
 

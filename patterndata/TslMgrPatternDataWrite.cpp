@@ -6,9 +6,9 @@
 #include <system_error>
 #include <utility>
 
-#include "PatternDataLock.h"
-#include "PostScriptValue.h"
-#include "TslMgrPatternData.h"
+#include "patterndata/PatternDataLock.h"
+#include "patterndata/PostScriptValue.h"
+#include "values/TslMgrPatternData.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SharedText.h"
+#include "values/SharedText.h"
 
 #include <functional>
 #include <mutex>

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "TslMgrParamType.h"
+#include "values/TslMgrParamType.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"
 #include "host/model/IPMStream.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "SharedText.h"
-#include "TslMgrParamInfo.h"
+#include "values/SharedText.h"
+#include "values/TslMgrParamInfo.h"
 #include "host/base/IDFile.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"

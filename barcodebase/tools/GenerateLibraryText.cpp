@@ -8,8 +8,8 @@
 // Every edit must apply exactly once; anything else means the input is not the
 // release this step was written for, and the build stops with a message.
 
-#include "BarcodeResourceCategory.h"
-#include "tools/WriteArray.h"
+#include "barcodebase/BarcodeResourceCategory.h"
+#include "barcodebase/tools/WriteArray.h"
 
 #include <cstdio>
 #include <fstream>
@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
 
     std::ostringstream out;
     out << "// Generated at build time from BWIPP's barcode.ps; do not edit.\n"
-           "#include \"BarcodeLibrarySource.h\"\n\n"
+           "#include \"barcodebase/BarcodeLibrarySource.h\"\n\n"
            "namespace mossgate {\nnamespace {\n\n";
     WriteArray(out, "kCarried", carried);
     WriteArray(out, "kLegacy", legacy);

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "BarcodeLibraryCutting.h"
-#include "BarcodeLibrarySource.h"
-#include "tools/WriteArray.h"
+#include "barcodebase/BarcodeLibraryCutting.h"
+#include "barcodebase/BarcodeLibrarySource.h"
+#include "barcodebase/tools/WriteArray.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   try {
     std::ostringstream out;
     out << "// Generated at build time from the carried library texts; do not edit.\n"
-           "#include \"BarcodeLibraryIndex.h\"\n\n"
+           "#include \"barcodebase/BarcodeLibraryIndex.h\"\n\n"
            "namespace mossgate {\nnamespace {\n\n";
     WriteIndex(out, "kFull", mossgate::CarriedLibraryText());
     WriteIndex(out, "kLegacy", mossgate::CarriedLegacyLibraryText());

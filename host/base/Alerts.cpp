@@ -1,4 +1,4 @@
-#include "Alerts.h"
+#include "host/base/Alerts.h"
 
 #include <algorithm>
 #include <iostream>

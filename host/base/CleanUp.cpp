@@ -1,4 +1,4 @@
-#include "CleanUp.h"
+#include "host/base/CleanUp.h"
 
 #include <signal.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "ErrorUtils.h"
+#include "host/base/ErrorUtils.h"
 
 namespace {
 ErrorCode gCode = kSuccess;

@@ -1,6 +1,6 @@
 #pragma once
 // The host's global error state: a code and the string key that explains it.
-#include "PMString.h"
+#include "host/base/PMString.h"
 
 namespace ErrorUtils {
 HOST_API void PMSetGlobalErrorCode(ErrorCode code, const PMString* errorString = nullptr);

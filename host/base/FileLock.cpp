@@ -1,4 +1,4 @@
-#include "FileLock.h"
+#include "host/base/FileLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <thread>
 
-#include "FileNames.h"
+#include "host/base/FileNames.h"
 #include "host/base/CleanUp.h"
 
 namespace host {

@@ -1,7 +1,7 @@
 // The one rule for file names made from data (pattern values, names kept in
 // documents): only characters that are safe in a file name; writing a
 // file's bytes whole; and where a write to a path lands.
-#include "FileNames.h"
+#include "host/base/FileNames.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "PMReal.h"
+#include "host/base/PMReal.h"
 
 struct PMPoint {
   PMReal x, y;

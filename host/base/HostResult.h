@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "PMString.h"
+#include "host/base/PMString.h"
 
 class [[nodiscard]] HostResult {
  public:

@@ -1,11 +1,11 @@
-#include "PMString.h"
+#include "host/base/PMString.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "PMReal.h"
-#include "StringTable.h"
+#include "host/base/PMReal.h"
+#include "host/base/StringTable.h"
 
 PMString::PMString(const char* utf8, TranslationState s) : text_(utf8 ? utf8 : ""), state_(s) {}
 PMString::PMString(const std::string& utf8, TranslationState s) : text_(utf8), state_(s) {}

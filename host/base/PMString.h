@@ -4,7 +4,7 @@
 // tables; a translated or not-translatable string stays as it is.
 #include <string>
 
-#include "Types.h"
+#include "host/base/Types.h"
 
 class IPMStream;
 class PMReal;

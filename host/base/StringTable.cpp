@@ -1,4 +1,4 @@
-#include "StringTable.h"
+#include "host/base/StringTable.h"
 
 #include <fstream>
 

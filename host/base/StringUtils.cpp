@@ -1,4 +1,4 @@
-#include "StringUtils.h"
+#include "host/base/StringUtils.h"
 
 const PMString kNullString;
 

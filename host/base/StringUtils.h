@@ -1,5 +1,5 @@
 #pragma once
-#include "PMString.h"
+#include "host/base/PMString.h"
 
 namespace StringUtils {
 // Replaces ^1, ^2, ... in the text by the given values.

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "HostAPI.h"
+#include "host/base/HostAPI.h"
 
 using int16 = std::int16_t;
 using int32 = std::int32_t;

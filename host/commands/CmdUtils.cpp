@@ -1,4 +1,4 @@
-#include "CmdUtils.h"
+#include "host/commands/CmdUtils.h"
 
 #include <algorithm>
 #include <map>

@@ -7,7 +7,7 @@
 // whose Do leaves a non-zero global error code is rolled back with the
 // commands nested in it; a sequence that ends with a non-zero global error
 // code is rolled back whole and records no step.
-#include "ICommand.h"
+#include "host/commands/ICommand.h"
 #include "host/base/PMString.h"
 
 class HOST_API ICommandSequence {

@@ -1,10 +1,10 @@
 // Command data implementations and the host's own commands.
-#include "HostCommands.h"
+#include "host/commands/HostCommands.h"
 
 #include <algorithm>
 
-#include "CmdUtils.h"
-#include "ICommandData.h"
+#include "host/commands/CmdUtils.h"
+#include "host/commands/ICommandData.h"
 #include "host/base/ErrorUtils.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IPageItem.h"

@@ -8,7 +8,7 @@
 //    IUIDData; afterwards the item list holds the new item.
 // Each sets the global error code 1 for an empty item list or an item that
 // does not exist.
-#include "ICommand.h"
+#include "host/commands/ICommand.h"
 #include "host/base/Geometry.h"
 #include "host/commands/CommandIDs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A command: one change of the model, processed by CmdUtils::ProcessCommand,
 // with undo. Its items and data sit on its boss.
-#include "CommandIDs.h"
+#include "host/commands/CommandIDs.h"
 #include "host/model/UIDRef.h"
 #include "host/base/PMString.h"
 #include "host/objects/CPMUnknown.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Data interfaces of command bosses: arguments in, results out.
-#include "CommandIDs.h"
+#include "host/commands/CommandIDs.h"
 #include "host/model/UIDRef.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"

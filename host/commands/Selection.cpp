@@ -1,13 +1,13 @@
 // The active selection: page items of the active document, or text of one of its stories.
 #include <algorithm>
 
-#include "IDataBase.h"
-#include "IPageItem.h"
-#include "ISubject.h"
+#include "host/model/IDataBase.h"
+#include "host/model/IPageItem.h"
+#include "host/model/ISubject.h"
 #include "host/commands/CmdUtils.h"
 #include "host/objects/CPMUnknown.h"
-#include "ISelection.h"
-#include "ModelImpls.h"
+#include "host/model/ISelection.h"
+#include "host/model/ModelImpls.h"
 #include "host/objects/Application.h"
 #include "host/objects/Boss.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,4 +1,4 @@
-#include "FontCatalog.h"
+#include "host/fonts/FontCatalog.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // The font manager on the session, font families and font faces.
-#include "FontCatalog.h"
-#include "IFontMgr.h"
+#include "host/fonts/FontCatalog.h"
+#include "host/fonts/IFontMgr.h"
 #include "host/model/IPMStream.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostIDs.h"

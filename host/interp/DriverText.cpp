@@ -1,6 +1,6 @@
 // The job loop that the host's Ghostscript process runs (see Interpreter.cpp).
 // Kept as PostScript text; "@NONCE@" is replaced by a random marker per process.
-#include "DriverText.h"
+#include "host/interp/DriverText.h"
 
 namespace host::interp {
 

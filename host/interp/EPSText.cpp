@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "Interpreter.h"
+#include "host/interp/Interpreter.h"
 
 namespace host {
 

@@ -11,7 +11,7 @@
 //
 // The scratch folder is the process's TMPDIR, which Ghostscript's SAFER mode
 // leaves readable and writable; every other path is refused.
-#include "Interpreter.h"
+#include "host/interp/Interpreter.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -33,8 +33,8 @@
 #include <sstream>
 #include <vector>
 
-#include "DriverText.h"
-#include "ResidentTexts.h"
+#include "host/interp/DriverText.h"
+#include "host/interp/ResidentTexts.h"
 #include "host/base/CleanUp.h"
 
 extern char** environ;

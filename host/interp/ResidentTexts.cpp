@@ -1,4 +1,4 @@
-#include "ResidentTexts.h"
+#include "host/interp/ResidentTexts.h"
 
 namespace host::interp {
 

@@ -1,6 +1,6 @@
-#include "ChangeLog.h"
+#include "host/model/ChangeLog.h"
 
-#include "DataBase.h"
+#include "host/model/DataBase.h"
 
 namespace host {
 

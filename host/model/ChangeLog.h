@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "IDataBase.h"
-#include "SnapshotBytes.h"
+#include "host/model/IDataBase.h"
+#include "host/model/SnapshotBytes.h"
 #include "host/base/PMString.h"
 #include "host/objects/Persistent.h"
 

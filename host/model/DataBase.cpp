@@ -1,4 +1,4 @@
-#include "DataBase.h"
+#include "host/model/DataBase.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,8 +12,8 @@
 #include <set>
 #include <fstream>
 
-#include "IConversionProvider.h"
-#include "ModelImpls.h"
+#include "host/model/IConversionProvider.h"
+#include "host/model/ModelImpls.h"
 #include "host/base/Alerts.h"
 #include "host/base/CleanUp.h"
 #include "host/base/FileNames.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ChangeLog.h"
-#include "FormatVersion.h"
-#include "IDataBase.h"
+#include "host/model/ChangeLog.h"
+#include "host/model/FormatVersion.h"
+#include "host/model/IDataBase.h"
 #include "host/base/HostResult.h"
 #include "host/objects/Boss.h"
 

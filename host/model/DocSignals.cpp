@@ -1,4 +1,4 @@
-#include "DocSignals.h"
+#include "host/model/DocSignals.h"
 
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"

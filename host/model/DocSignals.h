@@ -2,7 +2,7 @@
 // Document signals: responders registered for a document service are told,
 // in registration order, when a document was made, before an opened document
 // is built (after its conversion), after it was opened and before it is closed.
-#include "UIDRef.h"
+#include "host/model/UIDRef.h"
 #include "host/objects/CPMUnknown.h"
 
 constexpr ServiceID kNewDocSignalResponderService{0xE0C};

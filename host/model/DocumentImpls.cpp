@@ -1,13 +1,13 @@
 // Implementations of documents, workspaces, spreads, layers, page items and swatches.
 #include <algorithm>
 
-#include "IDataBase.h"
-#include "IDocument.h"
-#include "IPageItem.h"
-#include "ISubject.h"
-#include "ISwatch.h"
-#include "Layout.h"
-#include "ModelImpls.h"
+#include "host/model/IDataBase.h"
+#include "host/model/IDocument.h"
+#include "host/model/IPageItem.h"
+#include "host/model/ISubject.h"
+#include "host/model/ISwatch.h"
+#include "host/model/Layout.h"
+#include "host/model/ModelImpls.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
 

@@ -1,6 +1,6 @@
-#include "Documents.h"
+#include "host/model/Documents.h"
 
-#include "DocSignals.h"
+#include "host/model/DocSignals.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "DataBase.h"
-#include "ISelection.h"
-#include "ISwatch.h"
-#include "Layout.h"
-#include "ModelImpls.h"
-#include "TextAttributes.h"
+#include "host/model/DataBase.h"
+#include "host/model/ISelection.h"
+#include "host/model/ISwatch.h"
+#include "host/model/Layout.h"
+#include "host/model/ModelImpls.h"
+#include "host/model/TextAttributes.h"
 #include "host/base/Alerts.h"
 #include "host/base/FileLock.h"
 #include "host/model/ModelIDs.h"

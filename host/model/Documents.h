@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "IDocument.h"
-#include "IDataBase.h"
+#include "host/model/IDocument.h"
+#include "host/model/IDataBase.h"
 #include "host/base/HostResult.h"
 
 namespace host {

@@ -2,8 +2,8 @@
 // A plug-in's conversion provider: rewrites the stored records of that
 // plug-in's implementations from older formats when a document is opened,
 // before anything reads them. It is a service provider of kConversionService.
-#include "IPMStream.h"
-#include "ModelIDs.h"
+#include "host/model/IPMStream.h"
+#include "host/model/ModelIDs.h"
 #include "host/objects/CPMUnknown.h"
 
 // A format version of one plug-in's stored data.

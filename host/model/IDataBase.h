@@ -2,7 +2,7 @@
 // A database: the objects of one document (or of the application defaults),
 // each known by its UID. Objects are made on first use from their stored
 // state; their persistent state is saved with the database.
-#include "UIDRef.h"
+#include "host/model/UIDRef.h"
 #include "host/base/IDFile.h"
 
 class HOST_API IDataBase {

@@ -1,7 +1,7 @@
 #pragma once
 // A document and its structure: workspace, spreads, layers.
-#include "ModelIDs.h"
-#include "UIDRef.h"
+#include "host/model/ModelIDs.h"
+#include "host/model/UIDRef.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"
 #include "host/objects/HostIDs.h"

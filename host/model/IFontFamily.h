@@ -1,7 +1,7 @@
 #pragma once
 // A font family: a name and its faces (styles). Families come from the font
 // manager; a database may keep one by UID (persistent: its name).
-#include "IPMFont.h"
+#include "host/model/IPMFont.h"
 #include "host/base/PMReal.h"
 
 // The class of font family objects (kept in databases by UID).

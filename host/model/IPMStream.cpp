@@ -1,4 +1,4 @@
-#include "IPMStream.h"
+#include "host/model/IPMStream.h"
 
 #include <cstring>
 #include <fstream>

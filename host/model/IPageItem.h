@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ModelIDs.h"
-#include "SnapshotBytes.h"
-#include "UIDRef.h"
+#include "host/model/ModelIDs.h"
+#include "host/model/SnapshotBytes.h"
+#include "host/model/UIDRef.h"
 #include "host/base/Geometry.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"

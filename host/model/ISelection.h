@@ -4,8 +4,8 @@
 // the concrete halves, which read their targets.
 #include <vector>
 
-#include "ModelIDs.h"
-#include "UIDRef.h"
+#include "host/model/ModelIDs.h"
+#include "host/model/UIDRef.h"
 #include "host/objects/IPMUnknown.h"
 
 class ITextModel;

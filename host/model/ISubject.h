@@ -2,7 +2,7 @@
 // Observers of model objects: a subject tells the observers attached to it for
 // a protocol about each change, at once or (lazy attachment) after the command
 // that made the changes has ended.
-#include "ModelIDs.h"
+#include "host/model/ModelIDs.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostIDs.h"
 

@@ -2,8 +2,8 @@
 // Swatches of a workspace and their colours.
 #include <vector>
 
-#include "ModelIDs.h"
-#include "UIDRef.h"
+#include "host/model/ModelIDs.h"
+#include "host/model/UIDRef.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"

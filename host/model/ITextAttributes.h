@@ -4,8 +4,8 @@
 // the UID of a font family object of the workspace's database) and the font
 // style (kTextAttrFontStyleBoss, whose ITextAttrFont holds a style name).
 // New workspaces get Helvetica Regular.
-#include "ModelIDs.h"
-#include "UIDRef.h"
+#include "host/model/ModelIDs.h"
+#include "host/model/UIDRef.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"
 

@@ -1,7 +1,7 @@
-#include "Layout.h"
+#include "host/model/Layout.h"
 
 #include "host/objects/InterfacePtr.h"
-#include "ModelImpls.h"
+#include "host/model/ModelImpls.h"
 
 namespace host {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "IDataBase.h"
-#include "IDocument.h"
-#include "IPageItem.h"
-#include "ISwatch.h"
+#include "host/model/IDataBase.h"
+#include "host/model/IDocument.h"
+#include "host/model/IPageItem.h"
+#include "host/model/ISwatch.h"
 #include "host/base/Geometry.h"
 
 namespace host {

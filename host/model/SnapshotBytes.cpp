@@ -1,4 +1,4 @@
-#include "SnapshotBytes.h"
+#include "host/model/SnapshotBytes.h"
 
 #include <cstring>
 #include <mutex>

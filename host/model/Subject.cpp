@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ISubject.h"
-#include "ModelImpls.h"
+#include "host/model/ISubject.h"
+#include "host/model/ModelImpls.h"
 #include "host/objects/Boss.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"

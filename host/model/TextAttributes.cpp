@@ -1,7 +1,7 @@
 // Default text attributes of workspaces.
-#include "TextAttributes.h"
+#include "host/model/TextAttributes.h"
 
-#include "ITextAttributes.h"
+#include "host/model/ITextAttributes.h"
 #include "host/model/IFontFamily.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "IDataBase.h"
+#include "host/model/IDataBase.h"
 
 namespace host {
 void DeclareTextAttributeClasses();

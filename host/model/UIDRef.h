@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "IPMStream.h"
+#include "host/model/IPMStream.h"
 #include "host/objects/IPMUnknown.h"
 
 class IDataBase;

@@ -1,14 +1,14 @@
-#include "Application.h"
+#include "host/objects/Application.h"
 
 #include <dlfcn.h>
 
 #include <algorithm>
 
-#include "CPMUnknown.h"
-#include "Boss.h"
+#include "host/objects/CPMUnknown.h"
+#include "host/objects/Boss.h"
 #include "host/base/Alerts.h"
 #include "host/base/StringTable.h"
-#include "HostStart.h"
+#include "host/objects/HostStart.h"
 
 namespace host {
 

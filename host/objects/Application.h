@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "HostInterfaces.h"
-#include "InterfacePtr.h"
-#include "PlugIn.h"
-#include "Utils.h"
+#include "host/objects/HostInterfaces.h"
+#include "host/objects/InterfacePtr.h"
+#include "host/objects/PlugIn.h"
+#include "host/objects/Utils.h"
 
 namespace host {
 

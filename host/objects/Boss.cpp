@@ -1,6 +1,6 @@
-#include "Boss.h"
+#include "host/objects/Boss.h"
 
-#include "CPMUnknown.h"
+#include "host/objects/CPMUnknown.h"
 
 namespace host {
 

@@ -6,9 +6,9 @@
 #include <deque>
 #include <vector>
 
-#include "IPMUnknown.h"
-#include "ObjectModel.h"
-#include "Persistent.h"
+#include "host/objects/IPMUnknown.h"
+#include "host/objects/ObjectModel.h"
+#include "host/objects/Persistent.h"
 
 class IDataBase;
 using UID = uint32;

@@ -1,9 +1,9 @@
-#include "CErrorStringService.h"
+#include "host/objects/CErrorStringService.h"
 
 #include <fstream>
 
-#include "Application.h"
-#include "InterfacePtr.h"
+#include "host/objects/Application.h"
+#include "host/objects/InterfacePtr.h"
 
 namespace host {
 std::filesystem::path ResourceDirOf(PluginID plugin);

@@ -4,8 +4,8 @@
 // lines "code<TAB>key", the code in decimal or 0x hexadecimal).
 #include <map>
 
-#include "CPMUnknown.h"
-#include "HostInterfaces.h"
+#include "host/objects/CPMUnknown.h"
+#include "host/objects/HostInterfaces.h"
 
 class HOST_API CErrorStringService : public CPMUnknown<IErrorStringService> {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // Base of every implementation: reference counting and queries go to the boss.
-#include "IPMUnknown.h"
+#include "host/objects/IPMUnknown.h"
 
 namespace host {
 // Tells the store of an implementation's boss that the implementation is about to change.

@@ -1,7 +1,7 @@
 #pragma once
 // Base of service providers: one service ID, not the default provider.
-#include "CPMUnknown.h"
-#include "HostInterfaces.h"
+#include "host/objects/CPMUnknown.h"
+#include "host/objects/HostInterfaces.h"
 
 class CServiceProvider : public CPMUnknown<IK2ServiceProvider> {
  public:

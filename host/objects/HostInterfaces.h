@@ -2,8 +2,8 @@
 // Interfaces of the host's session: service registry, object model, plug-in list.
 #include <vector>
 
-#include "HostIDs.h"
-#include "IPMUnknown.h"
+#include "host/objects/HostIDs.h"
+#include "host/objects/IPMUnknown.h"
 #include "host/base/PMString.h"
 
 class IWorkspace;

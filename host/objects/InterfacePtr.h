@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "IPMUnknown.h"
+#include "host/objects/IPMUnknown.h"
 
 class IDataBase;
 class UIDRef;

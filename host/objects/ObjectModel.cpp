@@ -1,9 +1,9 @@
-#include "ObjectModel.h"
+#include "host/objects/ObjectModel.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "Boss.h"
+#include "host/objects/Boss.h"
 
 namespace host {
 

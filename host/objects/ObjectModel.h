@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "IPMUnknown.h"
-#include "Persistent.h"
+#include "host/objects/IPMUnknown.h"
+#include "host/objects/Persistent.h"
 
 class IDataBase;
 using UID = uint32;

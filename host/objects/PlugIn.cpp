@@ -1,4 +1,4 @@
-#include "PlugIn.h"
+#include "host/objects/PlugIn.h"
 
 PlugIn::PlugIn(PluginID id, const char* name, int32 major, int32 minor)
     : id_(id), name_(name), major_(major), minor_(minor) {}

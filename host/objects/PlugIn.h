@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjectModel.h"
+#include "host/objects/ObjectModel.h"
 
 class ISession;
 

@@ -1,7 +1,7 @@
 #pragma once
 // What plug-ins reach of the application: its session and the host's utils.
-#include "HostInterfaces.h"
-#include "InterfacePtr.h"
+#include "host/objects/HostInterfaces.h"
+#include "host/objects/InterfacePtr.h"
 
 namespace host {
 // The object the host's utility interfaces live on.

@@ -1,4 +1,4 @@
-#include "FileBytes.h"
+#include "host/place/FileBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

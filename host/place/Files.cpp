@@ -2,11 +2,11 @@
 // file object.
 #include <cstdlib>
 
-#include "FileUtils.h"
-#include "IFileObject.h"
-#include "StreamUtil.h"
-#include "URI.h"
-#include "PlaceClasses.h"
+#include "host/place/FileUtils.h"
+#include "host/place/IFileObject.h"
+#include "host/place/StreamUtil.h"
+#include "host/place/URI.h"
+#include "host/place/PlaceClasses.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostIDs.h"
 #include "host/objects/ObjectModel.h"

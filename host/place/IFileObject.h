@@ -1,6 +1,6 @@
 #pragma once
 // The host's file object (class kFileObjectBoss): names one file and deletes it.
-#include "PlaceIDs.h"
+#include "host/place/PlaceIDs.h"
 #include "host/base/IDFile.h"
 #include "host/objects/IPMUnknown.h"
 

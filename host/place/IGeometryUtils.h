@@ -2,7 +2,7 @@
 // Transformations of page items.
 #include <vector>
 
-#include "PlaceIDs.h"
+#include "host/place/PlaceIDs.h"
 #include "host/base/Geometry.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/IPMUnknown.h"

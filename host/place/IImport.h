@@ -13,8 +13,8 @@
 // without a usable box or one the interpreter stops on is refused with global
 // error code 1 and an error string that gives the interpreter's message; the
 // document is then as it was.
-#include "PlaceIDs.h"
-#include "URI.h"
+#include "host/place/PlaceIDs.h"
+#include "host/place/URI.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/IPMUnknown.h"
 

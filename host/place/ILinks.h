@@ -6,8 +6,8 @@
 // embedded one keeps the file's bytes in the document (the item's
 // IGraphicItemData), so the file may be deleted. Deleting an item deletes its
 // links and their resources.
-#include "PlaceIDs.h"
-#include "URI.h"
+#include "host/place/PlaceIDs.h"
+#include "host/place/URI.h"
 #include "host/base/PMString.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/IPMUnknown.h"

@@ -4,7 +4,7 @@
 // item out, the clear command empties it.
 #include <vector>
 
-#include "PlaceIDs.h"
+#include "host/place/PlaceIDs.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/IPMUnknown.h"
 

@@ -8,10 +8,10 @@
 #include <set>
 #include <unordered_map>
 
-#include "FileBytes.h"
-#include "FileUtils.h"
-#include "ILinks.h"
-#include "PlaceClasses.h"
+#include "host/place/FileBytes.h"
+#include "host/place/FileUtils.h"
+#include "host/place/ILinks.h"
+#include "host/place/PlaceClasses.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/model/IDataBase.h"
@@ -22,7 +22,7 @@
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
-#include "PlaceErrors.h"
+#include "host/place/PlaceErrors.h"
 
 namespace fs = std::filesystem;
 

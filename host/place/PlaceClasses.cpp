@@ -1,6 +1,6 @@
-#include "PlaceClasses.h"
+#include "host/place/PlaceClasses.h"
 
-#include "PlaceIDs.h"
+#include "host/place/PlaceIDs.h"
 #include "host/objects/Application.h"
 
 namespace host {

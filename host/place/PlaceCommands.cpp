@@ -1,13 +1,13 @@
 // The place gun, the import service, and the commands that import, place and
 // transform items.
 
-#include "FileBytes.h"
-#include "FileUtils.h"
-#include "IGeometryUtils.h"
-#include "IImport.h"
-#include "ILinks.h"
-#include "IPlaceGun.h"
-#include "PlaceClasses.h"
+#include "host/place/FileBytes.h"
+#include "host/place/FileUtils.h"
+#include "host/place/IGeometryUtils.h"
+#include "host/place/IImport.h"
+#include "host/place/ILinks.h"
+#include "host/place/IPlaceGun.h"
+#include "host/place/PlaceClasses.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
@@ -20,7 +20,7 @@
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/objects/ObjectModel.h"
-#include "PlaceErrors.h"
+#include "host/place/PlaceErrors.h"
 
 namespace fs = std::filesystem;
 

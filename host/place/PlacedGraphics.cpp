@@ -1,10 +1,10 @@
 // What placed graphics draw: their file, outline bounds and pictures.
-#include "PlacedGraphics.h"
+#include "host/place/PlacedGraphics.h"
 
-#include "FileBytes.h"
-#include "FileUtils.h"
-#include "ILinks.h"
-#include "PlaceClasses.h"
+#include "host/place/FileBytes.h"
+#include "host/place/FileUtils.h"
+#include "host/place/ILinks.h"
+#include "host/place/PlaceClasses.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IPageItem.h"
 #include "host/objects/CPMUnknown.h"

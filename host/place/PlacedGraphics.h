@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "PlaceIDs.h"
+#include "host/place/PlaceIDs.h"
 #include "host/base/Geometry.h"
 #include "host/base/PMString.h"
 #include "host/interp/Interpreter.h"

@@ -3,7 +3,7 @@
 // and back.
 #include <string>
 
-#include "PlaceIDs.h"
+#include "host/place/PlaceIDs.h"
 #include "host/base/IDFile.h"
 #include "host/objects/IPMUnknown.h"
 

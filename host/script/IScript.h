@@ -1,6 +1,6 @@
 #pragma once
 // The script object of a boss: its object type and its parent.
-#include "ScriptTypes.h"
+#include "host/script/ScriptTypes.h"
 #include "host/objects/CPMUnknown.h"
 
 constexpr PMIID IID_ISCRIPT{0x7741};

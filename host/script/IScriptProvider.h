@@ -3,8 +3,8 @@
 // the operations the host calls for them.
 #include <vector>
 
-#include "IScript.h"
-#include "IScriptRequestData.h"
+#include "host/script/IScript.h"
+#include "host/script/IScriptRequestData.h"
 
 constexpr PMIID IID_ISCRIPTPROVIDER{0x7742};
 // Service of the bosses that carry a script provider.

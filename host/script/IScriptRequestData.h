@@ -1,8 +1,8 @@
 #pragma once
 // What a provider sees of one script request: its kind, its arguments or
 // property value, where it returns values, and its context.
-#include "ScriptData.h"
-#include "ScriptTypes.h"
+#include "host/script/ScriptData.h"
+#include "host/script/ScriptTypes.h"
 
 class IScript;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The host's script utilities (utils boss): the request kind and the
 // workspace of a script object; and the script error utilities.
-#include "IScriptRequestData.h"
+#include "host/script/IScriptRequestData.h"
 
 class IWorkspace;
 

@@ -1,6 +1,6 @@
-#include "ScriptData.h"
+#include "host/script/ScriptData.h"
 
-#include "IScript.h"
+#include "host/script/IScript.h"
 
 ScriptData::ScriptData(IScript* object) {
   type_ = Type::kObject;

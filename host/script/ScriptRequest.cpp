@@ -1,4 +1,4 @@
-#include "ScriptRequest.h"
+#include "host/script/ScriptRequest.h"
 
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"

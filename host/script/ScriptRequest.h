@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "IScriptProvider.h"
+#include "host/script/IScriptProvider.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 // The host's script objects (application, documents, page items) and its
 // script utilities.
-#include "IScriptUtils.h"
-#include "ScriptRequest.h"
+#include "host/script/IScriptUtils.h"
+#include "host/script/ScriptRequest.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/model/ModelIDs.h"

@@ -2,8 +2,8 @@
 // component made for the call (components keep no state between calls).
 #include <map>
 
-#include "IActionComponent.h"
-#include "WidgetImpls.h"
+#include "host/ui/IActionComponent.h"
+#include "host/ui/WidgetImpls.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/model/ISelection.h"

@@ -1,4 +1,4 @@
-#include "CAlert.h"
+#include "host/ui/CAlert.h"
 
 namespace host {
 

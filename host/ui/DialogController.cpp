@@ -1,7 +1,7 @@
 // The bases of dialog controllers and observers.
-#include "IDialogController.h"
+#include "host/ui/IDialogController.h"
 
-#include "IControlData.h"
+#include "host/ui/IControlData.h"
 #include "host/objects/InterfacePtr.h"
 
 IDialog* CDialogController::Dialog() const { return InterfacePtr<IDialog>(this, IID_IDIALOG).get(); }

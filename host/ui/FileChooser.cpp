@@ -1,5 +1,5 @@
 // The file-open chooser, answered by the picks of whoever stands in for the user.
-#include "FileChooser.h"
+#include "host/ui/FileChooser.h"
 
 namespace host::ui {
 namespace {

@@ -4,7 +4,7 @@
 // component when an action is chosen or its menu state is asked for.
 #include <vector>
 
-#include "UIIDs.h"
+#include "host/ui/UIIDs.h"
 #include "host/base/PMString.h"
 #include "host/model/ModelIDs.h"
 #include "host/objects/CPMUnknown.h"

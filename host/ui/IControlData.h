@@ -4,7 +4,7 @@
 // notifying, the user's edits always notify.
 #include <vector>
 
-#include "UIIDs.h"
+#include "host/ui/UIIDs.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"
 #include "host/model/UIDRef.h"

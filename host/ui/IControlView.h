@@ -2,7 +2,7 @@
 // Widgets: every widget is a boss with a view (its ID, frame, states), a
 // parent and a subject; panels hold their children. Frames are in points,
 // relative to the parent's frame.
-#include "UIIDs.h"
+#include "host/ui/UIIDs.h"
 #include "host/base/Geometry.h"
 #include "host/objects/IPMUnknown.h"
 

@@ -4,7 +4,7 @@
 // (a test) is told when one opens and works its widgets then.
 #include <functional>
 
-#include "IControlView.h"
+#include "host/ui/IControlView.h"
 #include "host/ui/UIIDs.h"
 
 class IDialog : public IPMUnknown {

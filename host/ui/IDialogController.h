@@ -3,8 +3,8 @@
 // the fields when the dialog opens and checks and applies them when OK is
 // pressed; the observer's base closes the dialog on OK (when the fields pass)
 // and on Cancel.
-#include "IDialog.h"
-#include "UIIDs.h"
+#include "host/ui/IDialog.h"
+#include "host/ui/UIIDs.h"
 #include "host/model/ISubject.h"
 
 class IDialogController : public IPMUnknown {

@@ -1,7 +1,7 @@
 #pragma once
 // What the layout window reports: the front document and the active workspace
 // (the front document's while a document is open, else the session's).
-#include "UIIDs.h"
+#include "host/ui/UIIDs.h"
 #include "host/objects/IPMUnknown.h"
 
 class IDocument;

@@ -1,7 +1,7 @@
 #pragma once
 // The application's palette panels: made from a plug-in's view resource,
 // opened (their observers attached) and found by the panel's WidgetID.
-#include "IControlView.h"
+#include "host/ui/IControlView.h"
 #include "host/ui/UIIDs.h"
 
 class IPanelMgr : public IPMUnknown {

@@ -3,7 +3,7 @@
 // measures in, and what a measurement widget lists in its unit.
 #include <vector>
 
-#include "UIIDs.h"
+#include "host/ui/UIIDs.h"
 #include "host/base/PMReal.h"
 #include "host/base/PMString.h"
 #include "host/objects/IPMUnknown.h"

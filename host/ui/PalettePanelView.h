@@ -3,7 +3,7 @@
 // (or program code) gives it.
 #include <string>
 
-#include "IControlView.h"
+#include "host/ui/IControlView.h"
 #include "host/objects/CPMUnknown.h"
 
 class HOST_API ControlViewBase : public CPMUnknown<IControlView> {

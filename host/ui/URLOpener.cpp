@@ -1,6 +1,6 @@
 // Opening a web page: xdg-open as a direct child, reaped in the background so
 // that a browser left running never blocks the application.
-#include "URLOpener.h"
+#include "host/ui/URLOpener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
 // The session's units of measure and the workspaces' unit settings.
-#include "IUnitOfMeasure.h"
-#include "WidgetImpls.h"
+#include "host/ui/IUnitOfMeasure.h"
+#include "host/ui/WidgetImpls.h"
 #include "host/model/ModelIDs.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/ObjectModel.h"

@@ -1,7 +1,7 @@
-#include "UserDriver.h"
+#include "host/ui/UserDriver.h"
 
-#include "IControlData.h"
-#include "IUnitOfMeasure.h"
+#include "host/ui/IControlData.h"
+#include "host/ui/IUnitOfMeasure.h"
 #include "host/objects/InterfacePtr.h"
 
 namespace host::ui {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "IControlView.h"
+#include "host/ui/IControlView.h"
 #include "host/base/PMString.h"
 #include "host/model/UIDRef.h"
 

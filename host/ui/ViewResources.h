@@ -4,7 +4,7 @@
 // from them. The descriptions are data, copied into the host.
 #include <vector>
 
-#include "IControlView.h"
+#include "host/ui/IControlView.h"
 #include "host/base/PMString.h"
 #include "host/objects/HostStart.h"
 

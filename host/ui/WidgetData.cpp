@@ -4,11 +4,11 @@
 #include <cmath>
 #include <map>
 
-#include "IControlData.h"
-#include "IControlView.h"
-#include "IUnitOfMeasure.h"
+#include "host/ui/IControlData.h"
+#include "host/ui/IControlView.h"
+#include "host/ui/IUnitOfMeasure.h"
 #include "host/objects/Application.h"
-#include "WidgetImpls.h"
+#include "host/ui/WidgetImpls.h"
 #include "host/model/ISubject.h"
 #include "host/model/ISwatch.h"
 #include "host/model/ModelIDs.h"

@@ -1,9 +1,9 @@
-#include "WidgetDump.h"
+#include "host/ui/WidgetDump.h"
 
 #include <sstream>
 #include <vector>
 
-#include "IControlData.h"
+#include "host/ui/IControlData.h"
 #include "host/model/Documents.h"
 #include "host/model/ISwatch.h"
 #include "host/objects/InterfacePtr.h"

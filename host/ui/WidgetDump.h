@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "IControlView.h"
+#include "host/ui/IControlView.h"
 #include "host/interp/Interpreter.h"
 
 namespace host::ui {

@@ -1,6 +1,6 @@
 #pragma once
 // Inside the toolkit: telling observers, redrawing, declaring the classes.
-#include "UIIDs.h"
+#include "host/ui/UIIDs.h"
 #include "host/model/Documents.h"
 #include "host/objects/IPMUnknown.h"
 

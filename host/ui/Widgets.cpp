@@ -4,11 +4,11 @@
 #include <deque>
 #include <map>
 
-#include "IControlData.h"
-#include "IPanelMgr.h"
-#include "PalettePanelView.h"
-#include "ViewResources.h"
-#include "WidgetImpls.h"
+#include "host/ui/IControlData.h"
+#include "host/ui/IPanelMgr.h"
+#include "host/ui/PalettePanelView.h"
+#include "host/ui/ViewResources.h"
+#include "host/ui/WidgetImpls.h"
 #include "host/model/ModelIDs.h"
 #include "host/model/ModelImpls.h"
 #include "host/objects/InterfacePtr.h"

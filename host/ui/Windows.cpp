@@ -2,14 +2,14 @@
 // and attaching the observers of the widgets of an open window.
 #include <vector>
 
-#include "ActiveSelectionObserver.h"
-#include "CAlert.h"
-#include "IDialog.h"
-#include "IDialogController.h"
-#include "ILayoutUIUtils.h"
-#include "IPanelMgr.h"
-#include "ViewResources.h"
-#include "WidgetImpls.h"
+#include "host/ui/ActiveSelectionObserver.h"
+#include "host/ui/CAlert.h"
+#include "host/ui/IDialog.h"
+#include "host/ui/IDialogController.h"
+#include "host/ui/ILayoutUIUtils.h"
+#include "host/ui/IPanelMgr.h"
+#include "host/ui/ViewResources.h"
+#include "host/ui/WidgetImpls.h"
 #include "host/model/IDataBase.h"
 #include "host/model/IDocument.h"
 #include "host/model/ISelection.h"

@@ -6,9 +6,9 @@
 #include <iterator>
 #include <thread>
 
-#include "harness/Harness.h"
+#include "tests/harness/Harness.h"
 #include "host/interp/Interpreter.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 
 namespace {
 

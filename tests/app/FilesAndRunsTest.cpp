@@ -18,8 +18,8 @@
 #include <sstream>
 #include <thread>
 
-#include "harness/Harness.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/TestSupport.h"
 
 extern char** environ;
 

@@ -1,10 +1,10 @@
-#include "BarcodeBaseEnvironment.h"
+#include "tests/barcodebase/BarcodeBaseEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include "ITslMgrPrivateUtils.h"
-#include "TslMgrID.h"
-#include "harness/PlugInFixture.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/TslMgrID.h"
+#include "tests/harness/PlugInFixture.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/ObjectModel.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "CBarcodePatternProvider.h"
+#include "barcodebase/CBarcodePatternProvider.h"
 #include "host/objects/InterfacePtr.h"
 
 namespace barcodebase_test {

@@ -2,9 +2,9 @@
 // the measurement where the measured numbers are the point.
 #include <gtest/gtest.h>
 
-#include "ITslMgrData.h"
-#include "LinearKeys.h"
-#include "TslMgrModifierBase.h"
+#include "contracts/ITslMgrData.h"
+#include "barcodebase/LinearKeys.h"
+#include "barcodebase/TslMgrModifierBase.h"
 #include "host/fonts/FontCatalog.h"
 #include "host/ui/CAlert.h"
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <sstream>
 
-#include "BarcodeBaseEnvironment.h"
-#include "ITslMgrData.h"
+#include "tests/barcodebase/BarcodeBaseEnvironment.h"
+#include "contracts/ITslMgrData.h"
 #include "host/fonts/FontCatalog.h"
 #include "host/ui/CAlert.h"
-#include "LinearKeys.h"
+#include "barcodebase/LinearKeys.h"
 
 namespace barcodebase_test {
 namespace {

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "BarcodeBaseEnvironment.h"
-#include "BarcodePatternRow.h"
-#include "ITslMgrData.h"
-#include "LinearKeys.h"
-#include "TslMgrModifierBase.h"
-#include "harness/Harness.h"
+#include "tests/barcodebase/BarcodeBaseEnvironment.h"
+#include "barcodebase/BarcodePatternRow.h"
+#include "contracts/ITslMgrData.h"
+#include "barcodebase/LinearKeys.h"
+#include "barcodebase/TslMgrModifierBase.h"
+#include "tests/harness/Harness.h"
 
 namespace barcodebase_test {
 namespace {

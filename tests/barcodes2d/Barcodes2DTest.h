@@ -1,8 +1,8 @@
 #pragma once
 // What the two-dimensional tests share: the harness's fixture (the shipped
 // plug-ins for the whole program) and its pattern helpers.
-#include "harness/Harness.h"
-#include "harness/PatternHelpers.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/PatternHelpers.h"
 
 namespace barcodes2d_test {
 

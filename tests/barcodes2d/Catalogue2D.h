@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Stvx2DCatalogue.h"
+#include "barcodes2d/Stvx2DCatalogue.h"
 
 namespace barcodes2d_test {
 

@@ -2,9 +2,9 @@
 // maximum, on a small and a large frame: refused with its name, or drawn.
 #include <gtest/gtest.h>
 
-#include "Barcodes2DTest.h"
-#include "harness/DrawableValues.h"
-#include "Stvx2DCatalogue.h"
+#include "tests/barcodes2d/Barcodes2DTest.h"
+#include "tests/harness/DrawableValues.h"
+#include "barcodes2d/Stvx2DCatalogue.h"
 
 namespace barcodes2d_test {
 namespace {

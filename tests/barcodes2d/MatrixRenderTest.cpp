@@ -10,9 +10,9 @@
 #include <ostream>
 #include <vector>
 
-#include "Barcodes2DTest.h"
-#include "Catalogue2D.h"
-#include "Stvx2DModifier.h"
+#include "tests/barcodes2d/Barcodes2DTest.h"
+#include "tests/barcodes2d/Catalogue2D.h"
+#include "barcodes2d/Stvx2DModifier.h"
 #include "host/interp/Interpreter.h"
 #include "host/ui/CAlert.h"
 

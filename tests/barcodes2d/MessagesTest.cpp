@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "Barcodes2DTest.h"
+#include "tests/barcodes2d/Barcodes2DTest.h"
 
 namespace barcodes2d_test {
 namespace {

@@ -8,10 +8,10 @@
 #include <optional>
 #include <ostream>
 
-#include "ITslMgrData.h"
-#include "Barcodes2DTest.h"
-#include "Stvx2DCatalogue.h"
-#include "Stvx2DModifier.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/barcodes2d/Barcodes2DTest.h"
+#include "barcodes2d/Stvx2DCatalogue.h"
+#include "barcodes2d/Stvx2DModifier.h"
 #include "host/ui/CAlert.h"
 
 namespace barcodes2d_test {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Catalogue2D.h"
-#include "Barcodes2DTest.h"
+#include "tests/barcodes2d/Catalogue2D.h"
+#include "tests/barcodes2d/Barcodes2DTest.h"
 #include "host/ui/CAlert.h"
 
 namespace barcodes2d_test {

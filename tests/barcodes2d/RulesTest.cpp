@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "Barcodes2DTest.h"
-#include "Stvx2DCatalogue.h"
+#include "tests/barcodes2d/Barcodes2DTest.h"
+#include "barcodes2d/Stvx2DCatalogue.h"
 #include "host/ui/CAlert.h"
 
 namespace barcodes2d_test {

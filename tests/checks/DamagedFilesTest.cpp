@@ -15,13 +15,13 @@
 #include <random>
 #include <set>
 
-#include "ITslMgrData.h"
-#include "ITslMgrPresetUtils.h"
-#include "ITslMgrSuite.h"
-#include "TslMgrID.h"
-#include "harness/Harness.h"
-#include "harness/PlugInFixture.h"
-#include "harness/TestSupport.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPresetUtils.h"
+#include "contracts/ITslMgrSuite.h"
+#include "contracts/TslMgrID.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/PlugInFixture.h"
+#include "tests/harness/TestSupport.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "harness/Harness.h"
+#include "tests/harness/Harness.h"
 #include "host/ui/CAlert.h"
 
 namespace checks {

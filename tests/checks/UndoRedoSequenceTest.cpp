@@ -9,14 +9,14 @@
 #include <iterator>
 #include <random>
 
-#include "ITslMgrData.h"
-#include "ITslMgrPreset.h"
-#include "ITslMgrPresetUtils.h"
-#include "ITslMgrSuite.h"
-#include "ITslMgrUtils.h"
-#include "TslMgrID.h"
-#include "harness/PlugInFixture.h"
-#include "harness/TestSupport.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/ITslMgrPresetUtils.h"
+#include "contracts/ITslMgrSuite.h"
+#include "contracts/ITslMgrUtils.h"
+#include "contracts/TslMgrID.h"
+#include "tests/harness/PlugInFixture.h"
+#include "tests/harness/TestSupport.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/HostCommands.h"

@@ -2,9 +2,9 @@
 // fills in catalogue order, their parameter records and template layout.
 #include <gtest/gtest.h>
 
-#include "ITslMgrPatternProvider.h"
-#include "harness/PatternHelpers.h"
-#include "Qltr1ID.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "tests/harness/PatternHelpers.h"
+#include "decorative/Qltr1ID.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostInterfaces.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/DrawableValues.h"
+#include "tests/harness/DrawableValues.h"
 
 namespace {
 

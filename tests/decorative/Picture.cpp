@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "tests/decorative/Picture.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/Harness.h"
+#include "tests/harness/Harness.h"
 
 namespace decorative_test {
 

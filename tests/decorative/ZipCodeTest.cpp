@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "harness/Harness.h"
-#include "harness/PatternHelpers.h"
-#include "Picture.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/PatternHelpers.h"
+#include "tests/decorative/Picture.h"
 #include "host/interp/Interpreter.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "AllocationWatch.h"
+#include "tests/harness/AllocationWatch.h"
 
 #include <atomic>
 #include <cstdlib>

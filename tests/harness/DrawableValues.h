@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "ITslMgrData.h"
-#include "ITslMgrUtils.h"
-#include "TslMgrPatternData.h"
-#include "harness/PatternHelpers.h"
-#include "harness/TestSupport.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrUtils.h"
+#include "values/TslMgrPatternData.h"
+#include "tests/harness/PatternHelpers.h"
+#include "tests/harness/TestSupport.h"
 #include "host/base/ErrorUtils.h"
 #include "host/interp/Interpreter.h"
 #include "host/model/IDataBase.h"

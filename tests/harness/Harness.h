@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/TempDir.h"
+#include "tests/harness/TempDir.h"
 #include "host/interp/Interpreter.h"
 
 namespace harness {

@@ -1,11 +1,11 @@
-#include "ITslMgrData.h"
-#include "PatternHelpers.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/harness/PatternHelpers.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "ITslMgrDataAccessor.h"
-#include "TestSupport.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "tests/harness/TestSupport.h"
 #include "host/interp/Interpreter.h"
 #include "host/model/IPageItem.h"
 #include "host/objects/Application.h"

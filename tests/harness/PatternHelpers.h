@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "TslMgrPatternData.h"
-#include "harness/PlugInFixture.h"
-#include "harness/TempDir.h"
+#include "values/TslMgrPatternData.h"
+#include "tests/harness/PlugInFixture.h"
+#include "tests/harness/TempDir.h"
 #include "host/model/UIDRef.h"
 
 namespace harness {

@@ -1,6 +1,6 @@
-#include "PlugInFixture.h"
+#include "tests/harness/PlugInFixture.h"
 
-#include "TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/base/ErrorUtils.h"
 #include "host/model/Documents.h"
 #include "host/objects/Application.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "harness/TempDir.h"
+#include "tests/harness/TempDir.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/PlugIn.h"
 

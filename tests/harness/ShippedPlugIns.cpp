@@ -1,6 +1,6 @@
 // Linked into a test program: the shipped plug-ins, fresh folders and a
 // document with a frame for the program's whole run.
-#include "PlugInFixture.h"
+#include "tests/harness/PlugInFixture.h"
 
 namespace {
 

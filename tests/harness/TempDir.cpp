@@ -1,4 +1,4 @@
-#include "TempDir.h"
+#include "tests/harness/TempDir.h"
 
 #include <stdlib.h>
 

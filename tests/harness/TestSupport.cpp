@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "tests/harness/TestSupport.h"
 
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"

@@ -2,10 +2,10 @@
 // Helpers for tests that work on real documents.
 #include <vector>
 
-#include "Documents.h"
-#include "harness/TempDir.h"
-#include "ISelection.h"
-#include "Layout.h"
+#include "host/model/Documents.h"
+#include "tests/harness/TempDir.h"
+#include "host/model/ISelection.h"
+#include "host/model/Layout.h"
 
 namespace host::test {
 

@@ -8,11 +8,11 @@
 #include <map>
 #include <vector>
 
-#include "ITslMgrBarCodeOptions.h"
-#include "LinearEnvironment.h"
-#include "StvxCatalogue.h"
-#include "TslMgrBarCodeOptionKeys.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrBarCodeOptions.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
+#include "linearbarcodes/StvxCatalogue.h"
+#include "contracts/TslMgrBarCodeOptionKeys.h"
+#include "contracts/TslMgrID.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommand.h"
 #include "host/model/IDocument.h"

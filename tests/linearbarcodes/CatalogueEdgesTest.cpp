@@ -11,9 +11,9 @@
 #include <optional>
 #include <random>
 
-#include "ITslMgrData.h"
-#include "LinearEnvironment.h"
-#include "StvxCatalogue.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
+#include "linearbarcodes/StvxCatalogue.h"
 #include "host/base/ErrorUtils.h"
 #include "host/interp/Interpreter.h"
 #include "host/ui/CAlert.h"

@@ -6,12 +6,12 @@
 #include <boost/regex.hpp>
 #include <set>
 
-#include "ITslMgrData.h"
-#include "ITslMgrPatternProvider.h"
-#include "LinearEnvironment.h"
-#include "PatternModifierInterface.h"
-#include "StvxCatalogue.h"
-#include "StvxID.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
+#include "contracts/PatternModifierInterface.h"
+#include "linearbarcodes/StvxCatalogue.h"
+#include "linearbarcodes/StvxID.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/HostInterfaces.h"

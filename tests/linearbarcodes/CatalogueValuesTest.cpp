@@ -6,12 +6,12 @@
 
 #include <ostream>
 
-#include "ITslMgrData.h"
-#include "ITslMgrDataAccessor.h"
-#include "LinearEnvironment.h"
-#include "ParamValueCheck.h"
-#include "PostScriptValue.h"
-#include "barcodebase/librarytext/PostScriptScan.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
+#include "patterndata/ParamValueCheck.h"
+#include "patterndata/PostScriptValue.h"
+#include "tests/barcodebase/librarytext/PostScriptScan.h"
 #include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"

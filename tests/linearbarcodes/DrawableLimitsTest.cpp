@@ -2,9 +2,9 @@
 // maximum, on a small and a large frame: refused with its name, or drawn.
 #include <gtest/gtest.h>
 
-#include "LinearEnvironment.h"
-#include "StvxCatalogue.h"
-#include "harness/DrawableValues.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
+#include "linearbarcodes/StvxCatalogue.h"
+#include "tests/harness/DrawableValues.h"
 
 namespace linear_test {
 namespace {

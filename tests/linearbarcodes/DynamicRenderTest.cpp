@@ -8,9 +8,9 @@
 
 #include <map>
 
-#include "LinearEnvironment.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
 #include "host/ui/CAlert.h"
-#include "StvxCatalogue.h"
+#include "linearbarcodes/StvxCatalogue.h"
 
 namespace linear_test {
 namespace {

@@ -9,12 +9,12 @@
 #include <map>
 #include <tuple>
 
-#include "BarDynamicWidthModifier.h"
-#include "ITslMgrData.h"
-#include "LinearEnvironment.h"
+#include "barcodebase/BarDynamicWidthModifier.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
 #include "host/interp/Interpreter.h"
 #include "host/ui/CAlert.h"
-#include "StvxCatalogue.h"
+#include "linearbarcodes/StvxCatalogue.h"
 
 namespace linear_test {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <map>
 
-#include "BarFixedWidthModifier.h"
-#include "ITslMgrData.h"
-#include "LinearEnvironment.h"
+#include "barcodebase/BarFixedWidthModifier.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
 #include "host/ui/CAlert.h"
-#include "StvxCatalogue.h"
+#include "linearbarcodes/StvxCatalogue.h"
 
 namespace linear_test {
 namespace {

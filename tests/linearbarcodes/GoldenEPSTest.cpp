@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "ITslMgrData.h"
-#include "ITslMgrUtils.h"
-#include "LinearEnvironment.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrUtils.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
 #include "host/model/Documents.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"

@@ -1,4 +1,4 @@
-#include "LinearEnvironment.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
 
 #include "host/interp/Interpreter.h"
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "harness/Harness.h"
-#include "harness/PatternHelpers.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/PatternHelpers.h"
 #include "host/base/PMString.h"
 
 namespace linear_test {

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <map>
 
-#include "LinearEnvironment.h"
-#include "ITslMgrDataAccessor.h"
-#include "StvxCatalogue.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "linearbarcodes/StvxCatalogue.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/ui/CAlert.h"

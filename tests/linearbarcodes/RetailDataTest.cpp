@@ -5,12 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ITslMgrUtils.h"
-#include "LinearEnvironment.h"
+#include "contracts/ITslMgrUtils.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
 #include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
 #include "host/ui/CAlert.h"
-#include "StvxCatalogue.h"
+#include "linearbarcodes/StvxCatalogue.h"
 
 namespace linear_test {
 namespace {

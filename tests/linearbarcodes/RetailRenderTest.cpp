@@ -9,11 +9,11 @@
 #include <map>
 #include <vector>
 
-#include "LinearEnvironment.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
 #include "host/interp/Interpreter.h"
 #include "host/objects/Application.h"
 #include "host/ui/CAlert.h"
-#include "StvxCatalogue.h"
+#include "linearbarcodes/StvxCatalogue.h"
 
 namespace linear_test {
 namespace {

@@ -4,10 +4,10 @@
 // what the carried encoders read.
 #include <gtest/gtest.h>
 
-#include "BarcodeDataNotation.h"
-#include "LinearEnvironment.h"
+#include "barcodebase/BarcodeDataNotation.h"
+#include "tests/linearbarcodes/LinearEnvironment.h"
 #include "host/ui/CAlert.h"
-#include "StvxCatalogue.h"
+#include "linearbarcodes/StvxCatalogue.h"
 
 namespace linear_test {
 namespace {

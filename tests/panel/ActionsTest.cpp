@@ -6,12 +6,12 @@
 // plug-in offers to the host.
 #include <gmock/gmock.h>
 
-#include "ITslMgrBarCodeOptions.h"
-#include "ITslMgrPrivateUtils.h"
-#include "ITslMgrQuiltraAccess.h"
-#include "PresetFixture.h"
-#include "TslMgrBarCodeOptionKeys.h"
-#include "harness/Harness.h"
+#include "contracts/ITslMgrBarCodeOptions.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrQuiltraAccess.h"
+#include "tests/panel/PresetFixture.h"
+#include "contracts/TslMgrBarCodeOptionKeys.h"
+#include "tests/harness/Harness.h"
 #include "host/ui/IActionComponent.h"
 #include "host/ui/IDialog.h"
 #include "host/ui/URLOpener.h"

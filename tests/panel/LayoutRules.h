@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "TslGuiID.h"
+#include "panel/TslGuiID.h"
 #include "host/base/Geometry.h"
 #include "host/base/PMString.h"
 #include "host/objects/InterfacePtr.h"

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <thread>
 
-#include "OrvNetworkUtils.h"
-#include "PanelEnvironment.h"
-#include "harness/Harness.h"
+#include "panel/OrvNetworkUtils.h"
+#include "tests/panel/PanelEnvironment.h"
+#include "tests/harness/Harness.h"
 #include "host/ui/URLOpener.h"
 
 namespace paneltest {

@@ -3,11 +3,11 @@
 // ISBN applied afterwards draws its labels the new way (read back from the EPS).
 #include <gmock/gmock.h>
 
-#include "ITslMgrBarCodeOptions.h"
-#include "PanelEnvironment.h"
-#include "TslMgrBarCodeOptionKeys.h"
-#include "UIHelper.h"
-#include "harness/Harness.h"
+#include "contracts/ITslMgrBarCodeOptions.h"
+#include "tests/panel/PanelEnvironment.h"
+#include "contracts/TslMgrBarCodeOptionKeys.h"
+#include "panel/UIHelper.h"
+#include "tests/harness/Harness.h"
 #include "host/model/IDocument.h"
 #include "host/ui/IDialog.h"
 

@@ -1,11 +1,11 @@
 // A pattern provider plug-in for the panel tests (see PanelFakes.h).
 #include <string>
 
-#include "ITslMgrData.h"
-#include "ITslMgrPatternProvider.h"
-#include "PanelFakes.h"
-#include "PatternRows.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "tests/panel/PanelFakes.h"
+#include "patterndata/PatternRows.h"
+#include "values/TslMgrPatternData.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
 

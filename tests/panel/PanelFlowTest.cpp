@@ -2,10 +2,10 @@
 // editing a barcode's data, the panel's geometry, following the selection.
 #include <gmock/gmock.h>
 
-#include "LayoutRules.h"
-#include "PanelEnvironment.h"
-#include "harness/Harness.h"
-#include "ITslMgrPrivateUtils.h"
+#include "tests/panel/LayoutRules.h"
+#include "tests/panel/PanelEnvironment.h"
+#include "tests/harness/Harness.h"
+#include "contracts/ITslMgrPrivateUtils.h"
 
 #include "host/model/DataBase.h"
 

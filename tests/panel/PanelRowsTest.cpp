@@ -1,7 +1,7 @@
 // The parameter rows: every type edits its parameter through the suite and
 // shows the stored value; swatch lists follow the active workspace.
-#include "ITslGuiUtils.h"
-#include "PanelEnvironment.h"
+#include "panel/ITslGuiUtils.h"
+#include "tests/panel/PanelEnvironment.h"
 #include "host/model/ISubject.h"
 #include "host/model/Layout.h"
 #include "host/ui/IUnitOfMeasure.h"

@@ -8,10 +8,10 @@
 #include <functional>
 #include <sstream>
 
-#include "LayoutRules.h"
-#include "PresetFixture.h"
-#include "harness/Harness.h"
-#include "OrvGUIUtils.h"
+#include "tests/panel/LayoutRules.h"
+#include "tests/panel/PresetFixture.h"
+#include "tests/harness/Harness.h"
+#include "panel/OrvGUIUtils.h"
 #include "host/model/DataBase.h"
 #include "host/ui/FileChooser.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The panel with the active workspace's presets: reading them, the preset
 // dropdown's entries, and saving the selected frame as a preset by the user.
-#include "ITslMgrPreset.h"
-#include "ITslMgrPresetUtils.h"
-#include "ITslMgrStyleNameTable.h"
-#include "PanelEnvironment.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/ITslMgrPresetUtils.h"
+#include "contracts/ITslMgrStyleNameTable.h"
+#include "tests/panel/PanelEnvironment.h"
 #include "host/model/IDocument.h"
 #include "host/ui/IDialog.h"
 #include "host/ui/ILayoutUIUtils.h"

@@ -1,9 +1,9 @@
 // The panel's preset dropdown and saving the selected frame as a preset, with
 // the user's clicks and the name dialog answered as it opens.
-#include "ITslGuiUtils.h"
-#include "ITslMgrPrivateUtils.h"
-#include "PresetFixture.h"
-#include "harness/Harness.h"
+#include "panel/ITslGuiUtils.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "tests/panel/PresetFixture.h"
+#include "tests/harness/Harness.h"
 #include "host/model/DataBase.h"
 #include "host/model/IDocument.h"
 #include "host/ui/IDialog.h"

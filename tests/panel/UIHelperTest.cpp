@@ -1,8 +1,8 @@
 // The widget helpers of the panel plug-in on the host's widgets.
 #include <gtest/gtest.h>
 
-#include "OrvGUIUtils.h"
-#include "UIHelper.h"
+#include "panel/OrvGUIUtils.h"
+#include "panel/UIHelper.h"
 #include "host/model/ISubject.h"
 #include "host/objects/Application.h"
 #include "host/objects/ObjectModel.h"

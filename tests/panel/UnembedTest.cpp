@@ -11,9 +11,9 @@
 #include <regex>
 #include <set>
 
-#include "ITslGuiUtils.h"
-#include "LayoutHelper.h"
-#include "PanelEnvironment.h"
+#include "panel/ITslGuiUtils.h"
+#include "patterndata/LayoutHelper.h"
+#include "tests/panel/PanelEnvironment.h"
 #include "host/model/DataBase.h"
 #include "host/model/IDocument.h"
 #include "host/place/ILinks.h"

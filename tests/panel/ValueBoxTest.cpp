@@ -1,6 +1,6 @@
 // A number box of the panel: a cleared box keeps the stored value, and a
 // value the drawing could not finish is refused with the fill's own account.
-#include "PanelEnvironment.h"
+#include "tests/panel/PanelEnvironment.h"
 
 namespace paneltest {
 namespace {

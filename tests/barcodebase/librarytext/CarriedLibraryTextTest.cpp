@@ -1,11 +1,11 @@
 // Checks over the whole library text that the build carries: every section,
 // once stripped, cut and compacted, must still be the same PostScript.
-#include "BarcodeLibraryCutting.h"
-#include "BarcodeLibraryIndex.h"
-#include "BarcodeLibrarySource.h"
-#include "BarcodeLibraryText.h"
-#include "BarcodeResourceCategory.h"
-#include "PostScriptScan.h"
+#include "barcodebase/BarcodeLibraryCutting.h"
+#include "barcodebase/BarcodeLibraryIndex.h"
+#include "barcodebase/BarcodeLibrarySource.h"
+#include "barcodebase/BarcodeLibraryText.h"
+#include "barcodebase/BarcodeResourceCategory.h"
+#include "tests/barcodebase/librarytext/PostScriptScan.h"
 
 #include <boost/regex.hpp>
 #include <gtest/gtest.h>

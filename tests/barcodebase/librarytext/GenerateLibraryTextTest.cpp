@@ -1,6 +1,6 @@
 // The build step refuses a library text on which one of its edits does not
 // apply exactly once, instead of embedding a text it was not written for.
-#include "harness/Harness.h"
+#include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The carried library text run by the real interpreter and read back by a
 // real barcode reader.
-#include "BarcodeLibraryText.h"
-#include "BarcodeResourceCategory.h"
-#include "harness/Harness.h"
+#include "barcodebase/BarcodeLibraryText.h"
+#include "barcodebase/BarcodeResourceCategory.h"
+#include "tests/harness/Harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Stripping, cutting, compaction and the EPS header, on small texts.
-#include "BarcodeLibraryText.h"
+#include "barcodebase/BarcodeLibraryText.h"
 
 #include <boost/regex.hpp>
 #include <gtest/gtest.h>

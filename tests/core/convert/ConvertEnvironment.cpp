@@ -1,6 +1,6 @@
-#include "ConvertEnvironment.h"
+#include "tests/core/convert/ConvertEnvironment.h"
 
-#include "TslMgrID.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/PMString.h"
 #include "host/model/IConversionProvider.h"
 #include "host/objects/InterfacePtr.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "OldDocumentWriter.h"
-#include "harness/PlugInFixture.h"
-#include "harness/TestSupport.h"
+#include "tests/core/convert/OldDocumentWriter.h"
+#include "tests/harness/PlugInFixture.h"
+#include "tests/harness/TestSupport.h"
 #include "host/objects/Application.h"
 
 namespace convert_test {

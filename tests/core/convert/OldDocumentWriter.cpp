@@ -1,9 +1,9 @@
-#include "OldDocumentWriter.h"
+#include "tests/core/convert/OldDocumentWriter.h"
 
-#include "ITslMgrPresetUtils.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrPresetUtils.h"
+#include "contracts/TslMgrID.h"
 #include "host/base/PMString.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 

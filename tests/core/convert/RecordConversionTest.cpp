@@ -1,8 +1,8 @@
 // One stored record at a time through the core's conversions: what each older
 // form becomes in the form that today's readers take.
-#include "ConvertEnvironment.h"
-#include "ITslMgrPrivateUtils.h"
-#include "TslMgrID.h"
+#include "tests/core/convert/ConvertEnvironment.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/TslMgrID.h"
 
 namespace convert_test {
 namespace {

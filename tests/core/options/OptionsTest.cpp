@@ -2,11 +2,11 @@
 // form, the change-options command, and `tessaly options`.
 #include <gtest/gtest.h>
 
-#include "ITslMgrBarCodeOptions.h"
-#include "TslMgrBarCodeOptionKeys.h"
-#include "TslMgrID.h"
-#include "harness/Harness.h"
-#include "harness/PlugInFixture.h"
+#include "contracts/ITslMgrBarCodeOptions.h"
+#include "contracts/TslMgrBarCodeOptionKeys.h"
+#include "contracts/TslMgrID.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/PlugInFixture.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommand.h"
@@ -14,7 +14,7 @@
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
 #include "host/model/IPMStream.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/objects/Application.h"
 
 namespace {

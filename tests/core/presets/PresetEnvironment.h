@@ -6,10 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "ITslMgrPreset.h"
-#include "ITslMgrPresetUtils.h"
-#include "ITslMgrStyleNameTable.h"
-#include "core/suite/SuiteEnvironment.h"
+#include "contracts/ITslMgrPreset.h"
+#include "contracts/ITslMgrPresetUtils.h"
+#include "contracts/ITslMgrStyleNameTable.h"
+#include "tests/core/suite/SuiteEnvironment.h"
 
 namespace presettest {
 

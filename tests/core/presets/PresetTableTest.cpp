@@ -1,6 +1,6 @@
 // The sorted preset table of a workspace and its stored form.
-#include "ITslMgrData.h"
-#include "PresetEnvironment.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/core/presets/PresetEnvironment.h"
 #include "host/model/DataBase.h"
 
 namespace presettest {

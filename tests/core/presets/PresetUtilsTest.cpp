@@ -3,7 +3,7 @@
 // the failures that change nothing.
 #include <functional>
 
-#include "PresetEnvironment.h"
+#include "tests/core/presets/PresetEnvironment.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/model/DataBase.h"

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "ITslMgrData.h"
-#include "ITslMgrPrivateUtils.h"
-#include "PresetEnvironment.h"
-#include "harness/Harness.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "tests/core/presets/PresetEnvironment.h"
+#include "tests/harness/Harness.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/model/DataBase.h"

@@ -3,9 +3,9 @@
 // undo step and a refused request changes nothing.
 #include <ostream>
 
-#include "ITslMgrPrivateUtils.h"
-#include "ScriptHarness.h"
-#include "core/presets/PresetEnvironment.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "tests/core/script/ScriptHarness.h"
+#include "tests/core/presets/PresetEnvironment.h"
 #include "host/model/DataBase.h"
 #include "host/model/DocSignals.h"
 #include "host/model/ISwatch.h"

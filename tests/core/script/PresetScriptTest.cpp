@@ -5,9 +5,9 @@
 #include <ostream>
 #include <tuple>
 
-#include "ITslMgrDataAccessor.h"
-#include "ScriptHarness.h"
-#include "core/presets/PresetEnvironment.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "tests/core/script/ScriptHarness.h"
+#include "tests/core/presets/PresetEnvironment.h"
 #include "host/model/ISwatch.h"
 
 namespace scripttest {

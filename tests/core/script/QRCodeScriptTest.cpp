@@ -4,10 +4,10 @@
 // nothing. The symbol drawn afterwards reads back as the URL.
 #include <ostream>
 
-#include "ITslMgrPrivateUtils.h"
-#include "ScriptHarness.h"
-#include "core/suite/SuiteEnvironment.h"
-#include "harness/Harness.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "tests/core/script/ScriptHarness.h"
+#include "tests/core/suite/SuiteEnvironment.h"
+#include "tests/harness/Harness.h"
 #include "host/model/ISwatch.h"
 
 namespace scripttest {

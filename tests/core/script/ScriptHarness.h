@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "TslMgrScriptID.h"
+#include "contracts/TslMgrScriptID.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/Application.h"
 #include "host/objects/HostInterfaces.h"

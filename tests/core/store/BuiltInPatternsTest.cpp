@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "ITslMgrDataAccessor.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "values/TslMgrPatternData.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 

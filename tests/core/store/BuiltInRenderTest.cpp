@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "harness/Harness.h"
-#include "harness/PlugInFixture.h"
-#include "ITslMgrDataAccessor.h"
-#include "TslMgrPatternData.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/PlugInFixture.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "values/TslMgrPatternData.h"
 #include "host/interp/Interpreter.h"
 #include "host/model/Documents.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 

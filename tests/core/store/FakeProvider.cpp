@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string>
 
-#include "FakeProviders.h"
-#include "ITslMgrData.h"
-#include "ITslMgrErrorMessageProvider.h"
-#include "ITslMgrPatternProvider.h"
-#include "PatternModifierInterface.h"
-#include "PatternRows.h"
-#include "TslMgrPatternData.h"
+#include "tests/core/store/FakeProviders.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrErrorMessageProvider.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "contracts/PatternModifierInterface.h"
+#include "patterndata/PatternRows.h"
+#include "values/TslMgrPatternData.h"
 #include "decorative/Qltr1ID.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"

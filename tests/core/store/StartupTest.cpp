@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "ITslMgrErrorMessageCache.h"
-#include "TslMgrID.h"
+#include "contracts/ITslMgrErrorMessageCache.h"
+#include "contracts/TslMgrID.h"
 #include "host/model/ISubject.h"
 #include "host/model/ModelIDs.h"
 #include "host/objects/Application.h"

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "FakeProviders.h"
-#include "ITslMgrDataAccessor.h"
-#include "ITslMgrErrorMessageCache.h"
-#include "ITslMgrUtils.h"
-#include "TslMgrPatternData.h"
+#include "tests/core/store/FakeProviders.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/ITslMgrErrorMessageCache.h"
+#include "contracts/ITslMgrUtils.h"
+#include "values/TslMgrPatternData.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/ui/CAlert.h"

@@ -1,9 +1,9 @@
 // Applying a pattern to the selection, end to end on real documents: the
 // content question, the frames of text and placed graphics, undo and redo,
 // saving and reopening.
-#include "ITslMgrData.h"
-#include "SuiteEnvironment.h"
-#include "ITslMgrPreset.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/core/suite/SuiteEnvironment.h"
+#include "contracts/ITslMgrPreset.h"
 #include "host/interp/Interpreter.h"
 #include "host/model/DataBase.h"
 

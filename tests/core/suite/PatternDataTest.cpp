@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "ITslMgrData.h"
-#include "SuiteEnvironment.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/core/suite/SuiteEnvironment.h"
 #include "host/model/IPMStream.h"
 
 namespace suitetest {

@@ -1,7 +1,7 @@
 // Changing one parameter of the selected frames: the set-param command and the
 // regeneration that follows, with the counting fake modifier.
-#include "ITslMgrData.h"
-#include "SuiteEnvironment.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/core/suite/SuiteEnvironment.h"
 #include "host/commands/CmdUtils.h"
 
 namespace suitetest {

@@ -1,13 +1,13 @@
 // A pattern provider plug-in for the suite tests (see SuiteFakes.h).
 #include <string>
 
-#include "ITslMgrData.h"
-#include "ITslMgrErrorMessageProvider.h"
-#include "ITslMgrPatternProvider.h"
-#include "PatternModifierInterface.h"
-#include "PatternRows.h"
-#include "SuiteFakes.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrErrorMessageProvider.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "contracts/PatternModifierInterface.h"
+#include "patterndata/PatternRows.h"
+#include "tests/core/suite/SuiteFakes.h"
+#include "values/TslMgrPatternData.h"
 #include "host/objects/CServiceProvider.h"
 #include "host/objects/PlugIn.h"
 

@@ -1,9 +1,9 @@
 // The core utilities: colour text of swatches, applying and regenerating
 // through the two commands, font styles, the page-item visitor, and the
 // commands that reset the working text and switch the linked flag.
-#include "ITslMgrData.h"
-#include "PostScriptValue.h"
-#include "SuiteEnvironment.h"
+#include "contracts/ITslMgrData.h"
+#include "patterndata/PostScriptValue.h"
+#include "tests/core/suite/SuiteEnvironment.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/model/DataBase.h"

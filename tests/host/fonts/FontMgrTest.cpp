@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "harness/Harness.h"
+#include "tests/harness/Harness.h"
 #include "host/fonts/FontCatalog.h"
 #include "host/fonts/IFontMgr.h"
 #include "host/interp/Interpreter.h"

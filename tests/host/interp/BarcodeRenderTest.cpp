@@ -2,7 +2,7 @@
 // read back by real readers.
 #include <gtest/gtest.h>
 
-#include "harness/Harness.h"
+#include "tests/harness/Harness.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-#include "harness/Harness.h"
+#include "tests/harness/Harness.h"
 #include "host/interp/Interpreter.h"
 
 namespace {

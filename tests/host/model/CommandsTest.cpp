@@ -1,5 +1,5 @@
 // Commands, sequences, undo and redo, notifications.
-#include "ModelTestPlugIn.h"
+#include "tests/host/model/ModelTestPlugIn.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/model/DataBase.h"

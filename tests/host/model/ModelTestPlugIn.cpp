@@ -1,4 +1,4 @@
-#include "ModelTestPlugIn.h"
+#include "tests/host/model/ModelTestPlugIn.h"
 
 #include "host/base/ErrorUtils.h"
 #include "host/commands/ICommandData.h"

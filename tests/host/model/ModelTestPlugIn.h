@@ -6,7 +6,7 @@
 
 #include "host/commands/CmdUtils.h"
 #include "host/model/FormatVersion.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/objects/CPMUnknown.h"
 #include "host/objects/PlugIn.h"
 

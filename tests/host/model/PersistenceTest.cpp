@@ -6,7 +6,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "ModelTestPlugIn.h"
+#include "tests/host/model/ModelTestPlugIn.h"
 #include "host/model/DataBase.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/ui/CAlert.h"

@@ -1,5 +1,5 @@
 // The active selection, its suites, the page-item walk and the swatch utilities.
-#include "ModelTestPlugIn.h"
+#include "tests/host/model/ModelTestPlugIn.h"
 #include "host/base/ErrorUtils.h"
 #include "host/model/DataBase.h"
 #include "host/objects/InterfacePtr.h"

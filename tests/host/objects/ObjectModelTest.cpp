@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "TestInterfaces.h"
+#include "tests/host/objects/TestInterfaces.h"
 #include "host/objects/Application.h"
 #include "host/objects/InterfacePtr.h"
 #include "host/base/StringUtils.h"

@@ -1,5 +1,5 @@
 // Registers providers of a test service and adds interfaces to host classes.
-#include "TestInterfaces.h"
+#include "tests/host/objects/TestInterfaces.h"
 #include "host/objects/PlugIn.h"
 
 namespace {

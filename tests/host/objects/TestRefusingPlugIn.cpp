@@ -1,5 +1,5 @@
 // A plug-in that refuses to load.
-#include "TestInterfaces.h"
+#include "tests/host/objects/TestInterfaces.h"
 #include "host/objects/PlugIn.h"
 
 namespace {

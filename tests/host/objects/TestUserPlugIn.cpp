@@ -1,5 +1,5 @@
 // Uses, at start-up, interfaces that another plug-in added to the host's bosses.
-#include "TestInterfaces.h"
+#include "tests/host/objects/TestInterfaces.h"
 #include "host/objects/PlugIn.h"
 #include "host/objects/Utils.h"
 

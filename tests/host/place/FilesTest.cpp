@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/model/ModelImpls.h"
 #include "host/objects/Application.h"
 #include "host/place/FileUtils.h"

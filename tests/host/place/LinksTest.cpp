@@ -8,8 +8,8 @@
 #include <iterator>
 #include <random>
 
-#include "PlaceSteps.h"
-#include "harness/Harness.h"
+#include "tests/host/place/PlaceSteps.h"
+#include "tests/harness/Harness.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/model/IFontFamily.h"
@@ -18,7 +18,7 @@
 #include "host/model/IPageItem.h"
 #include "host/model/ModelIDs.h"
 #include "host/model/ITextAttributes.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/ILinks.h"
 #include "host/place/PlaceIDs.h"

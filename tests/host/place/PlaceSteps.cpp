@@ -1,4 +1,4 @@
-#include "PlaceSteps.h"
+#include "tests/host/place/PlaceSteps.h"
 
 #include <vector>
 

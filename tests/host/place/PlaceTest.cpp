@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "PlaceSteps.h"
-#include "harness/Harness.h"
+#include "tests/host/place/PlaceSteps.h"
+#include "tests/harness/Harness.h"
 #include "host/base/ErrorUtils.h"
 #include "host/commands/CmdUtils.h"
 #include "host/commands/ICommandData.h"
 #include "host/model/DataBase.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/place/IFileObject.h"
 #include "host/place/IGeometryUtils.h"

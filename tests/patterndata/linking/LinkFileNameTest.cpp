@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ITslMgrData.h"
-#include "LinkFileName.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "patterndata/LinkFileName.h"
+#include "values/TslMgrPatternData.h"
 #include "host/base/StringTable.h"
 
 namespace {

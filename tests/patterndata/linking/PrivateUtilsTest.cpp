@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ITslMgrData.h"
-#include "ITslMgrPrivateUtils.h"
-#include "ITslMgrUtils.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrUtils.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/InterfacePtr.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/objects/Application.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The parameters that place a barcode's text, and the options they turn into.
 #include <gtest/gtest.h>
 
-#include "ITslMgrData.h"
-#include "TslMgrFontUtils.h"
+#include "contracts/ITslMgrData.h"
+#include "patterndata/TslMgrFontUtils.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "OldRecordWriter.h"
+#include "tests/patterndata/persist/OldRecordWriter.h"
 
 #include <cstring>
 

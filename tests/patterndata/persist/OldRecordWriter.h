@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TslMgrPatternData.h"
+#include "values/TslMgrPatternData.h"
 
 namespace persist_test {
 

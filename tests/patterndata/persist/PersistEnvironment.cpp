@@ -1,7 +1,7 @@
 // The host with the core and the fake providers (the harness's fixture),
 // started once for the whole test program.
-#include "PersistEnvironment.h"
-#include "harness/PlugInFixture.h"
+#include "tests/patterndata/persist/PersistEnvironment.h"
+#include "tests/harness/PlugInFixture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ITslMgrData.h"
-#include "ITslMgrPatternProvider.h"
-#include "PatternRows.h"
-#include "TslMgrID.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrPatternProvider.h"
+#include "patterndata/PatternRows.h"
+#include "contracts/TslMgrID.h"
+#include "values/TslMgrPatternData.h"
 #include "host/commands/CommandIDs.h"
 #include "host/model/DocSignals.h"
 #include "host/objects/CServiceProvider.h"

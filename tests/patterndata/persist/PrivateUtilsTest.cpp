@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <string>
 
-#include "ITslMgrData.h"
-#include "ITslMgrDataAccessor.h"
-#include "ITslMgrPrivateUtils.h"
-#include "TslMgrPatternData.h"
-#include "ITslMgrUtils.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "contracts/ITslMgrPrivateUtils.h"
+#include "values/TslMgrPatternData.h"
+#include "contracts/ITslMgrUtils.h"
 #include "host/base/StringTable.h"
 #include "host/commands/ICommandData.h"
 #include "host/model/Documents.h"
 #include "host/model/IDocument.h"
 #include "host/model/DocSignals.h"
 #include "host/model/ISwatch.h"
-#include "harness/TestSupport.h"
+#include "tests/harness/TestSupport.h"
 #include "host/objects/Application.h"
 #include "host/script/ScriptTypes.h"
 

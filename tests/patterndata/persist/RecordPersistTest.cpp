@@ -2,10 +2,10 @@
 // alone, and corrupt records.
 #include <gtest/gtest.h>
 
-#include "ITslMgrData.h"
-#include "ITslMgrDataAccessor.h"
-#include "OldRecordWriter.h"
-#include "PersistEnvironment.h"
+#include "contracts/ITslMgrData.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "tests/patterndata/persist/OldRecordWriter.h"
+#include "tests/patterndata/persist/PersistEnvironment.h"
 #include "host/model/IPMStream.h"
 #include "host/objects/Application.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "OldRecordWriter.h"
+#include "tests/patterndata/persist/OldRecordWriter.h"
 #include "host/interp/Interpreter.h"
 #include "host/model/UIDRef.h"
 #include "host/place/FileUtils.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ITslMgrData.h"
-#include "RecordsEnvironment.h"
-#include "TslMgrParamInfo.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/patterndata/records/RecordsEnvironment.h"
+#include "values/TslMgrParamInfo.h"
 #include "host/base/StringTable.h"
 #include "host/ui/CAlert.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "ITslMgrData.h"
-#include "RecordsEnvironment.h"
-#include "TslMgrPatternData.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/patterndata/records/RecordsEnvironment.h"
+#include "values/TslMgrPatternData.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ITslMgrData.h"
-#include "RecordsEnvironment.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/patterndata/records/RecordsEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "ITslMgrDataAccessor.h"
-#include "harness/PlugInFixture.h"
+#include "contracts/ITslMgrDataAccessor.h"
+#include "tests/harness/PlugInFixture.h"
 #include "host/objects/Application.h"
 #include "host/objects/CPMUnknown.h"
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "PatternDocuments.h"
-#include "TslMgrPatternData.h"
+#include "patterndata/PatternDocuments.h"
+#include "values/TslMgrPatternData.h"
 #include "host/model/UIDRef.h"
 
 namespace records_test {

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "ITslMgrData.h"
-#include "RecordsEnvironment.h"
-#include "TslMgrPatternData.h"
-#include "harness/TempDir.h"
+#include "contracts/ITslMgrData.h"
+#include "tests/patterndata/records/RecordsEnvironment.h"
+#include "values/TslMgrPatternData.h"
+#include "tests/harness/TempDir.h"
 #include "host/interp/Interpreter.h"
 
 namespace {

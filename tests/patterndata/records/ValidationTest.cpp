@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ITslMgrPrivateUtils.h"
+#include "contracts/ITslMgrPrivateUtils.h"
 #include "host/objects/Application.h"
 
 namespace {
