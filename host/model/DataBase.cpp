@@ -213,7 +213,11 @@ void DataBase::ReadPersistent(Boss* boss, ImplementationID impl, Persistent* p) 
   if (!o) return;
   o->live[impl] = p;
   auto s = o->stored.find(impl);
-  if (s == o->stored.end() || s->second.empty()) return;
+  if (s == o->stored.end()) {
+    if (o->filed) blank_[{boss->GetUID(), impl}] = Serialize(p, impl);
+    return;
+  }
+  if (s->second.empty()) return;
   std::vector<uchar> bytes = std::move(s->second);
   o->stored.erase(s);
   // Read: the implementation holds its state itself (long texts in it are
@@ -257,6 +261,7 @@ void DataBase::Remove(UID uid) {
   if (it == objects_.end()) return;
   Boss* b = it->second.boss;
   objects_.erase(it);
+  for (auto r = blank_.lower_bound({uid, kInvalidImpl}); r != blank_.end() && r->first.first == uid;) r = blank_.erase(r);
   if (!b) return;
   if (b->RefCount() > 0) zombies_.insert(b);  // someone still holds it; it goes with the last reference
   else delete b;
@@ -345,6 +350,7 @@ bool DataBase::Close() {
       else delete o.boss;
     }
     objects_.clear();
+    blank_.clear();
     ChangeLog::Instance().Forget(this);
   }
   return zombies_.empty();
@@ -365,8 +371,13 @@ HostResult DataBase::Save(const IDFile& file) {
   body.XferInt32(count);
   for (auto& [uid, o] : objects_) {
     std::map<ImplementationID, std::vector<uchar>> impls = o.stored;
-    for (auto& [impl, p] : o.live)
-      if (!o.damaged.count(impl)) impls[impl] = Serialize(p, impl);
+    for (auto& [impl, p] : o.live) {
+      if (o.damaged.count(impl)) continue;
+      std::vector<uchar> bytes = Serialize(p, impl);
+      auto blank = blank_.find({uid, impl});
+      if (blank != blank_.end() && blank->second == bytes) continue;
+      impls[impl] = std::move(bytes);
+    }
     UID u = uid;
     uint32 cls = o.cls.Get();
     int32 n = int32(impls.size());
@@ -435,6 +446,7 @@ HostResult DataBase::Save(const IDFile& file) {
     std::filesystem::remove(tmp, ec);
     return fail("the file cannot be replaced");
   }
+  for (auto& [uid, o] : objects_) o.filed = true;
   file_ = file;
   storedVersions_ = versions;
   modified_ = false;
@@ -555,6 +567,7 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
       return fail(damaged);
     Object& o = db->objects_[uid];
     o.cls = ClassID{cls};
+    o.filed = true;
     for (int32 k = 0; k < ni; ++k) {
       uint32 impl = 0;
       int32 len = 0;

@@ -82,6 +82,11 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   ErrorCode DeleteUID(UID uid) override;
   const IDFile* GetSysFile() const override { return file_.empty() ? nullptr : &file_; }
   bool16 IsModified() const override { return modified_; }
+  // The state now counts as saved: unmodified, and undo's way back to it kept.
+  void MarkClean() {
+    modified_ = false;
+    history_.SetClean();
+  }
   bool16 KeepsUndoHistory() const override { return kind_ == kDocument; }
 
   // ObjectStore
@@ -128,6 +133,10 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
     // Stored records their reader could not read: their bytes stay in
     // `stored` and are saved as they are until the object is changed.
     std::set<ImplementationID> damaged;
+    // Opened from the file or saved to it: reading a record the file does not
+    // hold adds none to it. An object made in this run is saved with every
+    // record it was made or read with, as it always was.
+    bool filed = false;
   };
   Object* Find(Boss* boss);
   void Remove(UID uid);
@@ -144,6 +153,10 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   std::map<UID, Object> objects_;
   std::set<Boss*> zombies_;  // deleted objects still referenced
   std::set<std::pair<UID, ImplementationID>> reading_;
+  // Records a filed object has no stored bytes for, as they were made: one
+  // that still holds that when saved stays out of the file (it reads back the
+  // same), so what was only read never changes what is saved.
+  std::map<std::pair<UID, ImplementationID>, std::vector<uchar>> blank_;
   std::map<PluginID, FormatVersion> storedVersions_;
   UID root_ = kInvalidUID;
   UID next_ = 1;
