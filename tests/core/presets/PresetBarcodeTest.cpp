@@ -3,6 +3,9 @@
 // Both kinds of frame must decode.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "ITslMgrData.h"
 #include "ITslMgrDataAccessor.h"
 #include "ITslMgrPreset.h"
@@ -142,6 +145,44 @@ TEST_F(PresetBarcodeTest, AppIntoANewFileKeepsOneSwatchPerColour) {
     names += swatches->GetSwatchName(UIDRef(doc.GetDataBase(), list->GetNthSwatchUID(i))).GetUTF8String() + "|";
   EXPECT_EQ(names, "None|Black|");
   EXPECT_EQ(Utils<ITslMgrPresetUtils>()->GetNumberOfPresets(WorkspaceOf(doc)), 3);
+  host::CloseDocument(doc);
+}
+
+// A document the application made, opened and read as a user views it (its
+// presets, its frame's pattern) is not modified and saves to the same bytes;
+// a preset added to it is saved.
+TEST_F(PresetBarcodeTest, ADocumentOnlyReadSavesToItsOwnBytes) {
+  const std::string file = (dir_ / "made.tsldoc").string();
+  ASSERT_EQ(Run({"apply", "Barcode EAN-13", "--set", "1=590123412345", "--doc", file}).exitCode, 0);
+  const std::string shown = Run({"show", file}).output;
+  ASSERT_EQ(shown.rfind("frame ", 0), 0u) << shown;
+  const UID frame = UID(std::stoul(shown.substr(6)));
+  auto bytes = [](const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+
+  UIDRef doc;
+  ASSERT_TRUE(host::OpenDocument(IDFile(file), &doc));
+  InterfacePtr<IWorkspace> ws = WorkspaceOf(doc);
+  EXPECT_EQ(Utils<ITslMgrPresetUtils>()->GetNumberOfPresets(ws), 0);
+  InterfacePtr<ITslMgrData> data(UIDRef(doc.GetDataBase(), frame), IID_ITSLMGRDATA);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->GetPatternName()->GetUTF8String(), kEAN13);
+  EXPECT_EQ(data->GetCurrentValue(1)->GetUTF8String(), "590123412345");
+  EXPECT_FALSE(doc.GetDataBase()->IsModified());
+  const auto again = dir_ / "again.tsldoc";
+  ASSERT_TRUE(host::SaveDocument(doc, again));
+  EXPECT_TRUE(bytes(again) == bytes(file)) << "reading changed what is saved";
+
+  AddEAN13(ws, "Shelf", "590123412345");
+  const auto changed = dir_ / "changed.tsldoc";
+  ASSERT_TRUE(host::SaveDocument(doc, changed));
+  ws.reset();
+  data.reset();
+  host::CloseDocument(doc);
+  ASSERT_TRUE(host::OpenDocument(changed, &doc));
+  EXPECT_TRUE(Utils<ITslMgrPresetUtils>()->PresetExistsWithName(WorkspaceOf(doc), PMString("Shelf")));
   host::CloseDocument(doc);
 }
 
