@@ -82,6 +82,11 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   ErrorCode DeleteUID(UID uid) override;
   const IDFile* GetSysFile() const override { return file_.empty() ? nullptr : &file_; }
   bool16 IsModified() const override { return modified_; }
+  // The state now counts as saved: unmodified, and undo's way back to it kept.
+  void MarkClean() {
+    modified_ = false;
+    history_.SetClean();
+  }
   bool16 KeepsUndoHistory() const override { return kind_ == kDocument; }
 
   // ObjectStore

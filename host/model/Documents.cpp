@@ -335,6 +335,8 @@ IDataBase* GetApplicationDefaults() {
   IDFile file = ApplicationDefaultsFile();
   std::error_code ec;
   s.defaultsSeen = Look(file);
+  // A damaged file the fresh defaults must replace: it could not be set aside.
+  bool replace = false;
   if (std::filesystem::exists(file, ec)) {
     PMString why;
     s.defaults = DataBase::Open(file, DataBase::kDefaults, &why);
@@ -342,14 +344,21 @@ IDataBase* GetApplicationDefaults() {
       // Keep the unreadable file for the user under a name of its own (an
       // earlier damaged copy is never replaced); start from fresh defaults.
       IDFile aside = SetAsideDamaged(file);
+      replace = aside.empty();
       s.defaultsSeen = Look(file);  // the fresh defaults replace no file of another run
       std::string kept = aside.empty() ? std::string() : "; the file is kept as " + aside.string();
       ShowSystemNotice("Application defaults", why.GetUTF8String() + kept + "; fresh defaults are used", "OK");
     }
   }
-  if (!s.defaults) s.defaults = BuildDefaults();
-  // Defaults saved before they had text attributes get them now.
-  else AddDefaultTextAttributes(s.defaults.get(), s.defaults->GetRootUID());
+  if (!s.defaults) {
+    s.defaults = BuildDefaults();
+    // Fresh defaults are the same in every run: they are written when a run
+    // changes them, not for being made (a missing file means the same ones).
+    if (!replace) s.defaults->MarkClean();
+  } else {
+    // Defaults saved before they had text attributes get them now.
+    AddDefaultTextAttributes(s.defaults.get(), s.defaults->GetRootUID());
+  }
   ApplyAlertPreferences(s.defaults.get(), true);
   return s.defaults.get();
 }

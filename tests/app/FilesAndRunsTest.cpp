@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -57,6 +58,24 @@ std::vector<pid_t> Children(pid_t pid) {
     for (pid_t c; in >> c;)
       if (Read("/proc/" + std::to_string(c) + "/comm") == "gs\n") out.push_back(c);
   }
+  return out;
+}
+
+// Every file and folder under a folder with what tells a write: its inode,
+// size and time of change (a folder's changes when a name in it comes or goes).
+std::map<std::string, std::string> Listing(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    struct stat st {};
+    if (lstat(it->path().c_str(), &st) != 0) continue;
+    out[fs::relative(it->path(), dir).string()] = std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
+                                                  std::to_string(st.st_mtim.tv_sec) + "." +
+                                                  std::to_string(st.st_mtim.tv_nsec);
+  }
+  struct stat st {};
+  if (lstat(dir.c_str(), &st) == 0) out["."] = std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
   return out;
 }
 
@@ -234,6 +253,61 @@ TEST_F(FilesAndRuns, AnOptionsChangeMadeDuringARunSurvivesIt) {
   int status = run.Wait();
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read(File("long.errors"));
   EXPECT_EQ(Run({"options"}).output, "isbn-order=on\nisbn-colon=on\n");
+}
+
+// Listing, showing, drawing no picture: nothing is written, whether the
+// defaults were never saved (no config folder, an empty one) or were; a run
+// that changes the document writes it and leaves the defaults alone, one that
+// changes an option writes the defaults.
+TEST_F(FilesAndRuns, ACommandThatChangesNothingWritesNoFile) {
+  fs::create_directories(File("docs"));
+  const std::string doc = Path("docs/d.tsldoc");
+  ASSERT_EQ(Run({"apply", "Barcode EAN-13", "--set", "1=590123412345", "--doc", doc}).exitCode, 0);
+  const std::string shown = Run({"show", doc}).output;
+  ASSERT_EQ(shown.rfind("frame ", 0), 0u) << shown;
+  const std::string frame = shown.substr(6, shown.find(':') - 6);
+  const std::vector<std::string> quiet[] = {
+      {"patterns"},           {"plugins"},          {"presets"},
+      {"options"},            {"show", doc},        {"presets", "--doc", doc},
+      {"panel", "--doc", doc}, {"panel", "--doc", doc, "--select", frame},
+  };
+  struct Config {
+    const char* name;
+    const char* folder;
+    bool made, saved;
+  };
+  const Config configs[] = {
+      {"no_config_folder", "none", false, false},
+      {"empty_config_folder", "empty", true, false},
+      {"saved_defaults", "saved", true, true},
+  };
+  for (const Config& c : configs) {
+    SCOPED_TRACE(c.name);
+    const fs::path config = File(c.folder);
+    auto run = [&](std::vector<std::string> args) {
+      args.insert(args.begin(), {"env", "TESSALY_CONFIG_DIR=" + config.string(), TESSALY_APP});
+      return harness::RunProgram(args);
+    };
+    if (c.made) fs::create_directories(config);
+    if (c.saved) {
+      ASSERT_EQ(run({"options", "isbn-order=on"}).exitCode, 0);
+    }
+    EXPECT_EQ(fs::exists(config / "defaults.tsldb"), c.saved);
+    const auto before = Listing(folders_.path());
+    for (const auto& args : quiet) {
+      const std::string what = args[0] + (args.size() > 3 ? " --select" : args.size() > 1 ? " " + args[1] : "");
+      auto r = run(args);
+      EXPECT_EQ(r.exitCode, 0) << what << ": " << r.errors;
+      EXPECT_EQ(Listing(folders_.path()), before) << what << " wrote a file";
+    }
+    const auto configBefore = Listing(config), docsBefore = Listing(File("docs"));
+    ASSERT_EQ(run({"apply", "Crosses", "--doc", doc}).exitCode, 0);
+    EXPECT_EQ(Listing(config), configBefore) << "applying wrote the defaults";
+    EXPECT_NE(Listing(File("docs")), docsBefore) << "the changed document was not saved";
+    ASSERT_EQ(run({"options", "isbn-colon=on"}).exitCode, 0);
+    EXPECT_NE(Listing(config), configBefore) << "a changed option was not saved";
+    EXPECT_EQ(run({"options"}).output, std::string(c.saved ? "isbn-order=on" : "isbn-order=off") + "\nisbn-colon=on\n");
+  }
 }
 
 // SIGTERM and SIGHUP end the run as the signal does and leave nothing behind;

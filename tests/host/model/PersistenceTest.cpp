@@ -392,4 +392,46 @@ TEST_F(ModelTest, DamagedDefaultsAreSetAsideAndFreshOnesUsed) {
   EXPECT_NE(alerts.Alerts().back().message.find(second), std::string::npos) << alerts.Alerts().back().message;
 }
 
+// Fresh defaults are written when a run changes them, or when a damaged file
+// could not be set aside and would meet the next run again; not for being made.
+TEST_F(ModelTest, FreshDefaultsAreWrittenOnlyWhenChangedOrReplacingADamagedFile) {
+  const IDFile file = ApplicationDefaultsFile();
+  struct Case {
+    const char* name;
+    bool damaged, asideTaken, changed;
+    bool written;
+  };
+  const Case cases[] = {
+      {"none_unchanged", false, false, false, false},
+      {"none_changed", false, false, true, true},
+      {"damaged_set_aside", true, false, false, false},
+      {"damaged_set_aside_then_changed", true, false, true, true},
+      {"damaged_that_stays", true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Application::Instance().Shutdown();
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(file.parent_path())) std::filesystem::remove(e.path(), ec);
+    if (c.damaged) WriteAll(file, {'T', 'S', 'L', 'Y', 'D', 'B', '0', '1', 9, 9});
+    // Every name a damaged copy could be set aside under is taken.
+    for (int n = 0; c.asideTaken && n < 1000; ++n)
+      WriteAll(file.string() + (n == 0 ? std::string(".damaged") : ".damaged." + std::to_string(n)), {});
+    ScriptedAlerts alerts;
+    LoadTestPlugIn({2, 0});
+    IDataBase* defaults = GetExecutionContextSession()->GetApplicationDataBase();
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(bool(defaults->IsModified()), c.asideTaken);
+    if (c.changed) {
+      EXPECT_NE(NewSwatch(defaults, SwatchSpec{PMString("Brand"), kPMCsCMYK, {0, 0, 0, 1}}), kInvalidUID);
+    }
+    Application::Instance().Shutdown();
+    ASSERT_EQ(std::filesystem::exists(file), c.written);
+    if (!c.written) continue;
+    auto saved = DataBase::Open(file, DataBase::kDefaults, nullptr);
+    ASSERT_TRUE(saved) << "the defaults written are not sound";
+    EXPECT_EQ(Utils<ISwatchUtils>()->FindSwatch(saved.get(), PMString("Brand")) != kInvalidUID, c.changed);
+  }
+}
+
 }  // namespace
