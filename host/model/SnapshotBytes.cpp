@@ -138,4 +138,36 @@ size_t SnapshotBytes::MemoryBytes(std::set<const void*>* seen) const {
   return bytes;
 }
 
+std::shared_ptr<ChunkedText> ChunkedText::Make(std::string text) {
+  return std::make_shared<ChunkedText>(std::move(text));
+}
+
+const SnapshotBytes& ChunkedText::Chunks() {
+  std::lock_guard<std::mutex> lock(cutting_);
+  if (!chunks_)
+    chunks_ = std::make_shared<const SnapshotBytes>(reinterpret_cast<const uchar*>(text.data()), text.size());
+  return *chunks_;
+}
+
+void SnapshotWriter::XferBytes(uchar* buf, int32 count) {
+  if (count > 0) piece_.insert(piece_.end(), buf, buf + count);
+}
+
+void SnapshotWriter::EndPiece() {
+  if (piece_.empty()) return;
+  SnapshotBytes const cut(piece_);
+  chunks_.insert(chunks_.end(), cut.Chunks().begin(), cut.Chunks().end());
+  piece_.clear();
+}
+
+void SnapshotWriter::XferChunks(const SnapshotBytes& bytes) {
+  EndPiece();
+  chunks_.insert(chunks_.end(), bytes.Chunks().begin(), bytes.Chunks().end());
+}
+
+SnapshotBytes SnapshotWriter::Take() {
+  EndPiece();
+  return SnapshotBytes::FromChunks(std::move(chunks_));
+}
+
 }  // namespace host
