@@ -95,10 +95,13 @@ SnapshotBytes::SnapshotBytes(const uchar* p, size_t n) : size_(n) {
     if (n - start > kMinChunk) {
       // The hash holds only its last 64 bytes (each step shifts one bit
       // out), so it starts that far before the first place a chunk may end.
+      // No end before kMinChunk: the first bytes only fill the hash.
       uint64_t h = 0;
-      for (size_t i = start + kMinChunk - kHashWindow; i < end; ++i) {
+      size_t i = start + kMinChunk - kHashWindow;
+      for (; i + 1 < start + kMinChunk; ++i) h = (h << 1) + gear[p[i]];
+      for (; i < end; ++i) {
         h = (h << 1) + gear[p[i]];
-        if (i + 1 - start >= kMinChunk && (h & kEndMask) == 0) {
+        if ((h & kEndMask) == 0) {
           end = i + 1;
           break;
         }
