@@ -12,6 +12,7 @@
 #include "core/TslMgrStoredPattern.h"
 #include "host/base/ErrorUtils.h"
 #include "host/base/StringUtils.h"
+#include "host/model/SnapshotBytes.h"
 #include "host/model/UIDRef.h"
 #include "host/objects/PlugIn.h"
 #include "host/ui/CAlert.h"
@@ -50,7 +51,10 @@ void TellNotRegenerated(TslMgrPatternData const& pattern, UID frameUID) {
 
 }  // namespace
 
-class TslMgrDataPersist : public CTslMgrData, public host::Persistent {
+// The undo image is the record as written, its two long texts given as the
+// chunks they keep: an image of a record whose texts are the library's costs
+// little more than its parameters.
+class TslMgrDataPersist : public CTslMgrData, public host::Persistent, public host::SnapshotSource {
  public:
   explicit TslMgrDataPersist(IPMUnknown* boss) : CTslMgrData(boss) {}
 
@@ -85,6 +89,12 @@ class TslMgrDataPersist : public CTslMgrData, public host::Persistent {
   ErrorCode SetColorUID(int n, UID const& swatch) override {
     PreDirty();
     return m_PatternData.SetParamColor(n, swatch);
+  }
+
+  host::SnapshotBytes Snapshot(ImplementationID impl) const override {
+    host::SnapshotWriter image;
+    const_cast<TslMgrDataPersist*>(this)->ReadWrite(&image, impl);
+    return image.Take();
   }
 
   void ReadWrite(IPMStream* stream, ImplementationID) override {

@@ -12,6 +12,7 @@
 #include "values/TslMgrPatternData.h"
 #include "values/TslMgrWidgetFlags.h"
 #include "host/base/StringUtils.h"
+#include "host/model/SnapshotBytes.h"
 #include "host/objects/Utils.h"
 
 namespace {
@@ -227,7 +228,8 @@ void TslMgrPatternData::readWriteStandardString(IPMStream* stream, SharedText* t
   if (stream->IsWriting()) {
     int32 count = int32(text->size());
     stream->XferInt32(count);
-    if (count > 0) stream->XferBytes(reinterpret_cast<uchar*>(const_cast<char*>(text->data())), count);
+    if (auto* image = dynamic_cast<host::SnapshotWriter*>(stream)) image->XferChunks(text->Chunks());
+    else if (count > 0) stream->XferBytes(reinterpret_cast<uchar*>(const_cast<char*>(text->data())), count);
     return;
   }
   std::string bytes;

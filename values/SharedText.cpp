@@ -13,13 +13,13 @@ constexpr std::size_t kInternFrom = 1024;
 // Long texts by content, shared while anyone holds them.
 class Pool {
  public:
-  std::shared_ptr<std::string> Intern(std::string text) {
+  std::shared_ptr<host::ChunkedText> Intern(std::string text) {
     std::size_t const h = std::hash<std::string_view>{}(text);
     std::lock_guard<std::mutex> lock(mutex_);
     auto [first, last] = texts_.equal_range(h);
     for (auto it = first; it != last; ++it)
-      if (auto held = it->second.lock(); held && *held == text) return held;
-    auto made = std::make_shared<std::string>(std::move(text));
+      if (auto held = it->second.lock(); held && held->text == text) return held;
+    auto made = host::ChunkedText::Make(std::move(text));
     texts_.emplace(h, made);
     if (texts_.size() >= sweepAt_) Sweep();
     return made;
@@ -31,7 +31,7 @@ class Pool {
     sweepAt_ = std::max<std::size_t>(256, texts_.size() * 2);
   }
   std::mutex mutex_;
-  std::unordered_multimap<std::size_t, std::weak_ptr<std::string>> texts_;
+  std::unordered_multimap<std::size_t, std::weak_ptr<host::ChunkedText>> texts_;
   std::size_t sweepAt_ = 256;
 };
 
@@ -57,7 +57,13 @@ SharedText SharedText::Interned(std::string text) {
 }
 
 std::string& SharedText::Edit() {
-  if (!text_) text_ = std::make_shared<std::string>();
-  else if (text_.use_count() > 1) text_ = std::make_shared<std::string>(*text_);
-  return *text_;
+  if (!text_) text_ = host::ChunkedText::Make(std::string());
+  else if (text_.use_count() > 1) text_ = host::ChunkedText::Make(text_->text);
+  else text_->Changed();
+  return text_->text;
+}
+
+const host::SnapshotBytes& SharedText::Chunks() const {
+  static const host::SnapshotBytes none;
+  return text_ ? text_->Chunks() : none;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "host/model/SnapshotBytes.h"
+
 class SharedText {
  public:
   SharedText() = default;
@@ -26,10 +28,14 @@ class SharedText {
   // long text: short ones are cheaper to copy than to look up).
   static SharedText Interned(std::string text);
 
-  const std::string& str() const { return text_ ? *text_ : Empty(); }
+  const std::string& str() const;
   operator const std::string&() const { return str(); }  // NOLINT: reads as its text
-  // The text to change, made this holder's own first.
+  // The text to change, made this holder's own first (a change through it
+  // ends before the text is read again).
   std::string& Edit();
+  // The text cut into chunks for an undo image: cut once, then shared by
+  // every holder of this text and every image taken of it.
+  const host::SnapshotBytes& Chunks() const;
 
   std::size_t size() const { return str().size(); }
   bool empty() const { return str().empty(); }
@@ -62,9 +68,13 @@ class SharedText {
 
  private:
   static const std::string& Empty();
-  void Assign(std::string text) {
-    text_ = text.empty() ? nullptr : std::make_shared<std::string>(std::move(text));
-  }
+  void Assign(std::string text);
   // Never changed while another holder shares it (Edit copies first).
-  std::shared_ptr<std::string> text_;
+  std::shared_ptr<host::ChunkedText> text_;
 };
+
+inline const std::string& SharedText::str() const { return text_ ? text_->text : Empty(); }
+
+inline void SharedText::Assign(std::string text) {
+  text_ = text.empty() ? nullptr : host::ChunkedText::Make(std::move(text));
+}

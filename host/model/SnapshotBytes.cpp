@@ -53,7 +53,9 @@ uint64_t HashOf(const uchar* p, size_t n) {
 // Chunks by content, shared while anyone holds them.
 class Pool {
  public:
-  std::shared_ptr<const std::vector<uchar>> Intern(const uchar* p, size_t n) {
+  // The chunk of these bytes; one cut by the rule (not by the end of its
+  // bytes) is also found by its start from then on.
+  std::shared_ptr<const std::vector<uchar>> Intern(const uchar* p, size_t n, bool byRule) {
     uint64_t const h = HashOf(p, n);
     std::lock_guard<std::mutex> lock(mutex_);
     auto [first, last] = chunks_.equal_range(h);
@@ -63,18 +65,35 @@ class Pool {
     }
     auto made = std::make_shared<const std::vector<uchar>>(p, p + n);
     chunks_.emplace(h, made);
+    if (byRule && n >= kMinChunk) starts_.emplace(HashOf(p, kMinChunk), made);
     if (chunks_.size() >= sweepAt_) Sweep();
     return made;
+  }
+
+  // A chunk cut by the rule whose bytes stand at p (n of them left): cutting
+  // at p would end where that chunk ends, since an end depends only on the
+  // bytes from the chunk's start to it. Null when there is none.
+  std::shared_ptr<const std::vector<uchar>> Known(const uchar* p, size_t n) {
+    uint64_t const h = HashOf(p, kMinChunk);
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto [first, last] = starts_.equal_range(h);
+    for (auto it = first; it != last; ++it) {
+      std::shared_ptr<const std::vector<uchar>> c = it->second.lock();
+      if (c && c->size() <= n && std::memcmp(c->data(), p, c->size()) == 0) return c;
+    }
+    return nullptr;
   }
 
  private:
   // Forgets chunks nobody holds any more.
   void Sweep() {
     for (auto it = chunks_.begin(); it != chunks_.end();) it = it->second.expired() ? chunks_.erase(it) : std::next(it);
+    for (auto it = starts_.begin(); it != starts_.end();) it = it->second.expired() ? starts_.erase(it) : std::next(it);
     sweepAt_ = std::max<size_t>(1024, chunks_.size() * 2);
   }
   std::mutex mutex_;
   std::unordered_multimap<uint64_t, std::weak_ptr<const std::vector<uchar>>> chunks_;
+  std::unordered_multimap<uint64_t, std::weak_ptr<const std::vector<uchar>>> starts_;  // by their first kMinChunk bytes
   size_t sweepAt_ = 1024;
 };
 
@@ -91,20 +110,34 @@ SnapshotBytes::SnapshotBytes(const uchar* p, size_t n) : size_(n) {
   const uint64_t* gear = GearTable().value;
   size_t start = 0;
   while (start < n) {
+    // Bytes met before (the library text of every placed file) are found
+    // by their start instead of hashed byte by byte again.
+    if (n - start > kMinChunk) {
+      if (auto known = ChunkPool().Known(p + start, n - start)) {
+        start += known->size();
+        chunks_.push_back(std::move(known));
+        continue;
+      }
+    }
     size_t end = std::min(n, start + kMaxChunk);
+    bool byRule = end < n;
     if (n - start > kMinChunk) {
       // The hash holds only its last 64 bytes (each step shifts one bit
       // out), so it starts that far before the first place a chunk may end.
+      // No end before kMinChunk: the first bytes only fill the hash.
       uint64_t h = 0;
-      for (size_t i = start + kMinChunk - kHashWindow; i < end; ++i) {
+      size_t i = start + kMinChunk - kHashWindow;
+      for (; i + 1 < start + kMinChunk; ++i) h = (h << 1) + gear[p[i]];
+      for (; i < end; ++i) {
         h = (h << 1) + gear[p[i]];
-        if (i + 1 - start >= kMinChunk && (h & kEndMask) == 0) {
+        if ((h & kEndMask) == 0) {
           end = i + 1;
+          byRule = true;
           break;
         }
       }
     }
-    chunks_.push_back(ChunkPool().Intern(p + start, end - start));
+    chunks_.push_back(ChunkPool().Intern(p + start, end - start, byRule));
     start = end;
   }
 }
@@ -136,6 +169,38 @@ size_t SnapshotBytes::MemoryBytes(std::set<const void*>* seen) const {
   for (const auto& c : chunks_)
     if (seen->insert(c.get()).second) bytes += c->capacity() + sizeof(*c) + 32;  // with its control block
   return bytes;
+}
+
+std::shared_ptr<ChunkedText> ChunkedText::Make(std::string text) {
+  return std::make_shared<ChunkedText>(std::move(text));
+}
+
+const SnapshotBytes& ChunkedText::Chunks() {
+  std::lock_guard<std::mutex> lock(cutting_);
+  if (!chunks_)
+    chunks_ = std::make_shared<const SnapshotBytes>(reinterpret_cast<const uchar*>(text.data()), text.size());
+  return *chunks_;
+}
+
+void SnapshotWriter::XferBytes(uchar* buf, int32 count) {
+  if (count > 0) piece_.insert(piece_.end(), buf, buf + count);
+}
+
+void SnapshotWriter::EndPiece() {
+  if (piece_.empty()) return;
+  SnapshotBytes const cut(piece_);
+  chunks_.insert(chunks_.end(), cut.Chunks().begin(), cut.Chunks().end());
+  piece_.clear();
+}
+
+void SnapshotWriter::XferChunks(const SnapshotBytes& bytes) {
+  EndPiece();
+  chunks_.insert(chunks_.end(), bytes.Chunks().begin(), bytes.Chunks().end());
+}
+
+SnapshotBytes SnapshotWriter::Take() {
+  EndPiece();
+  return SnapshotBytes::FromChunks(std::move(chunks_));
 }
 
 }  // namespace host

@@ -7,12 +7,14 @@
 // share what they have in common instead of each holding a copy; every chunk
 // is exactly its size. Nothing ever changes a chunk: a change makes new bytes.
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "host/base/IDs.h"
 #include "host/base/Types.h"
+#include "host/model/IPMStream.h"
 
 namespace host {
 
@@ -41,6 +43,42 @@ class HOST_API SnapshotBytes {
  private:
   std::vector<std::shared_ptr<const Chunk>> chunks_;
   size_t size_ = 0;
+};
+
+// A text that keeps its chunks once cut: a text shared by many records (a
+// pattern's library text) is cut once for all their images. Made by Make, so
+// that its shared block belongs to the host, which outlives every plug-in
+// that holds one.
+class HOST_API ChunkedText {
+ public:
+  explicit ChunkedText(std::string t) : text(std::move(t)) {}
+  static std::shared_ptr<ChunkedText> Make(std::string text);
+  std::string text;  // changed only after Changed()
+  // The text as chunks, cut on first need.
+  const SnapshotBytes& Chunks();
+  // Drops the chunks: the text is about to change.
+  void Changed() { chunks_.reset(); }
+
+ private:
+  std::mutex cutting_;
+  std::shared_ptr<const SnapshotBytes> chunks_;
+};
+
+// A writing stream that makes an image: what is written goes into chunks as
+// usual, and bytes already held in chunks (a long text kept chunked) go in as
+// those very chunks, shared instead of cut again.
+class HOST_API SnapshotWriter : public IPMStream {
+ public:
+  bool16 IsReading() const override { return kFalse; }
+  void XferBytes(uchar* buf, int32 count) override;
+  uint64_t Remaining() const override { return 0; }
+  void XferChunks(const SnapshotBytes& bytes);
+  SnapshotBytes Take();
+
+ private:
+  void EndPiece();
+  std::vector<uchar> piece_;
+  std::vector<std::shared_ptr<const SnapshotBytes::Chunk>> chunks_;
 };
 
 // A persistent implementation whose image for undo costs less to make than

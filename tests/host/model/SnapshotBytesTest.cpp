@@ -2,6 +2,7 @@
 // images that hold the same long text share it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "host/model/SnapshotBytes.h"
@@ -41,6 +42,27 @@ TEST(SnapshotBytes, ImagesShareTheTextTheyHaveInCommon) {
   EXPECT_GE(alone, a.size());
   EXPECT_LT(added, a.size() / 4) << "the second image copies the shared text";
   EXPECT_TRUE(second.Bytes() == b);
+}
+
+// Bytes met before are taken chunk by chunk from where they start; a chunk
+// that ended only because its bytes did must never stand for a longer run.
+TEST(SnapshotBytes, CutsTheSameBytesTheSameWayWhateverWasCutBefore) {
+  const std::vector<uchar> whole = RandomBytes(30000, 7);
+  const host::SnapshotBytes first(whole);
+  ASSERT_GT(first.Chunks().size(), 3u);
+  for (size_t cut : {first.Chunks()[0]->size() + 300, whole.size() / 2 + 1, whole.size() - 1}) {
+    const std::vector<uchar> head(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+    const host::SnapshotBytes part(head);
+    EXPECT_TRUE(part.Bytes() == head);
+    const host::SnapshotBytes again(whole);
+    EXPECT_EQ(again.Chunks(), first.Chunks()) << "after cutting the first " << cut << " bytes";
+  }
+  std::vector<uchar> longer = whole;
+  longer.insert(longer.end(), 5000, 'x');
+  const host::SnapshotBytes more(longer);
+  EXPECT_TRUE(more.Bytes() == longer);
+  EXPECT_TRUE(std::equal(first.Chunks().begin(), first.Chunks().end() - 1, more.Chunks().begin()))
+      << "the bytes in common are the same chunks";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tests/patterndata/persist/OldRecordWriter.h"
 #include "tests/patterndata/persist/PersistEnvironment.h"
 #include "host/model/IPMStream.h"
+#include "host/model/SnapshotBytes.h"
 #include "host/objects/Application.h"
 
 namespace persist_test {
@@ -152,6 +153,31 @@ TEST(RecordPersist, EqualLongTextsReadBackAreSharedUntilOneChanges) {
   EXPECT_EQ(a.m_WorkingText, r.templateText);
   EXPECT_EQ(b.m_Template, r.templateText);
   EXPECT_TRUE(Write(a) == stored);
+}
+
+// The undo image takes the long texts as the chunks they keep: it must stay
+// the written record, also after a text changes in place once it was cut.
+TEST(RecordPersist, AnImageIsTheWrittenRecordThroughChangesToItsCutTexts) {
+  auto image = [](TslMgrPatternData& p) {
+    host::SnapshotWriter out;
+    p.ReadWrite(&out);
+    return out.Take().Bytes();
+  };
+  OldRecord r = Code39Record();
+  r.templateText = std::string(4000, 'l') + " ~!~1\n";
+  r.workingText = r.templateText;
+  std::vector<unsigned char> const stored = WriteRecord(r);
+  TslMgrPatternData a = ReadRecord(stored, 2, 8), b = ReadRecord(stored, 2, 8);
+  EXPECT_EQ(image(a), Write(a));
+  EXPECT_EQ(&a.m_Template.Chunks(), &b.m_Template.Chunks()) << "equal texts are cut once";
+
+  b.m_WorkingText.Edit() += "% one\n";  // b's own copy from here on
+  EXPECT_EQ(image(b), Write(b));
+  b.m_WorkingText.Edit() += "% two\n";  // changed in place after it was cut
+  b.m_WorkingText.Edit().replace(0, 3, "mmm");
+  EXPECT_EQ(image(b), Write(b));
+  EXPECT_EQ(image(a), Write(a));
+  EXPECT_NE(Write(a), Write(b));
 }
 
 }  // namespace
