@@ -65,7 +65,12 @@ class Pool {
     }
     auto made = std::make_shared<const std::vector<uchar>>(p, p + n);
     chunks_.emplace(h, made);
-    if (byRule && n >= kMinChunk) starts_.emplace(HashOf(p, kMinChunk), made);
+    if (byRule && n >= kMinChunk) {
+      // One chunk per start: many differ only after their first bytes (the
+      // head of every placed file), and any one that matches serves.
+      std::weak_ptr<const std::vector<uchar>>& slot = starts_[HashOf(p, kMinChunk)];
+      if (slot.expired()) slot = made;
+    }
     if (chunks_.size() >= sweepAt_) Sweep();
     return made;
   }
@@ -76,11 +81,10 @@ class Pool {
   std::shared_ptr<const std::vector<uchar>> Known(const uchar* p, size_t n) {
     uint64_t const h = HashOf(p, kMinChunk);
     std::lock_guard<std::mutex> lock(mutex_);
-    auto [first, last] = starts_.equal_range(h);
-    for (auto it = first; it != last; ++it) {
-      std::shared_ptr<const std::vector<uchar>> c = it->second.lock();
-      if (c && c->size() <= n && std::memcmp(c->data(), p, c->size()) == 0) return c;
-    }
+    auto it = starts_.find(h);
+    if (it == starts_.end()) return nullptr;
+    std::shared_ptr<const std::vector<uchar>> c = it->second.lock();
+    if (c && c->size() <= n && std::memcmp(c->data(), p, c->size()) == 0) return c;
     return nullptr;
   }
 
@@ -93,7 +97,7 @@ class Pool {
   }
   std::mutex mutex_;
   std::unordered_multimap<uint64_t, std::weak_ptr<const std::vector<uchar>>> chunks_;
-  std::unordered_multimap<uint64_t, std::weak_ptr<const std::vector<uchar>>> starts_;  // by their first kMinChunk bytes
+  std::unordered_map<uint64_t, std::weak_ptr<const std::vector<uchar>>> starts_;  // by their first kMinChunk bytes
   size_t sweepAt_ = 1024;
 };
 
