@@ -74,17 +74,43 @@ Acc /any false put
 /TextPath { % string: glyph outlines from the current point
   gsave mark exch { currentpoint newpath moveto false charpath //TslDriver /AccPath get exec } stopped cleartomark grestore
 } bind def
+% The outlines of what a show would paint go to the accumulator and the
+% current point moves to where the show would leave it, without painting:
+% drawing the glyphs would cost as much again (each job starts with an
+% empty glyph cache). When the outlines cannot be had, the real operator
+% runs, so that an error is reported as it would be.
+% operands proc op n -> [operands] proc op true; with fewer than n operands
+% op runs on what there is (and fails as the operator would), then false
+/TextArgs {
+  dup count 4 sub gt { pop exch pop exec false } { 3 1 roll 2 index 3 add 2 roll array astore 3 1 roll true } ifelse
+} bind def
+% [operands] proc op -> (proc takes the operands and leaves the path of the
+% text, from the current point; op runs the real operator on them)
+/TextMove {
+  gsave mark 3 index aload pop counttomark 2 add index
+  { currentpoint newpath moveto exec //TslDriver /AccPath get exec currentpoint } stopped
+  { cleartomark grestore //$error /newerror false put exch pop exch aload length 1 add -1 roll exec }
+  { 3 -1 roll pop grestore moveto pop pop pop }
+  ifelse
+} bind def
+% The same for a job that only runs the program: the current point moves by
+% the width of the text (proc leaves it, from the operands). Composite fonts
+% count their characters otherwise and get the real operator.
+/TextAdvance {
+  mark 3 index aload pop counttomark 2 add index
+  { currentpoint pop pop currentfont /FontType get 0 eq { stop } if exec } stopped
+  { cleartomark //$error /newerror false put exch pop exch aload length 1 add -1 roll exec }
+  { 3 -1 roll pop rmoveto pop pop pop }
+  ifelse
+} bind def
 % per character: cx cy char ax ay string
-/TextPathEach {
-  gsave mark 7 1 roll {
-    currentpoint newpath moveto
-    { % cx cy char ax ay code
-      dup //TslDriver /c1 get exch 0 exch put //TslDriver /c1 get false charpath
-      2 index 2 index rmoveto
-      3 index eq { 4 index 4 index rmoveto } if
-    } forall
-    //TslDriver /AccPath get exec
-  } stopped cleartomark grestore
+/TextEach {
+  { % cx cy char ax ay code
+    dup //TslDriver /c1 get exch 0 exch put //TslDriver /c1 get false charpath
+    2 index 2 index rmoveto
+    3 index eq { 4 index 4 index rmoveto } if
+  } forall
+  pop pop pop pop pop
 } bind def
 /TextPathXY { % string numarray mode (0 x, 1 y, 2 xy)
   gsave mark 4 1 roll {
@@ -120,10 +146,10 @@ TslPaint begin
   gsave mark //Tmp /n get 1 add 1 roll { //RectStrokeAcc exec } stopped cleartomark grestore
   //rectstroke
 } bind def
-/show { dup //TextPath exec //show } bind def
-/ashow { 3 copy 0 0 -1 6 3 roll //TextPathEach exec //ashow } bind def
-/widthshow { 4 copy 0 0 3 -1 roll //TextPathEach exec //widthshow } bind def
-/awidthshow { 6 copy //TextPathEach exec //awidthshow } bind def
+/show { { false charpath } { //show } 1 //TextArgs exec { //TextMove exec } if } bind def
+/ashow { { 0 0 -1 6 3 roll //TextEach exec } { //ashow } 3 //TextArgs exec { //TextMove exec } if } bind def
+/widthshow { { 0 0 3 -1 roll //TextEach exec } { //widthshow } 4 //TextArgs exec { //TextMove exec } if } bind def
+/awidthshow { //TextEach { //awidthshow } 6 //TextArgs exec { //TextMove exec } if } bind def
 /xshow { 2 copy 0 //TextPathXY exec //xshow } bind def
 /yshow { 2 copy 1 //TextPathXY exec //yshow } bind def
 /xyshow { 2 copy 2 //TextPathXY exec //xyshow } bind def
@@ -148,6 +174,21 @@ TslPaint begin
 /ufill { gsave mark { newpath dup uappend //AccPath exec } stopped cleartomark grestore //ufill } bind def
 /ueofill { gsave mark { newpath dup uappend //AccPath exec } stopped cleartomark grestore //ueofill } bind def
 /ustroke { gsave mark { newpath dup type /arraytype eq 1 index length 6 eq and { 1 index uappend concat } { dup uappend } ifelse false setstrokeadjust strokepath //AccPath exec } stopped cleartomark grestore //ustroke } bind def
+end
+
+% text operators of a job that runs a program without measuring it: nothing
+% comes of drawing the glyphs there, and drawing them costs more than the rest
+% of a barcode (each job starts with an empty glyph cache)
+/TslRun 4 dict def
+TslRun begin
+/show { { stringwidth } { //show } 1 //TextArgs exec { //TextAdvance exec } if } bind def
+/ashow { % ax ay string: the width and ax ay for each character
+  {
+    dup length exch stringwidth 5 2 roll
+    dup 3 1 roll mul 3 1 roll mul exch
+    3 -1 roll add 3 1 roll add exch
+  } { //ashow } 3 //TextArgs exec { //TextAdvance exec } if
+} bind def
 end
 
 /TslJob 10 dict def

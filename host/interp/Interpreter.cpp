@@ -613,7 +613,7 @@ InterpreterResult Interpreter::RunEPS(const std::string& eps, double limit) {
   PMRect box;
   std::string setup = "initgraphics ";
   if (ReadBoundingBox(ps, &box)) setup += Num(-box.left) + " " + Num(-box.top) + " translate ";
-  setup += "TslEps TslJob end begin begin 10 dict begin";
+  setup += "TslRun TslEps TslJob end begin begin begin 10 dict begin";
   std::lock_guard<std::mutex> lock(impl_->mutex);
   return impl_->RunJob(setup, ps, limit, nullptr);
 }

@@ -84,7 +84,10 @@ class HOST_API Interpreter {
   InterpreterResult Run(const std::string& ps, double timeLimitSeconds = 0);
 
   // Runs an EPS as a placed graphic is run: its own showpage does nothing.
-  // Fails as Run does; an EPS without a box runs untranslated.
+  // Fails as Run does; an EPS without a box runs untranslated. Nothing is
+  // drawn, and text is not even made into glyphs: show and ashow move the
+  // current point by the text's width (to a few thousandths of a point of
+  // where drawing it would), or run as they are when that fails.
   InterpreterResult RunEPS(const std::string& eps, double timeLimitSeconds = 0);
 
   // The caller has seen a program run clean that differs from this EPS only
@@ -101,7 +104,10 @@ class HOST_API Interpreter {
   // interpreter's path precision (well below 1e-3 points); a drawing that
   // reaches 5000 points from the box's centre (or is not seen at all) is
   // measured again on a page eight times larger each time, a job each, to
-  // 10 million points, less exact far out (about 1/500 point at 70000). Painting
+  // 10 million points, less exact far out (about 1/500 point at 70000). Text
+  // is measured by its outlines and not drawn; show and its kin (not kshow,
+  // xshow, yshow, xyshow, glyphshow) leave the current point at the end of
+  // the outlines, a few thousandths of a point from where drawing would. Painting
   // operators are replaced by measuring procedures while the EPS runs, so an
   // EPS that redefines one of their names as a procedure calling that same
   // name (`/fill {fill} bind def`) recurses until its time limit.

@@ -325,6 +325,79 @@ TEST_F(InterpreterTest, MeasuresTextByItsGlyphOutlines) {
   EXPECT_GT(hg.right, h.right + 40) << "the second glyph and the extra spacing widen the text";
 }
 
+// Checking and measuring jobs do not draw glyphs; text still moves the
+// current point where the operators leave it, and fails as they fail.
+TEST_F(InterpreterTest, TextLeavesTheCurrentPointWhereTheOperatorsDoInEveryJob) {
+  const std::string font = "/Helvetica 10 selectfont ";
+  // A Type 3 font whose glyph is a square a little narrower than its width.
+  const std::string type3 =
+      "8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def "
+      "/Encoding 256 array def 0 1 255 { Encoding exch /sq put } for "
+      "/BuildChar { pop pop 120 0 0 0 100 100 setcachedevice 0 0 100 100 rectfill } def "
+      "currentdict end /TslSquares exch definefont 12 scalefont setfont ";
+  const std::string cases[] = {
+      font + "10 20 moveto (Hello, World) show",
+      font + "10 20 moveto 30 rotate 1.5 -0.25 (Hg) ashow",
+      font + "10 20 moveto 2 0 32 (a b c) widthshow",
+      font + "10 20 moveto 2 1 32 0.5 0 (a b c) awidthshow",
+      font + "newpath 0 0 moveto 5 5 lineto 2 1 scale (x) show (yz) show",
+      type3 + "0 0 moveto (abc) show 1 0 (de) ashow",
+  };
+  auto point = [](const InterpreterResult& r, const std::string& what) {
+    double x = 0, y = 0;
+    EXPECT_TRUE(r.ok) << what << ": " << r.errorMessage;
+    EXPECT_EQ(std::sscanf(r.output.c_str(), "%lf %lf", &x, &y), 2) << what << ": " << r.output;
+    return std::pair(x, y);
+  };
+  for (const std::string& body : cases) {
+    const std::string print = " currentpoint exch =only ( ) print =";
+    auto drawn = point(gs().Run(body + print), body);
+    auto checked = point(gs().RunEPS(harness::MakeEPS(100, 100, body + print)), body);
+    PMRect b;
+    bool empty = true;
+    auto measured = point(gs().MeasureEPS(harness::MakeEPS(100, 100, body + print), &b, &empty), body);
+    EXPECT_FALSE(empty) << body;
+    // Drawing rounds each advance to its device a little (a few thousandths
+    // of a point on a slant); a lost spacing or width would be whole points.
+    for (auto p : {checked, measured}) {
+      EXPECT_NEAR(p.first, drawn.first, 5e-3) << body;
+      EXPECT_NEAR(p.second, drawn.second, 5e-3) << body;
+    }
+  }
+
+  // Text drawn in pieces measures as the same text drawn at once.
+  PMRect whole, pieces;
+  bool empty = true;
+  ASSERT_TRUE(gs().MeasureEPS(harness::MakeEPS(100, 100, font + "10 20 moveto (Hg, Hg) show"), &whole, &empty).ok);
+  ASSERT_TRUE(
+      gs().MeasureEPS(harness::MakeEPS(100, 100, font + "10 20 moveto (Hg) show (, ) show (Hg) show"), &pieces, &empty)
+          .ok);
+  EXPECT_NEAR(pieces.left, whole.left, 1e-3);
+  EXPECT_NEAR(pieces.top, whole.top, 1e-3);
+  EXPECT_NEAR(pieces.right, whole.right, 1e-3);
+  EXPECT_NEAR(pieces.bottom, whole.bottom, 1e-3);
+
+  struct Failing {
+    std::string body;
+    const char* message;
+  } failing[] = {
+      {font + "(x) show", "/nocurrentpoint in --show--"},
+      {font + "0 0 moveto 5 show", "/typecheck in --show--"},
+      {font + "0 0 moveto show", "/stackunderflow in --show--"},
+      {font + "0 0 moveto 1 (x) ashow", "/stackunderflow in --ashow--"},
+      {font + "0 0 moveto (x) 1 2 ashow", "/typecheck in --ashow--"},
+  };
+  for (const auto& f : failing) {
+    PMRect b;
+    for (const InterpreterResult& r : {gs().RunEPS(harness::MakeEPS(100, 100, f.body)),
+                                       gs().MeasureEPS(harness::MakeEPS(100, 100, f.body), &b, &empty)}) {
+      EXPECT_FALSE(r.ok) << f.body;
+      EXPECT_EQ(r.errorMessage, f.message) << f.body;
+    }
+  }
+  ExpectUsable();
+}
+
 TEST_F(InterpreterTest, MeasuresNothingForAnEmptyDrawing) {
   for (const char* body : {"", "0 0 moveto 10 10 lineto newpath", "/Helvetica 10 selectfont 0 0 moveto (x) stringwidth pop pop"}) {
     PMRect b(1, 2, 3, 4);
