@@ -176,15 +176,59 @@ TslPaint begin
 /ustroke { gsave mark { newpath dup type /arraytype eq 1 index length 6 eq and { 1 index uappend concat } { dup uappend } ifelse false setstrokeadjust strokepath //AccPath exec } stopped cleartomark grestore //ustroke } bind def
 end
 
+% The advance widths of the glyphs of fonts that stay loaded, for the jobs
+% that only run a program: font -> << glyph name -> [wx wy] >>, in the font's
+% character space, taken once outside any job (a job's own changes to them
+% end with its restore).
+/Widths 20 dict def
+/NoteWidths { % font ->
+  dup /FontType get 1 eq 1 index /Metrics known not and 1 index /Metrics2 known not and
+  1 index /CDevProc known not and 1 index /Encoding known and 1 index /CharStrings known and {
+    gsave
+    % large, so that the widths are not rounded to the device
+    dup 1000 scalefont setfont
+    //Tmp /fm currentfont /FontMatrix get put
+    //Tmp /w 256 dict put
+    0 1 255 {
+      dup currentfont /Encoding get exch get
+      dup type /nametype eq { dup /.notdef eq 1 index //Tmp /w get exch known or } { true } ifelse
+      { pop pop } {
+        exch //c1 exch 0 exch put //c1 stringwidth //Tmp /fm get idtransform 2 array astore
+        //Tmp /w get 3 1 roll put
+      } ifelse
+    } for
+    grestore
+    //Widths exch //Tmp /w get put
+  } { pop } ifelse
+} bind def
+% string -> its width in user space true, from Widths; or string false
+/KnownWidth {
+  mark 1 index {
+    currentfont dup /FontType get 1 ne { stop } if
+    dup /Metrics known 1 index /Metrics2 known or 1 index /CDevProc known or { stop } if
+    dup /WMode known { dup /WMode get 0 ne { stop } if } if
+    dup /OrigFont get //Widths 1 index get
+    exch /CharStrings get 2 index /CharStrings get ne { stop } if
+    exch /Encoding get 0 0 5 -1 roll
+    { % widths encoding wx wy code
+      3 index exch get 4 index exch get aload pop
+      3 -1 roll add 3 1 roll add exch
+    } forall
+    currentfont /FontMatrix get dtransform 4 2 roll pop pop
+  } stopped
+  { cleartomark //$error /newerror false put false }
+  { 3 -1 roll pop 3 -1 roll pop true }
+  ifelse
+} bind def
 % text operators of a job that runs a program without measuring it: nothing
 % comes of drawing the glyphs there, and drawing them costs more than the rest
 % of a barcode (each job starts with an empty glyph cache)
 /TslRun 4 dict def
 TslRun begin
-/show { { stringwidth } { //show } 1 //TextArgs exec { //TextAdvance exec } if } bind def
+/show { { //KnownWidth exec not { stringwidth } if } { //show } 1 //TextArgs exec { //TextAdvance exec } if } bind def
 /ashow { % ax ay string: the width and ax ay for each character
   {
-    dup length exch stringwidth 5 2 roll
+    dup length exch //KnownWidth exec not { stringwidth } if 5 2 roll
     dup 3 1 roll mul 3 1 roll mul exch
     3 -1 roll add 3 1 roll add exch
   } { //ashow } 3 //TextArgs exec { //TextAdvance exec } if
@@ -281,7 +325,12 @@ end
     {
       dup type /marktype eq { pop exit } if
       dup //FontDirectory exch known 1 index //GlobalFontDirectory exch known or
-      { pop } { dup /Font resourcestatus { pop pop { findfont pop } stopped { pop } if } { pop } ifelse } ifelse
+      { pop } {
+        dup /Font resourcestatus {
+          pop pop mark exch { findfont //TslDriver /NoteWidths get exec } stopped pop cleartomark
+          //$error /newerror false put
+        } { pop } ifelse
+      } ifelse
     } loop
     (\n) print //TslDriver /nonce get print ( E ) print //TslDriver /num get cvs print (\n) print flush
     } ifelse

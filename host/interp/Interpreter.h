@@ -87,7 +87,8 @@ class HOST_API Interpreter {
   // Fails as Run does; an EPS without a box runs untranslated. Nothing is
   // drawn, and text is not even made into glyphs: show and ashow move the
   // current point by the text's width (to a few thousandths of a point of
-  // where drawing it would), or run as they are when that fails.
+  // where drawing it would), or run as they are when that fails. The widths
+  // of a font that stays loaded are taken once, when it is loaded.
   InterpreterResult RunEPS(const std::string& eps, double timeLimitSeconds = 0);
 
   // The caller has seen a program run clean that differs from this EPS only

@@ -342,6 +342,12 @@ TEST_F(InterpreterTest, TextLeavesTheCurrentPointWhereTheOperatorsDoInEveryJob) 
       font + "10 20 moveto 2 1 32 0.5 0 (a b c) awidthshow",
       font + "newpath 0 0 moveto 5 5 lineto 2 1 scale (x) show (yz) show",
       type3 + "0 0 moveto (abc) show 1 0 (de) ashow",
+      // copies of Helvetica at 10 points: with "a" drawn as W, with widths of its own
+      "/Helvetica findfont dup length dict copy dup /FontMatrix [0.01 0 0 0.01 0 0] put "
+      "dup /Encoding 2 copy get dup length array copy dup 97 /W put put "
+      "/TslW exch definefont setfont 0 0 moveto (aab) show 1 0 (ab) ashow",
+      "/Helvetica findfont dup length dict copy dup /FontMatrix [0.01 0 0 0.01 0 0] put "
+      "dup /Metrics << /a 100 /b [0 0 300 50] >> put /TslM exch definefont setfont 0 0 moveto (aab) show 1 0 (ab) ashow",
   };
   auto point = [](const InterpreterResult& r, const std::string& what) {
     double x = 0, y = 0;
