@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
     checkMs.push_back(bench::Millis(t0, std::chrono::steady_clock::now()));
   }
   std::printf("%s, %d frames\n", name.c_str(), n);
-  std::printf("apply (pattern with its data): median %.2f ms per frame\n", bench::Median(applyMs));
-  std::printf("regenerate:                    median %.2f ms per frame\n", bench::Median(regenerateMs));
+  std::printf("apply (pattern with its data): median %.3f ms per frame\n", bench::Median(applyMs));
+  std::printf("regenerate:                    median %.3f ms per frame\n", bench::Median(regenerateMs));
   if (floor > 0) {
     std::printf("floor (the interpreter runs the EPS, in its own save): median %.3f ms per symbol\n", floor);
     std::printf("one check job of the EPS alone:                        median %.3f ms (%.1f x the floor)\n",

@@ -58,10 +58,18 @@ class Pool {
   std::shared_ptr<const std::vector<uchar>> Intern(const uchar* p, size_t n, bool byRule) {
     uint64_t const h = HashOf(p, n);
     std::lock_guard<std::mutex> lock(mutex_);
-    auto [first, last] = chunks_.equal_range(h);
-    for (auto it = first; it != last; ++it) {
+    auto [it, last] = chunks_.equal_range(h);
+    while (it != last) {
       std::shared_ptr<const std::vector<uchar>> c = it->second.lock();
-      if (c && c->size() == n && std::memcmp(c->data(), p, n) == 0) return c;
+      // A chunk let go is forgotten where it is met: the same bytes made and
+      // let go again and again would otherwise pile up under one hash until
+      // the next sweep, and every look for them would walk the pile.
+      if (!c) {
+        it = chunks_.erase(it);
+        continue;
+      }
+      if (c->size() == n && std::memcmp(c->data(), p, n) == 0) return c;
+      ++it;
     }
     auto made = std::make_shared<const std::vector<uchar>>(p, p + n);
     chunks_.emplace(h, made);
