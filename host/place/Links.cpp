@@ -82,16 +82,26 @@ class LinkImpl : public CPMUnknown<ILink>, public Persistent {
   UID object_ = kInvalidUID, resource_ = kInvalidUID;
 };
 
-// The link list's record as ReadWrite writes it (a count, then each link as a
-// little-endian 32-bit number), kept in blocks of a few links, each block's
-// bytes shared by every undo image taken while that block did not change: an
-// image of a list of thousands costs a pointer per block, and a link added or
-// removed copies one block, so a change costs what it changes.
-class LinkListImage {
+// The link list, kept as its record as ReadWrite writes it (a count, then
+// each link as a little-endian 32-bit number) in blocks of a few links, each
+// block's bytes shared by every undo image taken while that block did not
+// change: an image of a list of thousands costs a pointer per block. Which
+// block holds a link is known, so a link added or removed costs one block's
+// copy, not a walk of the list.
+class LinkList {
  public:
+  size_t Size() const { return count_; }
+  bool Contains(UID link) const { return where_.count(link) > 0; }
   void Assign(const std::vector<UID>& links) {
     blocks_.clear();
-    for (UID l : links) Append(l);
+    where_.clear();
+    count_ = 0;
+    empty_ = 0;
+    duplicates_ = false;
+    for (UID l : links) {
+      duplicates_ = duplicates_ || Contains(l);
+      Append(l);
+    }
   }
   void Append(UID link) {
     bool const fresh = blocks_.empty() || blocks_.back()->size() >= kBlockBytes;
@@ -100,29 +110,48 @@ class LinkListImage {
     for (int i = 0; i < 4; ++i) block->push_back(uchar(link >> (8 * i)));
     if (fresh) blocks_.push_back(std::move(block));
     else blocks_.back() = std::move(block);
+    where_.emplace(link, uint32(blocks_.size() - 1));  // the first one, if read twice
+    ++count_;
   }
-  void Erase(size_t position) {
-    size_t offset = position * 4;
-    for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
-      if (offset >= (*it)->size()) {
-        offset -= (*it)->size();
-        continue;
-      }
-      if ((*it)->size() == 4) {
-        blocks_.erase(it);
-        return;
-      }
-      auto block = std::make_shared<Chunk>(**it);
-      block->erase(block->begin() + std::ptrdiff_t(offset), block->begin() + std::ptrdiff_t(offset) + 4);
-      *it = std::move(block);
-      return;
+  // Its first place in the list; false when it is not listed.
+  bool Remove(UID link) {
+    auto w = where_.find(link);
+    if (w == where_.end()) return false;
+    Chunk const& old = *blocks_[w->second];
+    size_t at = 0;
+    while (at < old.size() && At(old, at) != link) at += 4;
+    auto block = std::make_shared<Chunk>(old);
+    block->erase(block->begin() + std::ptrdiff_t(at), block->begin() + std::ptrdiff_t(at) + 4);
+    if (block->empty()) ++empty_;
+    blocks_[w->second] = std::move(block);
+    --count_;
+    where_.erase(w);
+    // A list read with a link twice (a damaged file) finds the next one by looking.
+    if (duplicates_) Relocate(link);
+    // Emptied blocks are kept, so that the others keep their places, until
+    // they are most of the list.
+    if (empty_ > 8 && empty_ * 2 > blocks_.size()) Assign(All());
+    return true;
+  }
+  UID Nth(size_t n) const {
+    for (const auto& b : blocks_) {
+      if (n * 4 < b->size()) return At(*b, n * 4);
+      n -= b->size() / 4;
     }
+    return kInvalidUID;
   }
-  SnapshotBytes Image(size_t count) const {
+  std::vector<UID> All() const {
+    std::vector<UID> links;
+    links.reserve(count_);
+    for (const auto& b : blocks_)
+      for (size_t at = 0; at < b->size(); at += 4) links.push_back(At(*b, at));
+    return links;
+  }
+  SnapshotBytes Image() const {
     std::vector<std::shared_ptr<const Chunk>> chunks;
     chunks.reserve(blocks_.size() + 1);
     auto head = std::make_shared<Chunk>(4);
-    for (int i = 0; i < 4; ++i) (*head)[size_t(i)] = uchar(uint32(count) >> (8 * i));
+    for (int i = 0; i < 4; ++i) (*head)[size_t(i)] = uchar(uint32(count_) >> (8 * i));
     chunks.push_back(std::move(head));
     chunks.insert(chunks.end(), blocks_.begin(), blocks_.end());
     return SnapshotBytes::FromChunks(std::move(chunks));
@@ -131,14 +160,28 @@ class LinkListImage {
  private:
   using Chunk = SnapshotBytes::Chunk;
   static constexpr size_t kBlockBytes = 128 * 4;
+  static UID At(const Chunk& b, size_t at) {
+    return UID(b[at]) | UID(b[at + 1]) << 8 | UID(b[at + 2]) << 16 | UID(b[at + 3]) << 24;
+  }
+  void Relocate(UID link) {
+    for (size_t i = 0; i < blocks_.size(); ++i)
+      for (size_t at = 0; at < blocks_[i]->size(); at += 4)
+        if (At(*blocks_[i], at) == link) {
+          where_.emplace(link, uint32(i));
+          return;
+        }
+  }
   std::vector<std::shared_ptr<const Chunk>> blocks_;
+  std::unordered_map<UID, uint32> where_;  // link -> the block that holds it
+  size_t count_ = 0, empty_ = 0;
+  bool duplicates_ = false;
 };
 
 class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent, public SnapshotSource {
  public:
   using CPMUnknown::CPMUnknown;
-  int32 GetLinkCount() const override { return int32(links_.size()); }
-  UID GetNthLinkUID(int32 n) const override { return n >= 0 && n < GetLinkCount() ? links_[size_t(n)] : kInvalidUID; }
+  int32 GetLinkCount() const override { return int32(links_.Size()); }
+  UID GetNthLinkUID(int32 n) const override { return n >= 0 && n < GetLinkCount() ? links_.Nth(size_t(n)) : kInvalidUID; }
   int32 QueryLinksByObjectUID(UID object, UIDList& links) const override {
     links = UIDList(::GetDataBase(this));
     if (object == kInvalidUID) return 0;
@@ -155,18 +198,15 @@ class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent, publ
     return it != shown_.end() && it->second > 0;
   }
   void AddLink(UID link) override {
-    if (std::find(links_.begin(), links_.end(), link) != links_.end()) return;
+    if (links_.Contains(link)) return;
     PreDirty();
-    links_.push_back(link);
-    image_.Append(link);
+    links_.Append(link);
     if (indexed_) Enter(link);
   }
   void RemoveLink(UID link) override {
-    auto it = std::find(links_.begin(), links_.end(), link);
-    if (it == links_.end()) return;
+    if (!links_.Contains(link)) return;
     PreDirty();
-    image_.Erase(size_t(it - links_.begin()));
-    links_.erase(it);
+    links_.Remove(link);
     if (indexed_) Leave(link);
   }
   // A listed link changed what it points at, or was read again.
@@ -174,12 +214,13 @@ class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent, publ
     if (indexed_ && entries_.count(link)) indexed_ = false;
   }
   void ReadWrite(IPMStream* s, ImplementationID) override {
-    s->XferUIDs(links_);
+    std::vector<UID> links = s->IsReading() ? std::vector<UID>() : links_.All();
+    s->XferUIDs(links);
     if (!s->IsReading()) return;
-    image_.Assign(links_);
+    links_.Assign(links);
     indexed_ = false;
   }
-  SnapshotBytes Snapshot(ImplementationID) const override { return image_.Image(links_.size()); }
+  SnapshotBytes Snapshot(ImplementationID) const override { return links_.Image(); }
 
  private:
   // Listed links by object, and how many show each resource, kept up to date
@@ -190,7 +231,7 @@ class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent, publ
     entries_.clear();
     byObject_.clear();
     shown_.clear();
-    for (UID l : links_) Enter(l);
+    for (UID l : links_.All()) Enter(l);
     indexed_ = true;
   }
   void Enter(UID l) const {
@@ -213,8 +254,7 @@ class LinkManagerImpl : public CPMUnknown<ILinkManager>, public Persistent, publ
     if (--shown_[resource] <= 0) shown_.erase(resource);
   }
 
-  std::vector<UID> links_;
-  LinkListImage image_;  // links_ as ReadWrite writes it
+  LinkList links_;
   mutable std::unordered_map<UID, std::pair<UID, UID>> entries_;  // link -> object, resource
   mutable std::unordered_map<UID, std::vector<UID>> byObject_;     // in list order
   mutable std::unordered_map<UID, int32> shown_;

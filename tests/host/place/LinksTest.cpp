@@ -426,6 +426,39 @@ TEST_F(LinksTest, TheLinkListsUndoImageIsItsRecordThroughEveryChange) {
   expectListed(changed, "redo");
   mgr->RemoveLink(changed[0]);
   expectImageIsRecord("changing after a redo");
+
+  // Many blocks emptied from the front, so that the list is packed again.
+  std::vector<UID> many = changed;
+  many.erase(many.begin());
+  for (UID l = 100000; l < 100000 + 3000; ++l) {
+    mgr->AddLink(l);
+    many.push_back(l);
+  }
+  while (many.size() > 400) {
+    mgr->RemoveLink(many.front());
+    many.erase(many.begin());
+    if (many.size() % 250 == 0) expectImageIsRecord("emptying blocks");
+  }
+  mgr->RemoveLink(many[many.size() / 2]);
+  many.erase(many.begin() + std::ptrdiff_t(many.size() / 2));
+  mgr->AddLink(77777);
+  many.push_back(77777);
+  expectListed(many, "emptying many blocks");
+  expectImageIsRecord("emptying many blocks");
+
+  // A damaged list with a link twice: removed, it goes from its first place,
+  // then from its second.
+  host::MemoryStream damaged;
+  std::vector<UID> twice = {500001, 500002, 500001, 500003};
+  damaged.XferUIDs(twice);
+  host::MemoryStream in(damaged.Bytes());
+  record->ReadWrite(&in, kLinkManagerImpl);
+  expectListed(twice, "reading a link twice");
+  mgr->RemoveLink(500001);
+  expectListed({500002, 500001, 500003}, "removing it once");
+  mgr->RemoveLink(500001);
+  expectListed({500002, 500003}, "removing it again");
+  expectImageIsRecord("a link read twice");
 }
 
 }  // namespace
