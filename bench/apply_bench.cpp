@@ -1,14 +1,14 @@
 // Applies one pattern to N frames of one document, each with its own data,
 // the way `tessaly apply --set` does (the values go into the pattern, one
-// link, one undo step per frame), then regenerates them all. Prints the
-// median time per frame of each phase, the interpreter jobs and bytes sent
-// per apply, the peak memory and what the document and its undo history
-// hold per frame. Beside them the floor: the interpreter's own time for the
+// link, one undo step per frame), then regenerates them all (ROUNDS times,
+// every frame in turn). Prints the median time per frame of each phase, the
+// interpreter jobs and bytes sent per apply, the peak memory and what the
+// document and its undo history hold per frame. Beside them the floor: the interpreter's own time for the
 // last frame's EPS (the library already loaded, as for an apply; no job round
 // trip), and the ratios of apply and regenerate to it, measured in this run.
 //
-//   apply_bench [PATTERN] [N] [DATA-PARAMETER]
-//   (defaults: "Barcode EAN-13", 200, parameter 1; the data counts up from 590123412345)
+//   apply_bench [PATTERN] [N] [DATA-PARAMETER] [ROUNDS]
+//   (defaults: "Barcode EAN-13", 200, parameter 1, 1; the data counts up from 590123412345)
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -66,7 +66,11 @@ int main(int argc, char** argv) {
   std::string name = argc > 1 ? argv[1] : "Barcode EAN-13";
   int n = argc > 2 ? std::atoi(argv[2]) : 200;
   int param = argc > 3 ? std::atoi(argv[3]) : 1;
+  // Regenerating every frame that many times gives a small document's median
+  // as many samples, and as long a stretch of the machine's time, as a large one's.
+  int rounds = argc > 4 ? std::atoi(argv[4]) : 1;
   if (n < 1) n = 1;
+  if (rounds < 1) rounds = 1;
   harness::FreshFolders folders;
   tessaly::HostSession session;
 
@@ -123,17 +127,19 @@ int main(int argc, char** argv) {
   const size_t historyBytes = history ? history->MemoryBytes() : 0;
   const int32 undoSteps = history ? history->UndoCount() : 0;
 
-  for (const UIDRef& frame : frames) {
-    InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA);
-    auto t0 = std::chrono::steady_clock::now();
-    ErrorCode r = utils->MakePatternLink(UIDList(frame), stored, 0);
-    auto t1 = std::chrono::steady_clock::now();
-    if (r != kSuccess) {
-      std::fprintf(stderr, "apply_bench: regenerating frame %u failed (%d): %s\n", frame.GetUID(), r,
-                   FailureText(PMString()).c_str());
-      return 1;
+  for (int round = 0; round < rounds; ++round) {
+    for (const UIDRef& frame : frames) {
+      InterfacePtr<ITslMgrData> stored(frame, IID_ITSLMGRDATA);
+      auto t0 = std::chrono::steady_clock::now();
+      ErrorCode r = utils->MakePatternLink(UIDList(frame), stored, 0);
+      auto t1 = std::chrono::steady_clock::now();
+      if (r != kSuccess) {
+        std::fprintf(stderr, "apply_bench: regenerating frame %u failed (%d): %s\n", frame.GetUID(), r,
+                     FailureText(PMString()).c_str());
+        return 1;
+      }
+      regenerateMs.push_back(bench::Millis(t0, t1));
     }
-    regenerateMs.push_back(bench::Millis(t0, t1));
   }
   // The floor: what the interpreter itself takes for the symbol an apply makes.
   std::string eps;
