@@ -173,28 +173,51 @@ void DataBase::WillModify() {
 UID DataBase::NewUID(ClassID cls) {
   if (closed_ || !ObjectModel::Instance().HasClass(cls)) return kInvalidUID;
   UID uid = next_++;
-  objects_[uid].cls = cls;
+  Insert(uid).cls = cls;
   ChangeLog::Instance().WillCreate(this, uid);
   WillModify();
   return uid;
 }
 
 ClassID DataBase::GetClass(UID uid) const {
-  auto it = objects_.find(uid);
-  return it == objects_.end() ? kInvalidClass : it->second.cls;
+  const Object* o = Lookup(uid);
+  return o ? o->cls : kInvalidClass;
 }
 
 IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) {
-  auto it = objects_.find(uid);
-  if (closed_ || it == objects_.end()) return nullptr;
-  Object& o = it->second;
-  if (!o.boss) o.boss = ObjectModel::Instance().MakeBoss(o.cls, this, this, uid);
-  return o.boss ? o.boss->QueryInterface(iid) : nullptr;
+  Object* o = Lookup(uid);
+  if (closed_ || !o) return nullptr;
+  if (!o->boss) o->boss = ObjectModel::Instance().MakeBoss(o->cls, this, this, uid);
+  return o->boss ? o->boss->QueryInterface(iid) : nullptr;
 }
 
 DataBase::Object* DataBase::Find(Boss* boss) {
-  auto it = objects_.find(boss->GetUID());
-  return it != objects_.end() && it->second.boss == boss ? &it->second : nullptr;
+  Object* o = Lookup(boss->GetUID());
+  return o && o->boss == boss ? o : nullptr;
+}
+
+DataBase::Object* DataBase::LookupBeyond(UID uid) const {
+  auto it = objects_.find(uid);
+  return it == objects_.end() ? nullptr : const_cast<Object*>(&it->second);
+}
+
+DataBase::Object& DataBase::Insert(UID uid) {
+  Object& o = objects_[uid];
+  if (uid >= slots_.size()) {
+    // The table grows with the objects, never to a number a file made up.
+    if (size_t(uid) >= 2 * objects_.size() + 4096) {
+      beyond_ = true;
+      return o;
+    }
+    slots_.resize(size_t(uid) + 1, nullptr);
+  }
+  slots_[uid] = &o;
+  return o;
+}
+
+void DataBase::Erase(UID uid) {
+  objects_.erase(uid);
+  if (uid < slots_.size()) slots_[uid] = nullptr;
 }
 
 bool DataBase::ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes) {
@@ -254,10 +277,10 @@ void DataBase::Unreferenced(Boss* boss) {
 }
 
 void DataBase::Remove(UID uid) {
-  auto it = objects_.find(uid);
-  if (it == objects_.end()) return;
-  Boss* b = it->second.boss;
-  objects_.erase(it);
+  const Object* o = Lookup(uid);
+  if (!o) return;
+  Boss* b = o->boss;
+  Erase(uid);
   if (!b) return;
   if (b->RefCount() > 0) zombies_.insert(b);  // someone still holds it; it goes with the last reference
   else delete b;
@@ -286,9 +309,9 @@ SnapshotBytes DataBase::Snapshot(Persistent* p, ImplementationID impl) {
 
 ObjectState DataBase::Capture(UID uid) const {
   ObjectState st;
-  auto it = objects_.find(uid);
-  if (it == objects_.end()) return st;
-  const Object& o = it->second;
+  const Object* found = Lookup(uid);
+  if (!found) return st;
+  const Object& o = *found;
   st.exists = true;
   st.complete = true;
   st.cls = o.cls;
@@ -305,15 +328,15 @@ void DataBase::Restore(UID uid, const ObjectState& st) {
     Remove(uid);
     return;
   }
-  auto it = objects_.find(uid);
-  if (it == objects_.end()) {
-    Object& o = objects_[uid];
+  Object* found = Lookup(uid);
+  if (!found) {
+    Object& o = Insert(uid);
     o.cls = st.cls;
     for (auto& [impl, bytes] : st.impls) o.stored[impl] = bytes.Bytes();
     if (uid >= next_) next_ = uid + 1;
     return;
   }
-  Object& o = it->second;
+  Object& o = *found;
   for (auto& [impl, bytes] : st.impls) {
     auto l = o.live.find(impl);
     if (l == o.live.end()) {
@@ -330,10 +353,10 @@ void DataBase::Restore(UID uid, const ObjectState& st) {
 }
 
 const std::vector<uchar>* DataBase::StoredBytes(UID uid, ImplementationID impl) const {
-  auto it = objects_.find(uid);
-  if (it == objects_.end()) return nullptr;
-  auto s = it->second.stored.find(impl);
-  return s == it->second.stored.end() ? nullptr : &s->second;
+  const Object* o = Lookup(uid);
+  if (!o) return nullptr;
+  auto s = o->stored.find(impl);
+  return s == o->stored.end() ? nullptr : &s->second;
 }
 
 bool DataBase::Close() {
@@ -346,6 +369,8 @@ bool DataBase::Close() {
       else delete o.boss;
     }
     objects_.clear();
+    slots_.clear();
+    beyond_ = false;
     ChangeLog::Instance().Forget(this);
   }
   return zombies_.empty();
@@ -554,7 +579,7 @@ std::unique_ptr<DataBase> DataBase::Open(const IDFile& file, Kind kind, PMString
     if (in.IsBad() || uid == kInvalidUID || uid >= db->next_ || db->objects_.count(uid) || ni < 0 ||
         uint64_t(ni) * 8 > in.Remaining())
       return fail(damaged);
-    Object& o = db->objects_[uid];
+    Object& o = db->Insert(uid);
     o.cls = ClassID{cls};
     for (int32 k = 0; k < ni; ++k) {
       uint32 impl = 0;

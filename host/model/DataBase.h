@@ -77,7 +77,7 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
   UID GetRootUID() const override { return root_; }
   UID NewUID(ClassID cls) override;
   IPMUnknown* Instantiate(UID uid, PMIID iid) override;
-  bool16 IsValidUID(UID uid) const override { return uid != kInvalidUID && objects_.count(uid) != 0; }
+  bool16 IsValidUID(UID uid) const override { return uid != kInvalidUID && Lookup(uid) != nullptr; }
   ClassID GetClass(UID uid) const override;
   ErrorCode DeleteUID(UID uid) override;
   const IDFile* GetSysFile() const override { return file_.empty() ? nullptr : &file_; }
@@ -135,6 +135,17 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
     std::set<ImplementationID> damaged;
   };
   Object* Find(Boss* boss);
+  // The object of a UID, null when there is none: one step, however many
+  // objects the document holds (UIDs are handed out in order, so a table by
+  // number serves; the map keeps them in order for saving). A file may number
+  // its objects sparsely: those far beyond the table are found in the map.
+  Object* Lookup(UID uid) const {
+    if (uid < slots_.size()) return slots_[uid];
+    return beyond_ ? LookupBeyond(uid) : nullptr;
+  }
+  Object* LookupBeyond(UID uid) const;
+  Object& Insert(UID uid);
+  void Erase(UID uid);
   void Remove(UID uid);
   // False when the reader did not read the bytes to their end and no further.
   bool ReadInto(UID uid, ImplementationID impl, Persistent* p, const std::vector<uchar>& bytes);
@@ -147,6 +158,8 @@ class HOST_API DataBase final : public IDataBase, public ObjectStore {
 
   Kind kind_;
   std::map<UID, Object> objects_;
+  std::vector<Object*> slots_;  // by UID, into objects_
+  bool beyond_ = false;         // some object is in objects_ only
   std::set<Boss*> zombies_;  // deleted objects still referenced
   std::set<std::pair<UID, ImplementationID>> reading_;
   std::map<PluginID, FormatVersion> storedVersions_;

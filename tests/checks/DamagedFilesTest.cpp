@@ -27,6 +27,8 @@
 #include "host/commands/ICommandData.h"
 #include "host/model/DataBase.h"
 #include "host/model/Documents.h"
+#include "host/model/IPageItem.h"
+#include "host/model/ModelIDs.h"
 #include "host/objects/Application.h"
 #include "host/objects/ObjectModel.h"
 #include "host/ui/CAlert.h"
@@ -224,6 +226,39 @@ class DamagedFiles : public harness::PlugInTest {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   }
 };
+
+// Objects numbered far beyond the others (as a damaged or foreign file may
+// number them) are kept by number without a table reaching up to them.
+TEST_F(DamagedFiles, AnObjectNumberedFarBeyondTheOthersIsKeptAndSavedAsItWas) {
+  StoredFile far = StoredFile::Parse(SavedDocument());
+  StoredFile::Object copy = far.objects.back();
+  copy.uid = 0x7FFFFF00u;
+  far.objects.push_back(copy);
+  const size_t next = far.head.size() - 4;
+  Bytes head(far.head.begin(), far.head.begin() + long(next));
+  Put32(&head, copy.uid + 1);
+  far.head = head;
+  const Bytes bytes = far.Write();
+  CheckDocument(bytes, "an object numbered 0x7FFFFF00", {0, 0});
+
+  const IDFile file = folders_ / "far.tsldoc";
+  WriteBytes(file, bytes);
+  UIDRef doc;
+  ASSERT_TRUE(host::OpenDocument(file, &doc));
+  IDataBase* db = doc.GetDataBase();
+  EXPECT_TRUE(db->IsValidUID(copy.uid));
+  EXPECT_EQ(db->GetClass(copy.uid).Get(), copy.cls);
+  EXPECT_FALSE(db->IsValidUID(copy.uid - 1));
+  // New objects come after it, and are found like the others.
+  UIDRef frame = host::test::AddRectangleFrame(doc, PMRect(0, 0, 10, 10));
+  EXPECT_GT(frame.GetUID(), copy.uid);
+  EXPECT_TRUE(InterfacePtr<IHierarchy>(frame, IID_IHIERARCHY));
+  ASSERT_EQ(host::GetUndoHistory(db)->Undo(), kSuccess);
+  EXPECT_FALSE(db->IsValidUID(frame.GetUID()));
+  EXPECT_TRUE(db->IsValidUID(copy.uid));
+  ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+  host::CloseDocument(doc);
+}
 
 TEST_F(DamagedFiles, ADocumentCutShortIsRefusedWithAMessage) {
   const Bytes sound = SavedDocument();
