@@ -204,12 +204,18 @@ DataBase::Object* DataBase::LookupBeyond(UID uid) const {
 DataBase::Object& DataBase::Insert(UID uid) {
   Object& o = objects_[uid];
   if (uid >= slots_.size()) {
-    // The table grows with the objects, never to a number a file made up.
-    if (size_t(uid) >= 2 * objects_.size() + 4096) {
+    // The table grows as UIDs are handed out, one after another, never to a
+    // number a file made up.
+    size_t const old = slots_.size();
+    if (size_t(uid) >= old + 4096 && size_t(uid) >= 2 * objects_.size() + 4096) {
       beyond_ = true;
       return o;
     }
     slots_.resize(size_t(uid) + 1, nullptr);
+    // Objects kept in the map only until now come into the table.
+    if (beyond_)
+      for (auto it = objects_.lower_bound(UID(old)); it != objects_.end() && it->first <= uid; ++it)
+        slots_[it->first] = &it->second;
   }
   slots_[uid] = &o;
   return o;

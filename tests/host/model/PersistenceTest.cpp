@@ -145,6 +145,24 @@ TEST_F(ModelTest, DocumentSavesClosesAndReopensEqual) {
       << before;
 }
 
+// Objects made and deleted by the thousand, and many kept among them: each
+// is found by its UID as long as it lives, and none after.
+TEST_F(ModelTest, EveryObjectIsFoundThroughManyMadeAndDeleted) {
+  UIDRef doc = NewDocument();
+  IDataBase* db = doc.GetDataBase();
+  ClassID const cls = db->GetClass(db->GetRootUID());
+  std::vector<UID> kept;
+  for (int i = 0; i < 52000; ++i) {
+    UID u = db->NewUID(cls);
+    ASSERT_NE(u, kInvalidUID);
+    if (i % 7 == 0 || i > 22000) kept.push_back(u);
+    else ASSERT_EQ(db->DeleteUID(u), kSuccess);
+  }
+  for (UID u : kept) ASSERT_TRUE(db->IsValidUID(u)) << u;
+  for (UID u : {kept[1] - 1, kept.back() + 1, UID(0x7FFFFFFF)}) EXPECT_FALSE(db->IsValidUID(u)) << u;
+  EXPECT_EQ(CloseDocument(doc), kSuccess);
+}
+
 TEST_F(ModelTest, BrokenFilesAreRefusedWithAMessage) {
   IDFile file = folders_ / "doc.tsl";
   UIDRef frame = BuildAndSave(file);
