@@ -46,7 +46,9 @@ std::shared_ptr<const std::string> ReadFileBytes(const std::filesystem::path& fi
     close(fd);
     return nullptr;
   }
-  auto bytes = std::make_shared<std::string>(size_t(before.size), '\0');
+  // One byte more than the file holds, so that its end is met without
+  // growing the buffer (and zeroing and copying it) for the last read.
+  auto bytes = std::make_shared<std::string>(size_t(before.size) + 1, '\0');
   size_t got = 0;
   for (;;) {
     if (got == bytes->size()) bytes->resize(got + 65536);  // the file grew while read
