@@ -38,7 +38,9 @@ hyper_ms() {
   python3 -c 'import json,sys; print("%.3f" % (json.load(open(sys.argv[1]))["results"][0]["median"] * 1000))' "$json"
 }
 
-run=$("$bin/apply_bench" "Barcode EAN-13" "$frames")
+# As many regenerations at FRAMES as at 5000 frames, over as long a time.
+rounds=$(( (5000 + frames - 1) / frames ))
+run=$("$bin/apply_bench" "Barcode EAN-13" "$frames" 1 "$rounds")
 run5000=$("$bin/apply_bench" "Barcode EAN-13" 5000)
 run2000=$("$bin/apply_bench" "Barcode EAN-13" 2000)
 runqr=$("$bin/apply_bench" "Barcode QR Code" 100)
