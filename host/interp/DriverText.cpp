@@ -74,32 +74,36 @@ Acc /any false put
 /TextPath { % string: glyph outlines from the current point
   gsave mark exch { currentpoint newpath moveto false charpath //TslDriver /AccPath get exec } stopped cleartomark grestore
 } bind def
-% The outlines of what a show would paint go to the accumulator and the
-% current point moves to where the show would leave it, without painting:
-% drawing the glyphs would cost as much again (each job starts with an
-% empty glyph cache). When the outlines cannot be had, the real operator
-% runs, so that an error is reported as it would be.
+% Text in jobs that do not draw it: drawing the glyphs would cost more than
+% the rest of a barcode (each job starts with an empty glyph cache). When the
+% text cannot be followed without drawing, the real operator runs, so that an
+% error is reported as it would be.
 % operands proc op n -> [operands] proc op true; with fewer than n operands
 % op runs on what there is (and fails as the operator would), then false
 /TextArgs {
   dup count 4 sub gt { pop exch pop exec false } { 3 1 roll 2 index 3 add 2 roll array astore 3 1 roll true } ifelse
 } bind def
-% [operands] proc op -> (proc takes the operands and leaves the path of the
-% text, from the current point; op runs the real operator on them)
+% [operands] proc op -> op run on the operands, after a failed try
+/TextOperator {
+  //$error /newerror false put exch pop exch aload length 1 add -1 roll exec
+} bind def
+% [operands] proc op -> the outlines of what the operator would paint go to
+% the accumulator (proc takes the operands and leaves the path of the text,
+% from the current point), and the current point moves to their end
 /TextMove {
   gsave mark 3 index aload pop counttomark 2 add index
   { currentpoint newpath moveto exec //TslDriver /AccPath get exec currentpoint } stopped
-  { cleartomark grestore //$error /newerror false put exch pop exch aload length 1 add -1 roll exec }
+  { cleartomark grestore //TextOperator exec }
   { 3 -1 roll pop grestore moveto pop pop pop }
   ifelse
 } bind def
-% The same for a job that only runs the program: the current point moves by
-% the width of the text (proc leaves it, from the operands). Composite fonts
-% count their characters otherwise and get the real operator.
+% [operands] proc op -> the current point moves by the width of the text
+% (proc leaves it, from the operands). Composite fonts count their characters
+% otherwise and get the real operator.
 /TextAdvance {
   mark 3 index aload pop counttomark 2 add index
   { currentpoint pop pop currentfont /FontType get 0 eq { stop } if exec } stopped
-  { cleartomark //$error /newerror false put exch pop exch aload length 1 add -1 roll exec }
+  { cleartomark //TextOperator exec }
   { 3 -1 roll pop rmoveto pop pop pop }
   ifelse
 } bind def
@@ -220,9 +224,7 @@ end
   { 3 -1 roll pop 3 -1 roll pop true }
   ifelse
 } bind def
-% text operators of a job that runs a program without measuring it: nothing
-% comes of drawing the glyphs there, and drawing them costs more than the rest
-% of a barcode (each job starts with an empty glyph cache)
+% text operators of a job that runs a program without measuring it
 /TslRun 4 dict def
 TslRun begin
 /show { { //KnownWidth exec not { stringwidth } if } { //show } 1 //TextArgs exec { //TextAdvance exec } if } bind def
