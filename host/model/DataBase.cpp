@@ -204,10 +204,10 @@ DataBase::Object* DataBase::LookupBeyond(UID uid) const {
 DataBase::Object& DataBase::Insert(UID uid) {
   Object& o = objects_[uid];
   if (uid >= slots_.size()) {
-    // The table grows as UIDs are handed out, one after another, never to a
-    // number a file made up.
+    // The table grows as UIDs are handed out, one after another, and with the
+    // number of objects, never to a number a file made up.
     size_t const old = slots_.size();
-    if (size_t(uid) >= old + 4096 && size_t(uid) >= 2 * objects_.size() + 4096) {
+    if (size_t(uid) != old && size_t(uid) >= 2 * objects_.size() + 4096) {
       beyond_ = true;
       return o;
     }
