@@ -310,7 +310,10 @@ std::vector<uchar> DataBase::Serialize(Persistent* p, ImplementationID impl) {
 
 SnapshotBytes DataBase::Snapshot(Persistent* p, ImplementationID impl) {
   if (const auto* source = dynamic_cast<const SnapshotSource*>(p)) return source->Snapshot(impl);
-  return Serialize(p, impl);
+  // Cut into shared chunks at once: the written bytes are not kept.
+  MemoryStream out;
+  p->ReadWrite(&out, impl);
+  return SnapshotBytes(out.Bytes());
 }
 
 ObjectState DataBase::Capture(UID uid) const {

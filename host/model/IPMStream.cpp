@@ -1,5 +1,6 @@
 #include "host/model/IPMStream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -87,6 +88,8 @@ namespace host {
 void MemoryStream::XferBytes(uchar* buf, int32 count) {
   if (count <= 0) return;
   if (!reading_) {
+    // Records are written a few bytes at a time: room for a small one at once.
+    if (bytes_.capacity() == 0) bytes_.reserve(std::max<size_t>(256, size_t(count)));
     bytes_.insert(bytes_.end(), buf, buf + count);
     return;
   }
