@@ -157,7 +157,7 @@ class ImportCmd : public Command {
     if (!LooksLikeEPS(bytes)) return Fail("The file \"" + name + "\" is not an EPS file");
 
     PMRect box;
-    if (!ReadBoundingBox(PostScriptOfEPS(bytes), &box))
+    if (!ReadBoundingBox(PostScriptView(bytes), &box))
       return Fail("The file \"" + name + "\" cannot be placed: it has no usable %%BoundingBox");
     // Run it as its preview would be made: artwork the interpreter stops on is refused.
     InterpreterResult run = Interpreter::Instance().RunEPS(bytes);
