@@ -4,7 +4,6 @@
 
 #include <cerrno>
 
-#include <algorithm>
 #include <set>
 #include <unordered_map>
 
